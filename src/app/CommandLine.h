@@ -1,0 +1,30 @@
+// CommandLine: the options of the `veltrana` binary. Tests and checks outside the project rely
+// on these names and meanings; new options are added, never renamed.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PrefSetting {
+    std::string type;  // int | float | string
+    std::string key;
+    std::string value;
+};
+
+struct CommandLine {
+    std::string dataDir;
+    bool headless = false;
+    std::optional<unsigned long long> seed;
+    std::string lang;
+    std::string scene;
+    std::string script;
+    std::vector<std::string> sceneDirs;
+    std::vector<PrefSetting> prefs;
+    bool dumpPrefs = false;
+    bool help = false;
+    bool version = false;
+
+    // nullopt and a message in `error` for an unknown option or a missing or bad value.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

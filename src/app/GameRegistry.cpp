@@ -1,0 +1,3 @@
+#include "app/GameRegistry.h"
+
+void RegisterGameComponents() {}

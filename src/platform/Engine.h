@@ -1,0 +1,210 @@
+// Engine: owns the scenes and their objects, runs the frame loop and hands out the services
+// (time, routines, scenes, store, backend). There is one engine at a time; tests create and tear
+// one down per case on a fresh virtual clock. Game code reaches it through the static facades
+// (Time, SceneManager, PlayerPrefs, Input, ...) and never keeps an Engine pointer.
+//
+// One frame: input -> time -> frame hooks (web) -> Start -> UI input -> Update -> delayed calls ->
+// routines -> LateUpdate -> animation -> draw -> end of frame (destroy queue, scene change, store).
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+class Backend;
+class PrefStore;
+class Template;
+
+struct SceneRecord {
+    std::string name;
+    int buildIndex = -1;
+    std::vector<GameObject*> roots;
+};
+
+struct EngineOptions {
+    std::string dataDir;        // "" keeps the store in memory
+    bool headless = true;
+    uint64_t seed = 0;
+    bool hasSeed = false;
+    std::string assetsDir;      // "" = the build's assets folder
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options, std::unique_ptr<Backend> backend = nullptr);
+    ~Engine();  // quits nothing: call Shutdown() for the quit callbacks
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();  // the current engine; aborts when there is none
+    static Engine* TryGet();
+
+    // Runs one frame of the loop above.
+    void Frame();
+    // Runs frames until the application quits (the desktop loop).
+    void Run();
+    // Quit callbacks (active objects only), then the store is committed.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    // Application pause and resume, sent to the components of active objects.
+    void Pause(bool paused);
+    bool Paused() const { return paused_; }
+
+    // Objects.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Adds a component built elsewhere (scene data, AddComponent) and runs its callbacks if due.
+    Component* Attach(GameObject* object, std::unique_ptr<Component> component, std::string typeName);
+    void Destroy(Object* object);           // at the end of this frame
+    void DestroyImmediate(Object* object);  // callbacks now; memory at the end of this frame
+    void DontDestroyOnLoad(GameObject* object);
+    // Finishes an object tree made from data: wires it into the scene and runs Awake/OnEnable.
+    void Activate(GameObject* root);
+
+    // Walks the loaded scenes' objects in hierarchy order (active scene, then long-lived ones).
+    void VisitAll(bool includeInactive, const std::function<void(GameObject*)>& fn);
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    // Scenes.
+    SceneRecord& ActiveScene() { return *activeScene_; }
+    SceneRecord& LongLivedScene() { return longLived_; }
+    // Closes the active scene and builds `name` from its data now (SceneManager queues loads
+    // and calls this at the end of a frame).
+    void LoadSceneNow(const std::string& name);
+    Event<const std::string&>& SceneLoaded() { return sceneLoaded_; }
+
+    // Services.
+    RoutineScheduler& Routines() { return routines_; }
+    Backend& GetBackend() { return *backend_; }
+    PrefStore* Store() { return store_.get(); }
+    const EngineOptions& Options() const { return options_; }
+    const std::string& AssetsDir() const { return assetsDir_; }
+
+    // Time, driven by the backend's clock.
+    double time = 0;              // scaled game time since start
+    double realtime = 0;          // real time since start
+    double deltaTime = 0;         // scaled
+    double unscaledDeltaTime = 0;
+    double timeScale = 1;
+    uint64_t frameCount = 0;
+
+    // Hooks of engine modules that need a turn every frame (web requests, UI input, animators).
+    enum class HookPhase { BeforeStart, Input, AfterLateUpdate, Draw, EndOfFrame };
+    uint64_t AddHook(HookPhase phase, std::function<void()> fn);
+    void RemoveHook(uint64_t id);
+
+    // Delayed calls on game time.
+    void AddInvoke(Component* owner, std::string name, double delay, std::function<void()> fn);
+    void CancelInvokes(const Component* owner, const std::string* name);
+    bool IsInvoking(const Component* owner, const std::string& name) const;
+
+    // Called by GameObject/Component when their active or enabled state changes.
+    void OnActiveChanged(GameObject* object, bool wasActive);
+    void OnEnabledChanged(Component* component);
+
+private:
+    EngineOptions options_;
+    std::string assetsDir_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<PrefStore> store_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;   // owns every object
+    std::vector<std::unique_ptr<Object>> graveyard_;     // freed at the end of the frame
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<Ref<Component>> updateList_;
+    std::vector<Ref<Component>> startQueue_;
+    SceneRecord* activeScene_ = nullptr;
+    std::vector<std::unique_ptr<SceneRecord>> scenes_;
+    SceneRecord longLived_;
+    Event<const std::string&> sceneLoaded_;
+    bool quitRequested_ = false;
+    bool quitDone_ = false;
+    bool paused_ = false;
+    bool inFrame_ = false;
+    struct Hook {
+        uint64_t id;
+        HookPhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    uint64_t nextHookId_ = 1;
+    struct InvokeRecord {
+        Ref<Component> owner;
+        std::string name;
+        double at;
+        std::function<void()> fn;
+        bool live = true;
+    };
+    std::vector<InvokeRecord> invokes_;
+
+    void RunHooks(HookPhase phase);
+    void RunStarts();
+    void RunInvokes();
+    void EndOfFrame();
+    void SwitchScene(const std::string& name);
+    void DestroyTree(GameObject* object, bool immediate);
+    void AwakeAndEnable(GameObject* object);
+    void DisableTree(GameObject* object);
+    void CallAwake(Component* c);
+    void CallEnable(Component* c);
+    void CallDisable(Component* c);
+    void CallDestroy(Component* c);
+    void DetachFromParentOrScene(GameObject* object);
+    void FreeObject(GameObject* object);
+    static void Guarded(const char* what, Component* c, const std::function<void()>& fn);
+};
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) {
+    T* found = nullptr;
+    VisitAll(includeInactive, [&](GameObject* o) {
+        if (found) return;
+        for (auto& c : o->Components()) {
+            if (!c->IsAlive()) continue;
+            if (!includeInactive && !c->enabled()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    VisitAll(includeInactive, [&](GameObject* o) {
+        for (auto& c : o->Components())
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    });
+    return out;
+}
+
+// Free functions in the style game code expects.
+void Destroy(Object* object);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject* object);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Engine::Get().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Get().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+// Fields: a component's authored values as scene or template data gives them. Every getter
+// leaves the caller's default in place when the field is absent, and logs one error naming the
+// file, the object, the component and the field when it is malformed; nothing throws.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/AnimationCurve.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/Vector.h"
+
+namespace platform {
+
+// A template by resource path ("Load/LoadMask"), instantiated with Instantiate().
+struct TemplateRef {
+    std::string path;
+    explicit operator bool() const { return !path.empty(); }
+};
+
+// A handler bound in data: the component `component` (or, empty, every component) of the object
+// at `target` gets `method` with `arg` — the way buttons and animation events are wired.
+struct BoundCall {
+    Ref<GameObject> target;
+    std::string component;
+    std::string method;
+    nlohmann::json arg;
+    void Invoke() const;
+};
+
+struct LoadContext {
+    std::string file;
+    GameObject* templateRoot = nullptr;  // relative paths start here
+};
+
+class Fields {
+public:
+    Fields(const nlohmann::json& data, const LoadContext& ctx, GameObject* object, std::string component)
+        : data_(data), ctx_(ctx), object_(object), component_(std::move(component)) {}
+
+    bool Has(std::string_view key) const;
+    const nlohmann::json* Raw(std::string_view key) const;
+    GameObject* Object() const { return object_; }
+
+    void Get(std::string_view key, bool& out) const;
+    void Get(std::string_view key, int& out) const;
+    void Get(std::string_view key, float& out) const;
+    void Get(std::string_view key, double& out) const;
+    void Get(std::string_view key, std::string& out) const;
+    void Get(std::string_view key, Vector2& out) const;
+    void Get(std::string_view key, Vector3& out) const;
+    void Get(std::string_view key, Color& out) const;
+    void Get(std::string_view key, TemplateRef& out) const;
+    void Get(std::string_view key, AnimationCurve& out) const;
+    void Get(std::string_view key, BoundCall& out) const;
+    void Get(std::string_view key, std::vector<BoundCall>& out) const;
+    void Get(std::string_view key, std::vector<int>& out) const;
+    void Get(std::string_view key, std::vector<float>& out) const;
+    void Get(std::string_view key, std::vector<std::string>& out) const;
+    void Get(std::string_view key, std::vector<TemplateRef>& out) const;
+    template <class E>
+        requires std::is_enum_v<E>
+    void Get(std::string_view key, E& out) const {
+        int v = static_cast<int>(out);
+        Get(key, v);
+        out = static_cast<E>(v);
+    }
+    template <class T>
+    void Get(std::string_view key, Ref<T>& out) const {
+        const nlohmann::json* j = Raw(key);
+        if (!j || j->is_null()) return;
+        out = ResolveRef<T>(*j, key);
+    }
+    template <class T>
+    void Get(std::string_view key, std::vector<Ref<T>>& out) const {
+        const nlohmann::json* j = Raw(key);
+        if (!j) return;
+        if (!j->is_array()) return Error(key, "expected a list of object paths");
+        out.clear();
+        for (auto& item : *j) out.push_back(ResolveRef<T>(item, key));
+    }
+    // Nested records and lists of records: the caller reads each with its own Fields.
+    Fields Sub(std::string_view key) const;
+    std::vector<Fields> List(std::string_view key) const;
+
+    // The object at a path: relative to the template being built, else from a scene root.
+    GameObject* ResolvePath(const std::string& path) const;
+    void Error(std::string_view key, std::string_view what) const;
+
+private:
+    const nlohmann::json& data_;
+    const LoadContext& ctx_;
+    GameObject* object_;
+    std::string component_;
+
+    template <class T>
+    T* ResolveRef(const nlohmann::json& j, std::string_view key) const {
+        if (!j.is_string()) {
+            Error(key, "expected an object path");
+            return nullptr;
+        }
+        GameObject* o = ResolvePath(j.get<std::string>());
+        if (!o) {
+            Error(key, "no object at path \"" + j.get<std::string>() + "\"");
+            return nullptr;
+        }
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return o;
+        } else {
+            T* c = o->GetComponent<T>();
+            if (!c) Error(key, "the object at \"" + j.get<std::string>() + "\" has no such component");
+            return c;
+        }
+    }
+};
+
+}  // namespace platform

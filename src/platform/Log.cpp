@@ -1,0 +1,93 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace platform {
+namespace {
+
+struct LogState {
+    std::map<uint64_t, Log::Listener> listeners;
+    uint64_t nextId = 1;
+    bool echo = std::getenv("VELTRANA_LOG") != nullptr;
+    FILE* file = nullptr;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogSeverity severity) {
+    switch (severity) {
+        case LogSeverity::Info: return "[info] ";
+        case LogSeverity::Warning: return "[warn] ";
+        case LogSeverity::Error: return "[error] ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::Info(std::string_view message) { Write(LogSeverity::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogSeverity::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogSeverity::Error, message); }
+
+void Log::Write(LogSeverity severity, std::string_view message) {
+    LogState& state = State();
+    std::string line(message);
+    if (state.echo) std::fprintf(stderr, "%s%s\n", Prefix(severity), line.c_str());
+    if (state.file) {
+        std::fprintf(state.file, "%s%s\n", Prefix(severity), line.c_str());
+        std::fflush(state.file);
+    }
+    // Copy the ids first: a listener may unsubscribe itself or others while we walk.
+    std::vector<uint64_t> ids;
+    ids.reserve(state.listeners.size());
+    for (auto& [id, listener] : state.listeners) ids.push_back(id);
+    for (uint64_t id : ids) {
+        auto it = state.listeners.find(id);
+        if (it == state.listeners.end()) continue;
+        Listener listener = it->second;
+        listener(severity, line);
+    }
+}
+
+uint64_t Log::Subscribe(Listener listener) {
+    LogState& state = State();
+    uint64_t id = state.nextId++;
+    state.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Log::Unsubscribe(uint64_t id) { State().listeners.erase(id); }
+
+void Log::SetEcho(bool on) { State().echo = on; }
+
+void Log::SetFile(const std::string& path) {
+    LogState& state = State();
+    if (state.file) std::fclose(state.file);
+    state.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+}
+
+LogCapture::LogCapture() {
+    id_ = Log::Subscribe([this](LogSeverity severity, const std::string& line) { lines_.emplace_back(severity, line); });
+}
+
+LogCapture::~LogCapture() { Log::Unsubscribe(id_); }
+
+int LogCapture::Count(LogSeverity severity) const {
+    int n = 0;
+    for (auto& line : lines_)
+        if (line.first == severity) ++n;
+    return n;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (auto& line : lines_)
+        if (line.second.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// Object: the base of everything that lives in a scene (game objects and components) and the
+// generational handles that refer to them. A handle to a destroyed object reads as absent:
+// code keeps Ref<T> in fields, grids and callbacks, never a raw pointer across frames.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Process-wide table of generations; a slot's generation moves on when its object dies, which
+// turns every handle to it into "absent". The table only grows, so a handle never dangles.
+class HandleTable {
+public:
+    static uint32_t Acquire();
+    static void Release(uint32_t slot);
+    static uint32_t Generation(uint32_t slot);
+    static void* Pointer(uint32_t slot);
+    static void SetPointer(uint32_t slot, void* p);
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint32_t HandleSlot() const { return slot_; }
+    uint32_t HandleGeneration() const { return gen_; }
+    // False once destroyed (immediately, or at the end of the frame of Destroy).
+    bool IsAlive() const { return alive_; }
+    // True from Destroy() until the object is gone.
+    bool IsDestroying() const { return destroying_; }
+
+protected:
+    friend class Engine;
+    void Invalidate();  // makes every handle absent; memory stays until the end of the frame
+    bool destroying_ = false;
+
+private:
+    uint32_t slot_;
+    uint32_t gen_;
+    bool alive_ = true;
+};
+
+// A weak, generational reference. get() yields nullptr once the target was destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) { Reset(p); }
+    template <class U>
+    Ref(const Ref<U>& other) {
+        Reset(other.get());
+    }
+    Ref& operator=(T* p) {
+        Reset(p);
+        return *this;
+    }
+    void Reset(T* p = nullptr) {
+        ptr_ = p;
+        if (p) {
+            slot_ = static_cast<const Object*>(p)->HandleSlot();
+            gen_ = static_cast<const Object*>(p)->HandleGeneration();
+        } else {
+            slot_ = 0;
+            gen_ = 0;
+        }
+    }
+    T* get() const { return (ptr_ && HandleTable::Generation(slot_) == gen_) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+
+private:
+    T* ptr_ = nullptr;
+    uint32_t slot_ = 0;
+    uint32_t gen_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,535 @@
+#include "platform/PrefStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Long enough to ride out another connection's checkpoint at start-up.
+constexpr int OpenBusyTimeoutMs = 1000;
+// A commit runs on the frame thread: a lock held elsewhere must cost a frame at most.
+constexpr int CommitBusyTimeoutMs = 10;
+
+constexpr const char* CreateTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ivalue INTEGER, "
+    "fvalue REAL, svalue TEXT)";
+
+// Never destroyed: a store closed during static destruction may still have to log.
+PrefStore::Logger& LoggerSlot() {
+    static auto* logger = new PrefStore::Logger;
+    return *logger;
+}
+
+void Log(int severity, const std::string& message) {
+    const PrefStore::Logger& logger = LoggerSlot();
+    if (logger) {
+        logger(severity, message);
+        return;
+    }
+    const char* prefix = severity == PrefStore::SeverityError     ? "[error] "
+                         : severity == PrefStore::SeverityWarning ? "[warn] "
+                                                                  : "[info] ";
+    std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+}
+
+// Corruption means the file itself is bad; anything else (locks, permissions, I/O) may pass,
+// and moving a good save aside for it would throw the player's progress away.
+bool IsCorruption(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+int Run(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc;
+}
+
+std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::string path, double commitInterval)
+    : path_(std::move(path)), commitInterval_(std::max(0.0, commitInterval)) {
+    Open();
+}
+
+PrefStore::~PrefStore() {
+    if (IsDirty() && !Commit()) {
+        Log(SeverityError, "PrefStore: " + std::to_string(dirty_.size()) +
+                               " unsaved keys lost on close of " + path_);
+    }
+    Close();
+}
+
+void PrefStore::SetLogger(Logger logger) { LoggerSlot() = std::move(logger); }
+
+// ---- cache -------------------------------------------------------------------------------------
+
+const PrefStore::Value* PrefStore::Find(std::string_view key, PrefType type) const {
+    auto it = cache_.find(key);
+    if (it == cache_.end() || it->second.type != type) return nullptr;
+    return &it->second;
+}
+
+// One hash of the key for the cache, one for the dirty set: the frame pays nothing else.
+template <typename Same, typename Assign>
+void PrefStore::Set(std::string_view key, PrefType type, Same same, Assign assign) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        it = cache_.emplace(std::string(key), Value{}).first;
+    } else if (it->second.type == type && same(it->second)) {
+        // Games set the same value every frame; an unchanged value must not cost a commit.
+        return;
+    }
+    Value& slot = it->second;
+    if (slot.type == PrefType::String && type != PrefType::String) slot.stringValue = std::string();
+    slot.type = type;
+    assign(slot);
+    MarkDirty(key);
+}
+
+void PrefStore::MarkDirty(std::string_view key) {
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+int PrefStore::GetInt(std::string_view key, int defaultValue) const {
+    const Value* value = Find(key, PrefType::Int);
+    return value ? value->intValue : defaultValue;
+}
+
+float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
+    const Value* value = Find(key, PrefType::Float);
+    return value ? value->floatValue : defaultValue;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Value* value = Find(key, PrefType::String);
+    return value ? value->stringValue : std::string(defaultValue);
+}
+
+void PrefStore::SetInt(std::string_view key, int value) {
+    Set(
+        key, PrefType::Int, [&](const Value& old) { return old.intValue == value; },
+        [&](Value& slot) { slot.intValue = value; });
+}
+
+void PrefStore::SetFloat(std::string_view key, float value) {
+    // Bits, not ==: NaN never equals itself and 0.0 equals -0.0.
+    Set(
+        key, PrefType::Float,
+        [&](const Value& old) {
+            return std::bit_cast<uint32_t>(old.floatValue) == std::bit_cast<uint32_t>(value);
+        },
+        [&](Value& slot) { slot.floatValue = value; });
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+    Set(
+        key, PrefType::String, [&](const Value& old) { return old.stringValue == value; },
+        [&](Value& slot) { slot.stringValue.assign(value); });
+}
+
+bool PrefStore::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
+
+void PrefStore::DeleteKey(std::string_view key) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return;
+    cache_.erase(it);
+    MarkDirty(key);
+}
+
+void PrefStore::DeleteAll() {
+    cache_.clear();
+    dirty_.clear();
+    deleteAllPending_ = true;
+    Commit();
+}
+
+std::vector<PrefStore::Entry> PrefStore::All() const {
+    std::vector<Entry> entries;
+    entries.reserve(cache_.size());
+    for (const auto& [key, value] : cache_) {
+        entries.push_back({key, value.type, value.intValue, value.floatValue, value.stringValue});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    return entries;
+}
+
+// ---- commits -----------------------------------------------------------------------------------
+
+void PrefStore::Tick(double realSeconds) {
+    if (!clockStarted_ || realSeconds < lastCommit_) {
+        // First frame, or the clock was restarted: count the interval from here.
+        clockStarted_ = true;
+        lastCommit_ = realSeconds;
+    }
+    lastTick_ = realSeconds;
+    if (!IsDirty() || realSeconds - lastCommit_ < commitInterval_) return;
+    Commit();
+}
+
+bool PrefStore::Commit() {
+    // A failed attempt also waits a whole interval: retrying every frame against a full disk
+    // would spend every frame on I/O.
+    if (clockStarted_) lastCommit_ = lastTick_;
+    if (!IsDirty()) return true;
+    if (!db_) {
+        dirty_.clear();
+        deleteAllPending_ = false;
+        return true;
+    }
+    std::string error;
+    if (WriteDirty(error)) {
+        dirty_.clear();
+        deleteAllPending_ = false;
+        if (failing_) {
+            failing_ = false;
+            Log(SeverityInfo, "PrefStore: saving to " + path_ + " works again");
+        }
+        return true;
+    }
+    if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+    if (!failing_) {
+        failing_ = true;
+        Log(SeverityError, "PrefStore: could not save " + std::to_string(dirty_.size()) +
+                               " keys to " + path_ + " (" + error +
+                               "); they stay in memory and saving is retried");
+    }
+    return false;
+}
+
+bool PrefStore::WriteDirty(std::string& error) {
+    auto failed = [&](const char* what) {
+        error = std::string(what) + ": " + sqlite3_errmsg(db_);
+        return false;
+    };
+    if (Run(begin_) != SQLITE_DONE) return failed("begin");
+    if (deleteAllPending_ && Run(eraseAll_) != SQLITE_DONE) return failed("delete all");
+    for (const std::string& key : dirty_) {
+        auto it = cache_.find(key);
+        if (it == cache_.end()) {
+            sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (Run(erase_) != SQLITE_DONE) return failed("delete");
+            continue;
+        }
+        const Value& value = it->second;
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(value.type));
+        switch (value.type) {
+            case PrefType::Int:
+                sqlite3_bind_int(upsert_, 3, value.intValue);
+                break;
+            case PrefType::Float:
+                // REAL keeps the readable number; the bits keep what REAL cannot (-0, NaN).
+                sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(value.floatValue));
+                if (!std::isnan(value.floatValue)) {
+                    sqlite3_bind_double(upsert_, 4, static_cast<double>(value.floatValue));
+                }
+                break;
+            case PrefType::String:
+                sqlite3_bind_text(upsert_, 5, value.stringValue.data(),
+                                  static_cast<int>(value.stringValue.size()), SQLITE_STATIC);
+                break;
+        }
+        if (Run(upsert_) != SQLITE_DONE) return failed("write");
+    }
+    if (Run(commit_) != SQLITE_DONE) return failed("commit");
+    return true;
+}
+
+// ---- opening -----------------------------------------------------------------------------------
+
+void PrefStore::Open() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+
+    std::string error;
+    OpenResult result = TryOpen(error);
+    if (result == OpenResult::Invalid) {
+        // Closing normally would checkpoint or delete the journal; keep it with the bad file.
+        if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Close();
+        std::string movedTo;
+        if (!MoveAside(movedTo)) {
+            Log(SeverityError, "PrefStore: " + path_ + " is not a valid store (" + error +
+                                   ") and could not be moved aside; keeping preferences in "
+                                   "memory only");
+            return;
+        }
+        Log(SeverityError, "PrefStore: " + path_ + " is not a valid store (" + error +
+                               "); moved to " + movedTo + ", starting empty");
+        result = TryOpen(error);
+    }
+    if (result != OpenResult::Ok) {
+        Close();
+        Log(SeverityError, "PrefStore: cannot open " + path_ + " (" + error +
+                               "); keeping preferences in memory only");
+        return;
+    }
+    Load();
+}
+
+PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
+    auto fail = [&](int rc) {
+        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return IsCorruption(rc) ? OpenResult::Invalid : OpenResult::Unavailable;
+    };
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, OpenBusyTimeoutMs);
+
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(check);
+    std::string verdict;
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        verdict = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (verdict != "ok") {
+        error = "quick_check: " + verdict;
+        return OpenResult::Invalid;
+    }
+
+    if (OpenResult schema = Validate(error); schema != OpenResult::Ok) return schema;
+
+    sqlite3_stmt* mode = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(mode);
+    std::string journal;
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(mode, 0);
+        journal = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(mode);
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (journal != "wal") {
+        Log(SeverityWarning,
+            "PrefStore: " + path_ + " runs in journal mode '" + journal + "' instead of wal");
+    }
+    rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+
+    struct Statement {
+        sqlite3_stmt** slot;
+        const char* sql;
+    };
+    const Statement statements[] = {
+        {&upsert_,
+         "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?, ?, ?, ?, ?)"},
+        {&erase_, "DELETE FROM prefs WHERE key = ?"},
+        {&eraseAll_, "DELETE FROM prefs"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const Statement& statement : statements) {
+        rc = sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.slot,
+                                nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    sqlite3_busy_timeout(db_, CommitBusyTimeoutMs);
+    return OpenResult::Ok;
+}
+
+PrefStore::OpenResult PrefStore::Validate(std::string& error) {
+    sqlite3_stmt* info = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return IsCorruption(rc) ? OpenResult::Invalid : OpenResult::Unavailable;
+    }
+    const char* const expected[] = {"key", "type", "ivalue", "fvalue", "svalue"};
+    int columns = 0;
+    int matching = 0;
+    bool keyIsPrimary = false;
+    while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+        ++columns;
+        const unsigned char* raw = sqlite3_column_text(info, 1);
+        std::string name = raw ? reinterpret_cast<const char*>(raw) : "";
+        if (std::find(std::begin(expected), std::end(expected), name) != std::end(expected)) {
+            ++matching;
+        }
+        if (name == "key" && sqlite3_column_int(info, 5) == 1) keyIsPrimary = true;
+    }
+    sqlite3_finalize(info);
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        return IsCorruption(rc) ? OpenResult::Invalid : OpenResult::Unavailable;
+    }
+    if (columns > 0) {
+        if (matching == static_cast<int>(std::size(expected)) && keyIsPrimary) {
+            return OpenResult::Ok;
+        }
+        error = "table prefs has another layout";
+        return OpenResult::Invalid;
+    }
+
+    // No prefs table: a new empty file gets one; a database of something else is not ours.
+    sqlite3_stmt* tables = nullptr;
+    rc = sqlite3_prepare_v2(db_,
+                            "SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view') "
+                            "AND name NOT LIKE 'sqlite_%'",
+                            -1, &tables, nullptr);
+    int others = 0;
+    if (rc == SQLITE_OK) rc = sqlite3_step(tables);
+    if (rc == SQLITE_ROW) others = sqlite3_column_int(tables, 0);
+    sqlite3_finalize(tables);
+    if (rc != SQLITE_ROW) {
+        error = sqlite3_errmsg(db_);
+        return IsCorruption(rc) ? OpenResult::Invalid : OpenResult::Unavailable;
+    }
+    if (others > 0) {
+        error = "it holds other tables and no prefs table";
+        return OpenResult::Invalid;
+    }
+    rc = sqlite3_exec(db_, CreateTableSql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return IsCorruption(rc) ? OpenResult::Invalid : OpenResult::Unavailable;
+    }
+    return OpenResult::Ok;
+}
+
+// A row the game could not have written reads as absent and is removed at the next commit, so
+// the file converges to what the game sees.
+void PrefStore::MarkStale(std::string_view key, const std::string& why) {
+    Log(SeverityWarning,
+        "PrefStore: key " + Quoted(key) + " in " + path_ + " " + why + "; it reads as absent");
+    cache_.erase(std::string(key));
+    MarkDirty(key);
+}
+
+void PrefStore::Load() {
+    sqlite3_stmt* rows = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, ivalue, fvalue, svalue FROM prefs", -1,
+                                &rows, nullptr);
+    if (rc != SQLITE_OK) {
+        Log(SeverityError, "PrefStore: cannot read " + path_ + ": " + sqlite3_errmsg(db_));
+        return;
+    }
+    while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+        if (sqlite3_column_type(rows, 0) != SQLITE_TEXT) {
+            Log(SeverityWarning, "PrefStore: a row of " + path_ + " without a text key ignored");
+            continue;
+        }
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
+                        static_cast<size_t>(sqlite3_column_bytes(rows, 0)));
+        int64_t type =
+            sqlite3_column_type(rows, 1) == SQLITE_INTEGER ? sqlite3_column_int64(rows, 1) : 0;
+        int ivalueType = sqlite3_column_type(rows, 2);
+        int64_t ivalue = sqlite3_column_int64(rows, 2);
+        int fvalueType = sqlite3_column_type(rows, 3);
+        double fvalue = sqlite3_column_double(rows, 3);
+
+        Value value;
+        if (type == static_cast<int>(PrefType::Int)) {
+            if (ivalueType != SQLITE_INTEGER || ivalue < std::numeric_limits<int>::min() ||
+                ivalue > std::numeric_limits<int>::max()) {
+                MarkStale(key, "holds a malformed int");
+                continue;
+            }
+            value.type = PrefType::Int;
+            value.intValue = static_cast<int>(ivalue);
+        } else if (type == static_cast<int>(PrefType::Float)) {
+            bool haveBits = ivalueType == SQLITE_INTEGER && ivalue >= 0 && ivalue <= UINT32_MAX;
+            float fromBits = std::bit_cast<float>(static_cast<uint32_t>(haveBits ? ivalue : 0));
+            bool haveReal = fvalueType == SQLITE_FLOAT || fvalueType == SQLITE_INTEGER;
+            if (haveReal && !(std::isinf(fvalue) || std::fabs(fvalue) <= FLT_MAX)) {
+                MarkStale(key, "holds a float out of range");
+                continue;
+            }
+            if (haveReal) {
+                // The REAL wins unless the bits say the same number more exactly (-0.0); a value
+                // edited by hand changes only the REAL.
+                float real = static_cast<float>(fvalue);
+                value.floatValue = haveBits && fromBits == real ? fromBits : real;
+            } else if (fvalueType == SQLITE_NULL && haveBits && std::isnan(fromBits)) {
+                value.floatValue = fromBits;
+            } else {
+                MarkStale(key, "holds a malformed float");
+                continue;
+            }
+            value.type = PrefType::Float;
+        } else if (type == static_cast<int>(PrefType::String)) {
+            if (sqlite3_column_type(rows, 4) != SQLITE_TEXT) {
+                MarkStale(key, "holds a malformed string");
+                continue;
+            }
+            value.type = PrefType::String;
+            value.stringValue.assign(reinterpret_cast<const char*>(sqlite3_column_text(rows, 4)),
+                                     static_cast<size_t>(sqlite3_column_bytes(rows, 4)));
+        } else {
+            MarkStale(key, "has unknown type " + std::to_string(type));
+            continue;
+        }
+        cache_.insert_or_assign(std::move(key), std::move(value));
+    }
+    if (rc != SQLITE_DONE) {
+        Log(SeverityError,
+            "PrefStore: reading " + path_ + " stopped early: " + sqlite3_errmsg(db_));
+    }
+    sqlite3_finalize(rows);
+}
+
+bool PrefStore::MoveAside(std::string& movedTo) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string base = path_ + ".corrupt-" + TimeStamp();
+    movedTo = base;
+    for (int n = 2; fs::exists(movedTo, ec); ++n) movedTo = base + "-" + std::to_string(n);
+    fs::rename(path_, movedTo, ec);
+    if (ec) return false;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string side = path_ + suffix;
+        if (!fs::exists(side, ec)) continue;
+        fs::rename(side, movedTo + suffix, ec);
+        // A journal left behind would be replayed into the fresh file.
+        if (ec) fs::remove(side, ec);
+    }
+    return true;
+}
+
+void PrefStore::Close() {
+    for (sqlite3_stmt** statement :
+         {&upsert_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// SceneLoader: builds scenes and templates from their data files under assets/ (scenes/NAME.json,
+// templates/PATH.json). A malformed file is a clear error naming the file and field; what can be
+// built is built and nothing crashes. Objects are created, their fields read, then woken in
+// hierarchy order, so creation order is the data's order and deterministic.
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Fields.h"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+
+struct ObjectSource {
+    nlohmann::json node;  // the expanded data of the object and its children
+    std::string file;
+};
+
+class SceneLoader {
+public:
+    // Builds the scene's data into the engine's active scene; false (and a logged error) when the
+    // file is missing or is not a scene.
+    static bool BuildScene(Engine& engine, const std::string& name);
+    // Where a scene's data lives, or "" when no scene of that name exists.
+    static std::string ScenePath(const std::string& name);
+    static void AddSceneDirectory(const std::string& dir);  // test scenes under tests/
+
+    // A template by resource path; nullptr and one error line when it does not exist.
+    static GameObject* Instantiate(const std::string& templatePath, GameObject* parent = nullptr);
+    // A copy of a live object, built again from the data it came from (named "<name>(Clone)").
+    static GameObject* Clone(GameObject* source, GameObject* parent = nullptr);
+    // Builds an object tree from a data node (tests and tools).
+    static GameObject* BuildObject(const nlohmann::json& node, GameObject* parent, const std::string& file);
+    static bool TemplateExists(const std::string& templatePath);
+    static void ClearCache();
+};
+
+// The usual engine spellings.
+GameObject* Instantiate(const TemplateRef& templ, GameObject* parent = nullptr);
+GameObject* Instantiate(const std::string& templatePath, GameObject* parent = nullptr);
+GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+
+}  // namespace platform

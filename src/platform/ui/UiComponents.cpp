@@ -1,0 +1,5 @@
+#include "platform/ui/UiComponents.h"
+
+namespace platform {
+void RegisterUiComponents() {}
+}  // namespace platform
