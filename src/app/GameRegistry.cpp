@@ -1,3 +1,9 @@
 #include "app/GameRegistry.h"
 
-void RegisterGameComponents() {}
+#include "localization/LocalizationComponents.h"
+#include "survivor/SurvivorComponents.h"
+
+void RegisterGameComponents() {
+    RegisterLocalizationComponents();
+    RegisterSurvivorComponents();
+}

@@ -1,5 +1,6 @@
 #include "localization/PrivacyLocalizator.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <unordered_map>
@@ -55,6 +56,20 @@ constexpr std::array<LanguageInfo, PrivacyLocalizator::LanguageCount> Infos = {{
     {"ja", "Jpan"}, {"zh-Hant", "Hant"},
 }};
 
+bool Contains(std::string_view code, std::string_view part) { return code.find(part) != std::string_view::npos; }
+
+// The script subtag decides; without one, the region ("zh_TW", "zh-CN") does.
+L ChineseScript(std::string_view code) {
+    const std::string_view rest = code.substr(std::min<size_t>(code.size(), 2));
+    if (Contains(rest, "Hant") || Contains(rest, "hant")) return L::ChineseTraditional;
+    if (Contains(rest, "Hans") || Contains(rest, "hans")) return L::ChineeseSimplified;
+    for (std::string_view region : {"TW", "tw", "HK", "hk", "MO", "mo"})
+        if (Contains(rest, region)) return L::ChineseTraditional;
+    for (std::string_view region : {"CN", "cn", "SG", "sg"})
+        if (Contains(rest, region)) return L::ChineeseSimplified;
+    return L::English;
+}
+
 bool IsValid(L lang) {
     const int i = static_cast<int>(lang);
     return i >= 0 && i < PrivacyLocalizator::LanguageCount;
@@ -80,7 +95,7 @@ const std::string& Lookup(std::string_view key, L lang, const char* operation) {
 
 const std::string& PrivacyLocalizator::GetTextValue(std::string_view key) {
     if (!LanguageDefined) {
-        activeLanguage = LanguageForDevice(platform::Device::Language());
+        activeLanguage = LanguageForDevice(platform::Device::Language(), platform::Device::LanguageCode());
         LanguageDefined = true;
     }
     return Lookup(key, activeLanguage, "GetTextValue");
@@ -90,9 +105,11 @@ const std::string& PrivacyLocalizator::GetTextValueForLanguage(std::string_view 
     return Lookup(key, lang, "GetTextValueForLanguage");
 }
 
-PrivacyLocalizator::Language PrivacyLocalizator::LanguageForDevice(platform::SystemLanguage device) {
+PrivacyLocalizator::Language PrivacyLocalizator::LanguageForDevice(platform::SystemLanguage device,
+                                                                   std::string_view code) {
     using platform::SystemLanguage;
     switch (device) {
+        case SystemLanguage::Chinese: return ChineseScript(code);
         case SystemLanguage::Russian:
         case SystemLanguage::Ukrainian: return L::Russian;
         case SystemLanguage::Arabic: return L::Arabic;

@@ -30,7 +30,9 @@ public:
 
     // Ukrainian devices read the Russian table, Slovenian ones the table named Slovenia (its
     // texts are Slovak), Serbian and Croatian ones the Serbian table; unlisted languages English.
-    static Language LanguageForDevice(platform::SystemLanguage device);
+    // Chinese needs its script from the full language code ("zh-Hant", "zh_TW", "zh-Hans",
+    // "zh-CN", ...); Chinese without a known script reads English.
+    static Language LanguageForDevice(platform::SystemLanguage device, std::string_view code = {});
 
     // For the renderer, which picks the font and the shaping direction per table: the BCP 47 tag
     // ("en", "he", "zh-Hans", ...), the ISO 15924 script ("Latn", "Arab", "Deva", ...), and whether

@@ -66,6 +66,14 @@ void EncodeOne(char32_t c, std::string& out) {
     }
 }
 
+constexpr std::string_view IconTokens[] = {"|crystal", "|candle", "|warn", "|hell"};
+
+size_t IconTokenLength(std::string_view rest) {
+    for (std::string_view token : IconTokens)
+        if (rest.starts_with(token)) return token.size();
+    return 0;
+}
+
 }  // namespace
 
 char32_t TextCase::UpperOf(char32_t c, platform::SystemLanguage culture) {
@@ -106,6 +114,13 @@ std::string TextCase::ToUpper(std::string_view text, platform::SystemLanguage cu
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
+        if (text[i] == '|') {
+            if (const size_t token = IconTokenLength(text.substr(i))) {
+                out.append(text.substr(i, token));
+                i += token;
+                continue;
+            }
+        }
         char32_t c = 0;
         const size_t n = DecodeOne(text, i, c);
         if (n == 0) {

@@ -11,7 +11,8 @@
 class TextCase {
 public:
     // Turkish devices capitalise the dotted i as İ; every other culture as I. The German ß has no
-    // single-letter capital on phones and stays ß.
+    // single-letter capital on phones and stays ß. The icon tokens ("|crystal", "|candle", "|warn",
+    // "|hell") stay as written, or the rich-text label would no longer find their icons.
     static std::string ToUpper(std::string_view text, platform::SystemLanguage culture);
     static std::string ToUpper(std::string_view text) { return ToUpper(text, platform::Device::Language()); }
 

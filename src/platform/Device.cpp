@@ -25,14 +25,21 @@ DeviceState& S() {
 }
 
 std::string SystemLocaleCode() {
+    // The region stays on the code ("zh-TW"): some tables differ by script or country.
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         std::string code = locales[0].language ? locales[0].language : "";
+        if (!code.empty() && locales[0].country) code += std::string("-") + locales[0].country;
         SDL_free(locales);
         if (!code.empty()) return code;
     }
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return std::string(v).substr(0, 2);
+        if (!v || !*v || std::string(v) == "C" || std::string(v) == "POSIX") continue;
+        std::string code(v);
+        code = code.substr(0, code.find_first_of(".@"));
+        for (char& c : code)
+            if (c == '_') c = '-';
+        return code;
     }
     return "";
 }

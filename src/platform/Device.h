@@ -19,7 +19,8 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableVia
 
 class Device {
 public:
-    // Two-letter (ISO 639-1) code of the device language: "en", "ru", "uk", "sl", ... ("" unknown).
+    // ISO 639-1 code of the device language, with the region or script when known: "en", "ru",
+    // "uk", "sl", "zh-TW", "zh-Hans" ("" unknown). Language() looks at the first two letters only.
     // Taken from --lang, else SDL's preferred locales, else LANG/LC_ALL.
     static std::string LanguageCode();
     static SystemLanguage Language();

@@ -2,6 +2,7 @@
 // key. Backends and the script driver push events; the UI's event system and game code read the
 // events of the current frame. Positions are design pixels of the 720 x 1280 screen, y up.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Vector.h"
@@ -18,6 +19,8 @@ class Input {
 public:
     static void PushPointer(PointerEvent::Type type, Vector2 position);
     static void PushBackKey();
+    // Typed text (UTF-8) for the focused input field; "\b" deletes a character, "\n" ends the edit.
+    static void PushText(const std::string& text);
     // Moves the queued events into the current frame (the engine calls this once per frame).
     static void BeginFrame();
 
@@ -27,6 +30,10 @@ public:
     static bool PointerDownThisFrame();
     static bool PointerUpThisFrame();
     static Vector2 PointerPosition();
+    static const std::string& FrameText();  // text typed this frame
+    // An input field has focus: the backend shows the keyboard / starts text input.
+    static void SetTextInputWanted(bool on);
+    static bool TextInputWanted();
     static void Reset();
 };
 

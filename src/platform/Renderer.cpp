@@ -1,11 +1,719 @@
 #include "platform/Renderer.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/ShapeRaster.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextureCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
+#include "platform/world/TextMesh.h"
 
 namespace platform {
+namespace {
 
-bool Renderer::SoftwareScreenshot(Engine&, const std::string&) {
-    Log::Error("Screenshot: no renderer is built yet");
+constexpr float ScreenH = float(Renderer::DesignHeight);
+constexpr float Pi = 3.14159265358979f;
+// Corner radius of the texture bars are cut from; bars of any height scale it.
+constexpr int BarTextureRadius = 32;
+// A world text smaller than this many pixels is unreadable; it is not drawn at all.
+constexpr float MinTextMeshPixels = 2.0f;
+constexpr float MinRasterScale = 0.25f;
+constexpr float MaxRasterScale = 4.0f;
+
+SDL_FRect ToScreen(const Rect& r) { return {r.x, ScreenH - (r.y + r.height), r.width, r.height}; }
+
+SDL_Rect ClipOf(const SDL_FRect& f) {
+    int x0 = int(std::floor(f.x)), y0 = int(std::floor(f.y));
+    int x1 = int(std::ceil(f.x + f.w)), y1 = int(std::ceil(f.y + f.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_FRect FitAspect(const SDL_FRect& box, float w, float h) {
+    if (w <= 0 || h <= 0 || box.w <= 0 || box.h <= 0) return box;
+    float s = std::min(box.w / w, box.h / h);
+    float fw = w * s, fh = h * s;
+    return {box.x + (box.w - fw) / 2, box.y + (box.h - fh) / 2, fw, fh};
+}
+
+struct Item {
+    enum class Kind : uint8_t { Image, Text, Sprite, TextMesh };
+    Kind kind = Kind::Image;
+    const Component* c = nullptr;
+    SDL_FRect dst{};      // UI: the rect; sprite: the box centred on the object; text mesh: anchor point
+    float scale = 1;      // text: drawn / laid-out size; sprite: screen px per sprite px; mesh: font px
+    float angle = 0;      // degrees clockwise on screen
+    bool flipX = false;
+    bool flipY = false;
+    bool clipped = false;
+    SDL_Rect clip{};
+};
+
+struct Batch {
+    int order = 0;
+    size_t seq = 0;
+    std::vector<Item> items;
+};
+
+class Digest {
+public:
+    void Bytes(const void* p, size_t n) {
+        auto* b = static_cast<const uint8_t*>(p);
+        for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void Add(const std::string& s) {
+        Add(s.size());
+        Bytes(s.data(), s.size());
+    }
+    void Add(const Color& c) { Add(std::array<float, 4>{c.r, c.g, c.b, c.a}); }
+    uint64_t Value() const { return h_; }
+
+private:
+    uint64_t h_ = 1469598103934665603ull;
+};
+
+Canvas* EnabledCanvas(const GameObject* o) {
+    for (auto& c : o->Components())
+        if (c->IsAlive())
+            if (auto* cv = dynamic_cast<Canvas*>(c.get())) return cv;
+    return nullptr;
+}
+
+// Line origins of a layout placed in a box (design px, y down) by alignment.
+struct Placement {
+    float top = 0;
+    std::vector<float> left;
+};
+Placement Place(const LaidOutText& l, float boxW, float boxH, Text::Align align) {
+    int a = static_cast<int>(align);
+    int row = a / 3, col = a % 3;
+    // Right-to-left paragraphs read from the right edge: a left-aligned Arabic label hugs the right.
+    if (l.rightToLeft && col != 1) col = 2 - col;
+    Placement p;
+    p.top = row == 0 ? 0 : row == 1 ? (boxH - l.height) / 2 : boxH - l.height;
+    for (auto& line : l.lines) p.left.push_back(col == 0 ? 0 : col == 1 ? (boxW - line.width) / 2 : boxW - line.width);
+    return p;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Renderer* r;
+    TextureCache cache;
+    float rs = 1;
+    Color clear = Color::Black();
+    std::vector<Item> world;
+    std::vector<Batch> batches;
+
+    explicit Impl(SDL_Renderer* target) : r(target), cache(target) {}
+
+    float Snap(float v) const { return std::round(v * rs) / rs; }
+
+    // ---- collecting ----------------------------------------------------------------------
+
+    void CollectWorld(Engine& engine) {
+        struct Keyed {
+            int order;
+            size_t seq;
+            Item item;
+        };
+        std::vector<Keyed> found;
+        float ppu = Camera::MainPixelsPerUnit();
+        engine.VisitAll(false, [&](GameObject* o) {
+            for (auto& comp : o->Components()) {
+                if (!comp->IsAlive()) continue;
+                if (auto* sr = dynamic_cast<SpriteRenderer*>(comp.get())) {
+                    if (!sr->Visible()) continue;
+                    Vector3 scale = o->LossyScale();
+                    Vector2 size = sr->DrawSize();
+                    Vector2 centre = Camera::WorldToScreen(o->Position());
+                    float w = std::abs(size.x * scale.x) * ppu, h = std::abs(size.y * scale.y) * ppu;
+                    Item it;
+                    it.kind = Item::Kind::Sprite;
+                    it.c = sr;
+                    it.dst = {centre.x - w / 2, ScreenH - centre.y - h / 2, w, h};
+                    it.scale = ppu / Sprite::PixelsPerUnit * std::abs(scale.y);
+                    it.angle = -o->WorldRotationZ();
+                    it.flipX = sr->flipX != (scale.x < 0);
+                    it.flipY = sr->flipY != (scale.y < 0);
+                    found.push_back({sr->sortingOrder, found.size(), it});
+                } else if (auto* tm = dynamic_cast<TextMesh*>(comp.get())) {
+                    if (!tm->Visible()) continue;
+                    Vector2 p = Camera::WorldToScreen(o->Position());
+                    Item it;
+                    it.kind = Item::Kind::TextMesh;
+                    it.c = tm;
+                    it.dst = {p.x, ScreenH - p.y, 0, 0};
+                    it.scale = tm->EmWorldHeight() * std::abs(o->LossyScale().y) * ppu;
+                    if (it.scale < MinTextMeshPixels) continue;
+                    found.push_back({tm->sortingOrder, found.size(), it});
+                }
+            }
+        });
+        std::stable_sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) { return a.order < b.order; });
+        world.clear();
+        for (auto& k : found) world.push_back(k.item);
+    }
+
+    void WalkCanvas(GameObject* o, size_t batch, bool batchRoot, bool clipped, SDL_Rect clip) {
+        if (!o->activeSelf()) return;
+        if (Canvas* cv = EnabledCanvas(o); cv && !batchRoot) {
+            if (!cv->enabled()) return;
+            if (cv->overrideSorting) {
+                batches.push_back({cv->EffectiveSortingOrder(), batches.size(), {}});
+                WalkCanvas(o, batches.size() - 1, true, false, {});
+                return;
+            }
+        }
+        bool drawOwn = true;
+        bool clipsChildren = false;
+        for (auto& comp : o->Components()) {
+            if (!comp->IsAlive() || !comp->enabled()) continue;
+            if (auto* m = dynamic_cast<Mask*>(comp.get())) {
+                clipsChildren = true;
+                if (!m->showMaskGraphic) drawOwn = false;
+            } else if (dynamic_cast<RectMask2D*>(comp.get())) {
+                clipsChildren = true;
+            }
+        }
+        SDL_FRect rect = ToScreen(o->WorldRect());
+        if (drawOwn)
+            for (auto& comp : o->Components()) {
+                if (!comp->IsAlive()) continue;
+                auto* g = dynamic_cast<Graphic*>(comp.get());
+                if (!g || !g->Visible()) continue;
+                Item it;
+                it.c = g;
+                it.dst = rect;
+                it.clipped = clipped;
+                it.clip = clip;
+                if (dynamic_cast<Image*>(g)) {
+                    it.kind = Item::Kind::Image;
+                } else if (dynamic_cast<Text*>(g)) {
+                    it.kind = Item::Kind::Text;
+                    Vector2 laid = o->RectSize();
+                    it.scale = laid.y > 0 ? rect.h / laid.y : (laid.x > 0 ? rect.w / laid.x : 1.0f);
+                } else {
+                    continue;
+                }
+                batches[batch].items.push_back(it);
+            }
+        if (clipsChildren) {
+            SDL_Rect mine = ClipOf(rect);
+            if (clipped) {
+                SDL_Rect both{};
+                if (!SDL_IntersectRect(&clip, &mine, &both)) both = {0, 0, 0, 0};
+                clip = both;
+            } else {
+                clip = mine;
+            }
+            clipped = true;
+        }
+        for (GameObject* child : o->Children()) WalkCanvas(child, batch, false, clipped, clip);
+    }
+
+    void FindCanvases(GameObject* o) {
+        if (!o->activeSelf()) return;
+        if (Canvas* cv = EnabledCanvas(o)) {
+            if (!cv->enabled()) return;
+            batches.push_back({cv->EffectiveSortingOrder(), batches.size(), {}});
+            WalkCanvas(o, batches.size() - 1, true, false, {});
+            return;
+        }
+        for (GameObject* child : o->Children()) FindCanvases(child);
+    }
+
+    uint64_t Prepare(Engine& engine) {
+        Camera* cam = Camera::Main();
+        clear = cam ? cam->backgroundColor : Color::Black();
+        CollectWorld(engine);
+        batches.clear();
+        for (GameObject* root : engine.ActiveScene().roots) FindCanvases(root);
+        for (GameObject* root : engine.LongLivedScene().roots) FindCanvases(root);
+        std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
+            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+        });
+        Digest d;
+        d.Add(clear);
+        for (auto& it : world) AddToDigest(d, it);
+        for (auto& b : batches)
+            for (auto& it : b.items) AddToDigest(d, it);
+        return d.Value();
+    }
+
+    static void AddToDigest(Digest& d, const Item& it) {
+        d.Add(it.kind);
+        d.Add(std::array<float, 6>{it.dst.x, it.dst.y, it.dst.w, it.dst.h, it.scale, it.angle});
+        d.Add(std::array<bool, 3>{it.flipX, it.flipY, it.clipped});
+        if (it.clipped) d.Add(it.clip);
+        switch (it.kind) {
+        case Item::Kind::Image: {
+            auto& img = *static_cast<const Image*>(it.c);
+            d.Add(img.color);
+            d.Add(img.sprite.get());
+            d.Add(std::array<float, 3>{img.fillAmount(), float(img.fillOrigin), float(img.fillMethod)});
+            d.Add(std::array<bool, 3>{img.filled, img.preserveAspect, img.fillClockwise});
+            break;
+        }
+        case Item::Kind::Text: {
+            auto& t = *static_cast<const Text*>(it.c);
+            d.Add(t.color);
+            d.Add(t.GetText());
+            d.Add(t.language);
+            d.Add(std::array<int, 5>{t.fontSize, int(t.alignment), t.bestFitMinSize, t.outlineWidth, t.DrawsIconTokens()});
+            d.Add(std::array<bool, 5>{t.wrap, t.bold, t.richText, t.bestFit, t.outline});
+            if (t.outline) d.Add(t.outlineColor);
+            break;
+        }
+        case Item::Kind::Sprite: {
+            auto& s = *static_cast<const SpriteRenderer*>(it.c);
+            d.Add(s.color);
+            d.Add(s.sprite.get());
+            break;
+        }
+        case Item::Kind::TextMesh: {
+            auto& t = *static_cast<const TextMesh*>(it.c);
+            d.Add(t.color);
+            d.Add(t.text);
+            d.Add(std::array<int, 3>{int(t.anchor), int(t.alignment), int(t.bold)});
+            d.Add(t.lineSpacing);
+            break;
+        }
+        }
+    }
+
+    // ---- textures ------------------------------------------------------------------------
+
+    const TextureCache::Entry& Solid() {
+        return cache.Get("solid", [] { return ShapeRaster::Solid(); });
+    }
+    const TextureCache::Entry& Corners(int radiusPx) {
+        return cache.Get("corners|" + std::to_string(radiusPx), [=] { return ShapeRaster::RoundedCorners(radiusPx); });
+    }
+    const TextureCache::Entry& Emoji(const std::string& utf8, float side) {
+        int bucket = ShapeRaster::Bucket(side * rs);
+        return cache.Get("emoji|" + std::to_string(bucket) + "|" + utf8, [&] { return ShapeRaster::Emoji(utf8, bucket); });
+    }
+    const TextureCache::Entry& File(const std::string& path) {
+        return cache.Get("file|" + path, [&]() -> SDL_Surface* {
+            IMG_Init(IMG_INIT_PNG);
+            SDL_Surface* s = IMG_Load(path.c_str());
+            if (!s) Log::Error("Renderer: cannot load " + path + ": " + IMG_GetError());
+            return s;
+        });
+    }
+    const TextureCache::Entry& Glyphs(const TextRun& run, int outlinePx) {
+        int px = std::max(1, int(std::lround(run.size * rs)));
+        std::string key = "glyphs|" + std::to_string(int(run.face)) + "|" + std::to_string(px) + "|" +
+                          (run.bold ? "b" : "-") + (run.italic ? "i" : "-") + "|" + std::to_string(outlinePx) + "|" + run.text;
+        return cache.Get(key, [&]() -> SDL_Surface* {
+            TTF_Font* f = outlinePx > 0 ? FontCache::GetOutlined(run.face, px, run.bold, run.italic, outlinePx)
+                                        : FontCache::Get(run.face, px, run.bold, run.italic);
+            if (!f && run.face != FontFace::Latin)
+                f = outlinePx > 0 ? FontCache::GetOutlined(FontFace::Latin, px, run.bold, run.italic, outlinePx)
+                                  : FontCache::Get(FontFace::Latin, px, run.bold, run.italic);
+            if (!f) return nullptr;
+            return TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+        });
+    }
+    // The texture of a non-sliced shape drawn over `box` (design px).
+    const TextureCache::Entry& ShapeTexture(const Sprite& sp, const SDL_FRect& box, float strokeScale) {
+        const std::string& name = sp.Source();
+        float side = std::max(box.w, box.h);
+        if (name == "circle") {
+            int b = ShapeRaster::Bucket(side * rs);
+            return cache.Get("circle|" + std::to_string(b), [=] { return ShapeRaster::Circle(b); });
+        }
+        if (name == "ring") {
+            int b = ShapeRaster::Bucket(side * rs);
+            float t = side > 0 ? sp.CornerRadius() * strokeScale * b / side : 1.0f;
+            int half = int(std::lround(t * 2));
+            return cache.Get("ring|" + std::to_string(b) + "|" + std::to_string(half),
+                             [=] { return ShapeRaster::Ring(b, half / 2.0f); });
+        }
+        if (name == "gradient") {
+            int b = ShapeRaster::Bucket(box.h * rs);
+            return cache.Get("gradient|" + std::to_string(b), [=] { return ShapeRaster::Gradient(b); });
+        }
+        if (name == "rounded" || name == "bar") {
+            int radius = name == "bar" ? BarTextureRadius : std::max(1, int(std::lround(sp.CornerRadius() * rs)));
+            return Corners(radius);
+        }
+        return Solid();
+    }
+
+    // ---- drawing -------------------------------------------------------------------------
+
+    void Tint(SDL_Texture* t, Color c) {
+        SDL_SetTextureColorMod(t, c.R8(), c.G8(), c.B8());
+        SDL_SetTextureAlphaMod(t, c.A8());
+    }
+
+    void FillRect(const SDL_FRect& rect, Color c) {
+        SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
+        SDL_RenderFillRectF(r, &rect);
+    }
+
+    // Nine slices of a rounded-corner texture: the corners keep their radius at any size.
+    void DrawSliced(SDL_FRect dst, float corner, int radiusPx, Color c) {
+        if (dst.w <= 0 || dst.h <= 0) return;
+        const auto& e = Corners(radiusPx);
+        if (!e.texture) return FillRect(dst, c);
+        Tint(e.texture, c);
+        // Whole output pixels, so that the slices meet without seams.
+        float x0 = Snap(dst.x), y0 = Snap(dst.y), x3 = Snap(dst.x + dst.w), y3 = Snap(dst.y + dst.h);
+        float k = Snap(std::min({corner, (x3 - x0) / 2, (y3 - y0) / 2}));
+        float xs[4] = {x0, x0 + k, x3 - k, x3}, ys[4] = {y0, y0 + k, y3 - k, y3};
+        int R = radiusPx, S = e.width;
+        int us[4] = {0, R, S - R, S};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+                if (d.w <= 0 || d.h <= 0) continue;
+                SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
+                SDL_RenderCopyF(r, e.texture, &s, &d);
+            }
+    }
+
+    // A pie of `amount` of a full turn over `box`, cut from the texture's `src` (or plain).
+    void DrawRadial(const SDL_FRect& box, SDL_Texture* tex, SDL_FRect uv, Color c, float amount, int origin, bool clockwise) {
+        if (amount <= 0 || box.w <= 0 || box.h <= 0) return;
+        static const float startAngles[4] = {-Pi / 2, 0, Pi / 2, Pi};  // bottom, right, top, left (y up)
+        float start = startAngles[std::clamp(origin, 0, 3)];
+        float sweep = amount * 2 * Pi * (clockwise ? -1.0f : 1.0f);
+        float cx = box.x + box.w / 2, cy = box.y + box.h / 2, hw = box.w / 2, hh = box.h / 2;
+        // The rectangle's edge is straight between corners, so the start, the corners passed
+        // and the end make an exact fan.
+        std::vector<float> angles{start};
+        float cornerAngle = std::atan2(hh, hw);
+        float corners[4] = {cornerAngle, Pi - cornerAngle, Pi + cornerAngle, 2 * Pi - cornerAngle};
+        std::vector<float> passed;
+        for (float k : corners)
+            for (int turn = -2; turn <= 2; ++turn) {
+                float a = k + turn * 2 * Pi;
+                float t = (a - start) / sweep;
+                if (t > 0 && t < 1) passed.push_back(t);
+            }
+        std::sort(passed.begin(), passed.end());
+        for (float t : passed) angles.push_back(start + sweep * t);
+        angles.push_back(start + sweep);
+        SDL_Color vc{c.R8(), c.G8(), c.B8(), c.A8()};
+        auto vertex = [&](float px, float py) {
+            SDL_Vertex v;
+            v.position = {px, py};
+            v.color = vc;
+            v.tex_coord = {uv.x + (px - box.x) / box.w * uv.w, uv.y + (py - box.y) / box.h * uv.h};
+            return v;
+        };
+        std::vector<SDL_Vertex> verts{vertex(cx, cy)};
+        for (float a : angles) {
+            float ca = std::cos(a), sa = std::sin(a);
+            float t = std::min(std::abs(ca) > 1e-6f ? hw / std::abs(ca) : 1e9f, std::abs(sa) > 1e-6f ? hh / std::abs(sa) : 1e9f);
+            verts.push_back(vertex(cx + ca * t, cy - sa * t));
+        }
+        std::vector<int> idx;
+        for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+        SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+    }
+
+    void DrawImage(const Item& it) {
+        const Image& img = *static_cast<const Image*>(it.c);
+        Color col = img.color;
+        const Sprite* sp = img.sprite.get();
+        SDL_FRect box = it.dst;
+        if (sp && img.preserveAspect) box = FitAspect(box, sp->PixelSize().x, sp->PixelSize().y);
+        std::string shape = sp && sp->GetKind() == Sprite::Kind::Shape ? sp->Source() : "";
+        bool plain = !sp || shape == "rect";
+        bool sliced = shape == "rounded" || shape == "bar";
+
+        const TextureCache::Entry* tex = nullptr;
+        if (sp && !plain) {
+            if (sp->GetKind() == Sprite::Kind::Emoji) tex = &Emoji(sp->Source(), std::max(box.w, box.h));
+            else if (sp->GetKind() == Sprite::Kind::File) tex = &File(sp->Source());
+            else tex = &ShapeTexture(*sp, box, 1.0f);
+            if (!tex->texture) return;
+            // Emoji glyphs are a little wider than tall; they never stretch.
+            if (sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
+        }
+
+        if (img.filled && img.fillMethod == Image::FillMethod::Radial360) {
+            // The vertex colour multiplies the texture, so it tints a textured wedge too.
+            SDL_Texture* t = tex ? tex->texture : nullptr;
+            if (t) {
+                SDL_SetTextureColorMod(t, 255, 255, 255);
+                SDL_SetTextureAlphaMod(t, 255);
+            }
+            return DrawRadial(box, t, {0, 0, 1, 1}, col, img.fillAmount(), img.fillOrigin, img.fillClockwise);
+        }
+
+        float amount = img.filled ? img.fillAmount() : 1.0f;
+        if (amount <= 0) return;
+        SDL_FRect part = box;
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        if (img.filled && img.fillMethod == Image::FillMethod::Horizontal) {
+            part.w = box.w * amount;
+            if (img.fillOrigin == 1) {
+                part.x = box.x + box.w - part.w;
+                u0 = 1 - amount;
+            } else {
+                u1 = amount;
+            }
+        } else if (img.filled && img.fillMethod == Image::FillMethod::Vertical) {
+            part.h = box.h * amount;
+            if (img.fillOrigin == 1) {
+                v1 = amount;
+            } else {
+                part.y = box.y + box.h - part.h;
+                v0 = 1 - amount;
+            }
+        }
+        if (plain) return FillRect(part, col);
+        if (sliced) {
+            // A filled bar shrinks as a pill rather than being cut, so its ends stay round.
+            float corner = shape == "bar" ? std::min(part.w, part.h) / 2 : sp->CornerRadius();
+            int radiusPx = shape == "bar" ? BarTextureRadius : std::max(1, int(std::lround(sp->CornerRadius() * rs)));
+            return DrawSliced(part, corner, radiusPx, col);
+        }
+        Tint(tex->texture, col);
+        SDL_Rect src{int(std::lround(u0 * tex->width)), int(std::lround(v0 * tex->height)),
+                     std::max(1, int(std::lround((u1 - u0) * tex->width))), std::max(1, int(std::lround((v1 - v0) * tex->height)))};
+        SDL_RenderCopyF(r, tex->texture, &src, &part);
+    }
+
+    void DrawRun(const TextRun& run, float x, float y, float s, Color base, const Text* outlineOf) {
+        if (run.kind == TextRun::Kind::Emoji) {
+            float side = run.width * s;
+            const auto& e = Emoji(run.text, side);
+            if (!e.texture) return;
+            SDL_FRect box = FitAspect({Snap(x), Snap(y), side, run.height * s}, float(e.width), float(e.height));
+            SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(e.texture, Color::Byte(base.a));
+            SDL_RenderCopyF(r, e.texture, nullptr, &box);
+            return;
+        }
+        Color col = run.hasColor ? Color{run.color.r, run.color.g, run.color.b, run.color.a * base.a} : base;
+        if (outlineOf && outlineOf->outlineWidth > 0) {
+            int opx = std::max(1, int(std::lround(outlineOf->outlineWidth * rs)));
+            const auto& o = Glyphs(run, opx);
+            if (o.texture) {
+                float ow = opx / rs * s;
+                Color oc = outlineOf->outlineColor;
+                oc.a *= col.a;
+                Tint(o.texture, oc);
+                SDL_FRect d{Snap(x) - ow, Snap(y) - ow, o.width / rs * s, o.height / rs * s};
+                SDL_RenderCopyF(r, o.texture, nullptr, &d);
+            }
+        }
+        const auto& g = Glyphs(run, 0);
+        if (!g.texture) return;
+        Tint(g.texture, col);
+        SDL_FRect d{Snap(x), Snap(y), g.width / rs * s, g.height / rs * s};
+        SDL_RenderCopyF(r, g.texture, nullptr, &d);
+    }
+
+    void DrawText(const Item& it) {
+        const Text& t = *static_cast<const Text*>(it.c);
+        Vector2 laid = t.gameObject().RectSize();
+        auto layout = TextLayout::Lay(TextRequest::From(t, laid.x, laid.y));
+        float s = it.scale > 0 ? it.scale : 1.0f;
+        Placement p = Place(*layout, it.dst.w / s, it.dst.h / s, t.alignment);
+        float y = it.dst.y + p.top * s;
+        for (size_t i = 0; i < layout->lines.size(); ++i) {
+            const TextLine& line = layout->lines[i];
+            float x = it.dst.x + p.left[i] * s;
+            for (auto& run : line.runs) DrawRun(run, x + run.x * s, y + run.y * s, s, t.color, t.outline ? &t : nullptr);
+            y += line.height * s;
+        }
+    }
+
+    void DrawSprite(const Item& it) {
+        const SpriteRenderer& sr = *static_cast<const SpriteRenderer*>(it.c);
+        const Sprite& sp = *sr.sprite;
+        SDL_FRect box = it.dst;
+        auto flip = SDL_RendererFlip((it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0));
+        const TextureCache::Entry* tex = nullptr;
+        if (sp.GetKind() == Sprite::Kind::Emoji) {
+            tex = &Emoji(sp.Source(), std::max(box.w, box.h));
+            if (tex->texture) box = FitAspect(box, float(tex->width), float(tex->height));
+        } else if (sp.GetKind() == Sprite::Kind::File) {
+            tex = &File(sp.Source());
+        } else if ((sp.Source() == "rounded" || sp.Source() == "bar") && it.angle == 0) {
+            float corner = sp.Source() == "bar" ? std::min(box.w, box.h) / 2 : sp.CornerRadius() * it.scale;
+            int radiusPx = sp.Source() == "bar" ? BarTextureRadius : std::max(1, int(std::lround(corner * rs)));
+            return DrawSliced(box, corner, radiusPx, sr.color);
+        } else {
+            tex = &ShapeTexture(sp, box, it.scale);
+        }
+        if (!tex || !tex->texture) return;
+        Tint(tex->texture, sr.color);
+        SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
+    }
+
+    void DrawTextMesh(const Item& it) {
+        const TextMesh& tm = *static_cast<const TextMesh*>(it.c);
+        TextRequest rq;
+        rq.text = tm.text;
+        rq.fontSize = std::max(1, int(std::lround(it.scale)));
+        rq.bold = tm.bold;
+        rq.wrap = false;
+        auto layout = TextLayout::Lay(rq);
+        float s = it.scale / rq.fontSize;
+        float w = layout->width * s, h = layout->height * tm.lineSpacing * s;
+        int a = static_cast<int>(tm.anchor);
+        int row = a / 3, col = a % 3;
+        float left = it.dst.x - (col == 0 ? 0 : col == 1 ? w / 2 : w);
+        float y = it.dst.y - (row == 0 ? 0 : row == 1 ? h / 2 : h);
+        for (auto& line : layout->lines) {
+            float lw = line.width * s;
+            float x = left + (tm.alignment == TextMesh::Alignment::Left ? 0 : tm.alignment == TextMesh::Alignment::Center ? (w - lw) / 2 : w - lw);
+            for (auto& run : line.runs) DrawRun(run, x + run.x * s, y + run.y * s, s, tm.color, nullptr);
+            y += line.height * tm.lineSpacing * s;
+        }
+    }
+
+    void Draw() {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
+        SDL_RenderClear(r);
+        for (auto& it : world) it.kind == Item::Kind::Sprite ? DrawSprite(it) : DrawTextMesh(it);
+        for (auto& b : batches)
+            for (auto& it : b.items) {
+                if (it.clipped) {
+                    if (it.clip.w <= 0 || it.clip.h <= 0) continue;
+                    SDL_RenderSetClipRect(r, &it.clip);
+                } else {
+                    SDL_RenderSetClipRect(r, nullptr);
+                }
+                if (it.kind == Item::Kind::Image) DrawImage(it);
+                else DrawText(it);
+            }
+        SDL_RenderSetClipRect(r, nullptr);
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) { FontCache::Ensure(); }
+Renderer::~Renderer() = default;
+
+uint64_t Renderer::Prepare(Engine& engine) { return impl_->Prepare(engine); }
+void Renderer::Draw() { impl_->Draw(); }
+void Renderer::SetRasterScale(float scale) {
+    float s = std::clamp(std::isfinite(scale) ? scale : 1.0f, MinRasterScale, MaxRasterScale);
+    // Quarter steps: a window dragged by a pixel should not re-rasterise every text.
+    s = std::max(MinRasterScale, std::round(s * 4) / 4);
+    if (s != impl_->rs) impl_->cache.Clear();
+    impl_->rs = s;
+}
+size_t Renderer::CachedTextures() const { return impl_->cache.Size(); }
+
+bool Renderer::SoftwareScreenshot(Engine& engine, const std::string& path) {
+    // One software target for the whole process: its textures outlive single screenshots, so
+    // a script taking many pays for the text once.
+    struct Target {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* sdl = nullptr;
+        std::unique_ptr<Renderer> renderer;
+    };
+    static Target* target = nullptr;
+    if (!target) {
+        if (!FontCache::Ensure()) return false;
+        IMG_Init(IMG_INIT_PNG);
+        auto* t = new Target;
+        t->surface = SDL_CreateRGBSurfaceWithFormat(0, DesignWidth, DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        t->sdl = t->surface ? SDL_CreateSoftwareRenderer(t->surface) : nullptr;
+        if (!t->sdl) {
+            Log::Error(std::string("Screenshot: no software renderer: ") + SDL_GetError());
+            if (t->surface) SDL_FreeSurface(t->surface);
+            delete t;
+            return false;
+        }
+        t->renderer = std::make_unique<Renderer>(t->sdl);
+        target = t;
+    }
+    target->renderer->Prepare(engine);
+    target->renderer->Draw();
+    SDL_RenderFlush(target->sdl);
+    if (IMG_SavePNG(target->surface, path.c_str()) != 0) {
+        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Vector2 Renderer::MeasureText(const Text& text, float width) {
+    TextRequest rq = TextRequest::From(text, width, 0);
+    rq.bestFit = false;
+    auto l = TextLayout::Lay(rq);
+    return {l->width, l->height};
+}
+
+std::shared_ptr<const LaidOutText> Renderer::LayoutOf(const Text& text) {
+    Vector2 laid = text.gameObject().RectSize();
+    return TextLayout::Lay(TextRequest::From(text, laid.x, laid.y));
+}
+
+bool Renderer::LocateText(const Text& text, std::string_view fragment, Rect& out) {
+    std::string visible = text.VisibleText();
+    size_t at = fragment.empty() ? std::string::npos : visible.find(fragment);
+    if (at == std::string::npos) return false;
+    size_t end = at + fragment.size();
+    auto layout = LayoutOf(text);
+    Rect world = text.gameObject().WorldRect();
+    Vector2 laid = text.gameObject().RectSize();
+    float s = laid.y > 0 ? world.height / laid.y : 1.0f;
+    SDL_FRect box = ToScreen(world);
+    Placement p = Place(*layout, box.w / s, box.h / s, text.alignment);
+    float y = p.top;
+    for (size_t i = 0; i < layout->lines.size(); ++i) {
+        const TextLine& line = layout->lines[i];
+        bool found = false;
+        float x0 = 1e9f, x1 = -1e9f;
+        for (auto& run : line.runs) {
+            if (run.visibleEnd <= at || run.visibleBegin >= end) continue;
+            found = true;
+            float a = run.x, b = run.x + run.width;
+            if (run.kind == TextRun::Kind::Glyphs && !FontCache::RightToLeft(run.face)) {
+                // Measure the part of the run before and up to the fragment's ends.
+                TTF_Font* f = FontCache::Get(run.face, run.size, run.bold, run.italic);
+                auto measure = [&](size_t bytes) {
+                    int w = 0, h = 0;
+                    std::string prefix = run.text.substr(0, std::min(bytes, run.text.size()));
+                    if (f && !prefix.empty()) TTF_SizeUTF8(f, prefix.c_str(), &w, &h);
+                    return float(w);
+                };
+                if (at > run.visibleBegin) a = run.x + measure(at - run.visibleBegin);
+                if (end < run.visibleEnd) b = run.x + measure(end - run.visibleBegin);
+            }
+            x0 = std::min(x0, a);
+            x1 = std::max(x1, b);
+        }
+        if (found) {
+            float left = box.x + (p.left[i] + x0) * s, top = box.y + y * s;
+            float w = (x1 - x0) * s, h = line.height * s;
+            out = {left, ScreenH - (top + h), w, h};
+            return true;
+        }
+        y += line.height;
+    }
     return false;
 }
 

@@ -1,16 +1,60 @@
-// Renderer: draws a frame of the engine's scenes (world sprites under the overlay UI) onto an
-// SDL renderer; shared by the window and by the software screenshots of headless runs.
+// Renderer: draws a frame of the engine's scenes onto an SDL renderer at the 720 x 1280 design
+// resolution: world sprites and text meshes through the main camera, in sorting order, then the
+// overlay canvases in sorting order, each drawing its graphics depth-first. Shared by the window
+// and by the software screenshots of headless runs. It reads the scene and never changes it;
+// the textures it makes are cached and freed with it.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "platform/Vector.h"
+
+struct SDL_Renderer;
 
 namespace platform {
 
 class Engine;
+class Text;
+struct LaidOutText;
 
 class Renderer {
 public:
-    // Renders the current frame into a PNG through SDL's software renderer; no display needed.
+    static constexpr int DesignWidth = 720;
+    static constexpr int DesignHeight = 1280;
+
+    // `target` is borrowed and must outlive this renderer; its output is design pixels (a window
+    // sets a logical size, a screenshot draws onto a 720 x 1280 surface).
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Collects what this frame draws and returns a digest of it: two frames with the same digest
+    // look the same, so a window may skip drawing the second.
+    uint64_t Prepare(Engine& engine);
+    // Draws what Prepare collected (clears first).
+    void Draw();
+    // Output pixels per design pixel; text and shapes are rasterised at this scale so that a
+    // large window stays crisp. 1 for screenshots.
+    void SetRasterScale(float scale);
+    size_t CachedTextures() const;
+
+    // Renders the current frame into a 720 x 1280 PNG through SDL's software renderer; needs
+    // no display and no video subsystem.
     static bool SoftwareScreenshot(Engine& engine, const std::string& path);
+    // Size the text needs when laid out at `width` (0 = one line per line feed), design pixels.
+    static Vector2 MeasureText(const Text& text, float width);
+    // The layout the renderer draws for a text in its rect (best fit applied).
+    static std::shared_ptr<const LaidOutText> LayoutOf(const Text& text);
+    // Where the first occurrence of `fragment` of the text's VisibleText() is drawn, as a screen
+    // rect (design pixels, y up) on the line where it starts; false when it is not shown.
+    static bool LocateText(const Text& text, std::string_view fragment, Rect& out);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace platform

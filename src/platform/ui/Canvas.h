@@ -25,6 +25,9 @@ public:
     void Deserialize(const Fields& f) override;
 };
 
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster : public Component {
+public:
+    void Awake() override;  // installs the pointer event system on this engine
+};
 
 }  // namespace platform

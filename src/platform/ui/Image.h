@@ -13,6 +13,10 @@ public:
     bool filled = false;
     FillMethod fillMethod = FillMethod::Horizontal;
     bool preserveAspect = false;
+    // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360:
+    // 0 bottom, 1 right, 2 top, 3 left, running clockwise unless fillClockwise is false.
+    int fillOrigin = 0;
+    bool fillClockwise = true;
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v);  // clamped to 0..1

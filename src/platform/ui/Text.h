@@ -20,11 +20,18 @@ public:
     bool bestFit = false;       // shrink (down to minSize) until the text fits its rect
     int bestFitMinSize = 12;
     bool outline = false;       // a dark outline for text over pictures
+    Color outlineColor{0, 0, 0, 0.85f};
+    int outlineWidth = 2;       // pixels
+    // Language of the text ("ar", "he", "th", "hi", "zh", "ja", "ko", ...): picks the face and the
+    // direction when the letters alone do not say; "" lets the letters decide.
+    std::string language;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     // Height the text needs at its rect's width (layout code and scroll contents use it).
     float PreferredHeight() const;
+    // Width of the widest line when nothing wraps.
+    float PreferredWidth() const;
     void Deserialize(const Fields& f) override;
 
     // The text as drawn: markup removed (icon tokens too when drawn as icons). Dumps and

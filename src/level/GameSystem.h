@@ -1,0 +1,249 @@
+// GameSystem: the controller of one match-3 expedition level. It owns the board (a grid of piece
+// slots over the board frame), makes and removes pieces, runs the level's timed loops (input,
+// fill check, game process) and tells conditions and listeners what happens on the board.
+// It never pays loot or changes the survivor itself: conditions, the backpack and the end panel
+// do that through their own classes. Every piece changes cells only through swapBlock.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Fields.h"
+#include "platform/Routine.h"
+#include "platform/Vector.h"
+
+namespace platform {
+class SpriteRenderer;
+}
+class Blocks;
+class GameClearCondition;
+class GameOverCondition;
+class GameSystemMessage;
+class LevelDefinition;
+
+class GameSystem : public platform::Component {
+public:
+    // The board: slots indexed [row y, column x]; a destroyed piece reads as an empty slot.
+    class Grid {
+    public:
+        Grid() = default;
+        Grid(int rows, int cols) : rows_(rows), cols_(cols), slots_(size_t(rows) * size_t(cols)) {}
+        int rows() const { return rows_; }
+        int cols() const { return cols_; }
+        bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < cols_ && y < rows_; }
+        // The live piece of cell (x, y); nullptr when empty, destroyed or outside the grid.
+        Blocks* At(int x, int y) const;
+        void Set(int x, int y, Blocks* b);
+        platform::Ref<Blocks>& Slot(int x, int y) { return slots_[size_t(y) * size_t(cols_) + size_t(x)]; }
+
+    private:
+        int rows_ = 0;
+        int cols_ = 0;
+        std::vector<platform::Ref<Blocks>> slots_;
+    };
+
+    // Lines (straight runs sharing no piece) and crossings (merged runs), in scan order.
+    using Group = std::vector<Blocks*>;
+    using MatchResult = std::pair<std::vector<Group>, std::vector<Group>>;
+
+    // Rule numbers of the level.
+    static constexpr float GameProcessPeriod = 0.05f;
+    static constexpr float InputPeriod = 0.001f;
+    static constexpr float FillCheckPeriod = 0.01f;
+    static constexpr float DescriptionPeriod = 0.5f;
+    static constexpr float HintPulsePeriod = 0.01f;
+    static constexpr float HintPulseShare = 0.2f;  // a hinted piece grows by up to a fifth
+    static constexpr float HintPulseSlowdown = 6.0f;
+    static constexpr int RemoveScore = 10;  // every piece DestroyBlock takes off a cell
+    static constexpr int MatchScore = 5;    // every piece removed as part of a matched group
+    static constexpr float CreateScale = 1.1f;
+    static constexpr float ResinScale = 0.94f;  // the resin drop sprite fills its cell less
+    static constexpr int ResinType = 9;
+    static constexpr float ScenePieceScale = 1.07f;
+    static constexpr int LanceKind = 15;  // inventory kinds of the two board boosts
+    static constexpr int TorchKind = 16;
+    static constexpr int LanceIndex = 0;
+    static constexpr int TorchIndex = 1;
+    // Enemy piece types: 0 makes the survivor bleed, 100 poisons, 101 only wounds.
+    static constexpr int BleedEnemyType = 0;
+    static constexpr int PoisonEnemyType = 100;
+    static constexpr int WoundEnemyType = 101;
+    static bool IsEnemyType(int type) {
+        return type == BleedEnemyType || type == PoisonEnemyType || type == WoundEnemyType;
+    }
+
+    // ---- Level data (from the level file named by the scene, or set directly by tests) ----
+    int _maxX = 0;
+    int _maxY = 0;
+    std::vector<int> _boardshape;   // _maxX * _maxY entries, row-major; 0 = blank cell
+    std::vector<bool> _blockEntry;  // one per column: pieces enter at its top board cell
+    bool _isPassBlank = false;
+    platform::Ref<platform::SpriteRenderer> _background;  // the board frame; fixes the geometry
+    platform::Vector2 _blockSize{100, 100};               // one cell, in background pixels
+    float _gapX = 0;
+    float _gapY = 0;
+    std::vector<platform::TemplateRef> _blocks;
+    std::vector<platform::TemplateRef> _match4;
+    std::vector<platform::TemplateRef> _match5;
+    std::vector<platform::TemplateRef> _matchCross;
+    std::vector<platform::Ref<GameClearCondition>> _clearCondition;
+    std::vector<platform::Ref<GameOverCondition>> _overCondition;
+    platform::Ref<platform::GameObject> TutorText, Panel, Description, TurnsEnd;
+    platform::Ref<platform::GameObject> DeathWindow, DeathWindowForest, EndWindow, PostEndWindow;
+    platform::Ref<platform::GameObject> aud;  // carries the audio source of the match sounds
+    std::string Wolf = "hurt", Wolf2 = "hurt", Snake = "hurt", Wood = "wood", All = "match";
+    // Level-file name (assets/levels/NAME.json) the scene chose; "" when the scene sets the board.
+    std::string _levelName;
+
+    // ---- Running level ----
+    Grid _boards;
+    std::vector<platform::Ref<GameSystemMessage>> _eventObjects;
+    int _score = 0;
+    bool _isInit = false;
+    bool _isFieldFull = false;
+    bool _updateHint = false;
+    bool _touched = false;
+    platform::Ref<Blocks> _touchBlock;
+    platform::Ref<Blocks> _swapTest1, _swapTest2;
+    platform::Vector2 _lastMoveDir{0, 0};
+    platform::Ref<Blocks> _lastMovedBlock1, _lastMovedBlock2;
+    int boostIndex = 0;
+    bool _boostOn = false;
+    bool Called = false;
+    bool CalledDeath = false;
+    platform::Ref<platform::GameObject> HighlightedBlock;
+    bool HintActiveNow = false;
+    float HintDelay = 3.0f;
+    std::map<int, platform::Vector3> OriginalBlockScale;
+    bool _updatePause = false;  // written by the removal-effect counter; no rule reads it
+
+    // ---- Process-wide ----
+    static GameSystem* instance;
+    // The five-more-moves offer of this level has been taken; cleared when the controller goes.
+    static bool CalledPre;
+    // Spends a used board boost (inventory kind); does nothing until a level sets it.
+    using BoostOnBacpack = std::function<void(int kind)>;
+    static BoostOnBacpack Apply;
+    static void Message(int kind);
+    // Set by the win, out-of-moves and loss panels while one of them is on screen, so that
+    // scripted play stops at a decided level. Cleared with the controller.
+    static void SetEndWindowOpen(bool open);
+    static bool EndWindowOpen();
+    static void Reset();
+
+    GameSystem();
+    ~GameSystem() override;
+
+    void Deserialize(const platform::Fields& f) override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Applies a checked level definition (board, templates); conditions are made by the caller.
+    void ApplyLevel(const LevelDefinition& level);
+
+    // ---- Board services ----
+    int maxX() const { return _maxX; }
+    int maxY() const { return _maxY; }
+    int nowScore() const { return _score; }
+    Grid& GetBlocks() { return _boards; }
+    int boardshape(int y, int x) const;
+    bool IsBoardCell(int x, int y) const { return boardshape(y, x) != 0; }
+    // The cell's point relative to the controller (row 0 at the top).
+    platform::Vector2 blockPos(int x, int y) const;
+    // (x, y) of the first cell holding b, columns outer; (-1, -1) when absent.
+    platform::Vector2 blockIdx(const Blocks* b) const;
+    // The piece under a world point, or nullptr.
+    Blocks* indexBlock(platform::Vector2 worldPoint) const;
+    // Makes a piece of the template standing in cell (x, y); the caller stores it in the slot.
+    Blocks* createBlock(const platform::TemplateRef& templ, int x, int y, float k);
+    // Draws a template of the list (neighbour rule before the first full board) and makes it.
+    Blocks* createBlock(const std::vector<platform::TemplateRef>& list, int x, int y);
+    // Scores, reports and removes the piece of a cell; an empty cell is only cleared.
+    void DestroyBlock(int x, int y);
+    void DestroyBlock(Blocks* b);
+    void DestroyBlockType(int type);
+    void EventThrow_UpdateScore();
+    void EventThrow_RemoveBlockType(int type);
+    void EventThrow_RemoveThreeorMoreBlockType(int type);
+    // Builds the grid and starts the loops, once; a piece placed in the scene may call it first.
+    void Init();
+    void Continue();
+    void AnimatorDisable();
+    void BoostOn(int index);
+    void BoostOff(int index);
+
+    // ---- Input and swaps ----
+    void UpdateInput();
+    bool swapBlock(platform::Vector2 p1, platform::Vector2 p2);
+    bool swapBlock(Blocks* a, Blocks* b);
+    bool isBlocksMoveToAnim() const;
+
+    // ---- Matching ----
+    MatchResult match3Check() const;
+    MatchResult match3Check(const Grid& grid) const;
+    static const Group* extractMatch(const MatchResult& result);
+    static Group* findListInBlockList(Blocks* b, std::vector<Group>& list, const Group* skip);
+    static std::vector<size_t> findListInBlockListAll(Blocks* b, const std::vector<Group>& list);
+    static void GetDistinctValues(Group& group);
+    void noticeDestroyToNearBlock(Blocks* b);
+    void Update3Match();
+
+    // ---- Gravity and refill ----
+    void UpdateEntryBlock();
+    void UpdateDropdown();
+    int findMovableDown(int x, int s) const;
+    bool isEmptyUpSide(int x, int s) const;
+    int checkMoveDownLeft(int x, int y) const;
+    int checkMoveDownRight(int x, int y) const;
+    // Every board cell holds a piece (blank cells do not count).
+    bool CheckFieldStable() const;
+
+    // ---- Hints and reshuffle ----
+    void UpdateHint();
+    // True when some swap of two side neighbours leaves a line on the board.
+    bool HasAvailableMove() const;
+    std::vector<platform::Vector2> GetAllAvailableMoves() const;
+    void HintOnField(std::vector<platform::Vector2> candidates);
+    void StartAnim();
+    void StopAnim();
+    void ShakeBoard();
+
+    // ---- Enemies and the end of a level ----
+    void EnemyStrike(int removed, int lastType);
+    void DestroyByBoost();
+    void CloseBoostTutor();
+    void CheckWin();
+    void CheckLoss();
+    void HideLossWindowsDuringVideo();
+
+    // One game-process tick in the documented order (tests and the bench call it directly).
+    void GameProcessTick();
+    // A cell the automation would swap first: the first matching swap of the move check's order.
+    bool FirstMatchingSwap(platform::Vector2& from, platform::Vector2& to) const;
+    // No piece moving, no swap pending and no line standing: the board waits for the player.
+    bool IsSettled() const;
+
+private:
+    platform::Coroutine fillLoop_, inputLoop_, processLoop_, hintPulse_;
+    bool descriptionWaiting_ = false;
+    uint64_t soundPlays_ = 0;
+
+    platform::Routine FillCheck();
+    platform::Routine InputLoop();
+    platform::Routine GameProcess();
+    platform::Routine WaitForDescription();
+    platform::Routine AnimateHint(platform::Ref<platform::GameObject> target);
+    void PlayMatchSound(int lastType, int times);
+    platform::Vector2 PointerWorld() const;
+    bool SwapMakesLine(const std::vector<int>& cells, int a, int b) const;
+    void ResolveSceneObjects();
+    struct ObjectPath {
+        platform::Ref<platform::GameObject>* slot;
+        std::string path;
+    };
+    std::vector<ObjectPath> windowPaths_;
+    static bool endWindowOpen_;
+};

@@ -1,0 +1,5 @@
+#include "localization/LanguageButton.h"
+
+#include "localization/Localizator.h"
+
+void LanguageButton::Start() { Localizator::Init(); }
