@@ -23,6 +23,7 @@ class GameClearCondition;
 class GameOverCondition;
 class GameSystemMessage;
 class LevelDefinition;
+struct LevelDefinitionPlaced;
 
 class GameSystem : public platform::Component {
 public:
@@ -94,7 +95,7 @@ public:
     platform::Ref<platform::GameObject> TutorText, Panel, Description, TurnsEnd;
     platform::Ref<platform::GameObject> DeathWindow, DeathWindowForest, EndWindow, PostEndWindow;
     platform::Ref<platform::GameObject> aud;  // carries the audio source of the match sounds
-    std::string Wolf = "hurt", Wolf2 = "hurt", Snake = "hurt", Wood = "wood", All = "match";
+    std::string Wolf = "hurt", Wolf2 = "hurt", Snake = "hurt", Wood = "match", All = "match";
     // Level-file name (assets/levels/NAME.json) the scene chose; "" when the scene sets the board.
     std::string _levelName;
 
@@ -132,6 +133,10 @@ public:
     // scripted play stops at a decided level. Cleared with the controller.
     static void SetEndWindowOpen(bool open);
     static bool EndWindowOpen();
+    // Answers whether a rewarded video is on screen; the video service points it at its state.
+    // While it answers true the loss windows stay hidden.
+    static std::function<bool()> VideoShowing;
+    static bool RewardedVideoOnScreen();
     static void Reset();
 
     GameSystem();
@@ -229,7 +234,15 @@ public:
 private:
     platform::Coroutine fillLoop_, inputLoop_, processLoop_, hintPulse_;
     bool descriptionWaiting_ = false;
+    bool movedThisTick_ = false;  // an entry or a fall moved a piece in this tick
+    std::vector<LevelDefinitionPlaced> guided_, blockers_;
+    std::map<std::string, int> templateTypes_;  // piece type of each template, read once
+
+public:
+    // Match sounds requested so far (each play restarts the one source).
     uint64_t soundPlays_ = 0;
+
+private:
 
     platform::Routine FillCheck();
     platform::Routine InputLoop();

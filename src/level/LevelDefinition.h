@@ -12,14 +12,16 @@
 #include "platform/Fields.h"
 #include "platform/Vector.h"
 
+// A piece standing in a cell when the level opens (cream blockers, the guided first board).
+struct LevelDefinitionPlaced {
+    platform::TemplateRef piece;
+    int x = 0;
+    int y = 0;
+};
+
 class LevelDefinition {
 public:
-    // A piece standing in a cell when the level opens (cream blockers, the guided first board).
-    struct Placed {
-        platform::TemplateRef piece;
-        int x = 0;
-        int y = 0;
-    };
+    using Placed = LevelDefinitionPlaced;
     // A condition component to make: its registered type name and its authored fields.
     struct ConditionRecord {
         std::string type;

@@ -11,6 +11,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/ShapeRaster.h"
 #include "platform/render/TextLayout.h"
@@ -52,7 +53,7 @@ SDL_FRect FitAspect(const SDL_FRect& box, float w, float h) {
 }
 
 struct Item {
-    enum class Kind : uint8_t { Image, Text, Sprite, TextMesh };
+    enum class Kind : uint8_t { Image, Text, Sprite, TextMesh, Particles };
     Kind kind = Kind::Image;
     const Component* c = nullptr;
     SDL_FRect dst{};      // UI: the rect; sprite: the box centred on the object; text mesh: anchor point
@@ -156,6 +157,14 @@ struct Renderer::Impl {
                     it.flipX = sr->flipX != (scale.x < 0);
                     it.flipY = sr->flipY != (scale.y < 0);
                     found.push_back({sr->sortingOrder, found.size(), it});
+                } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get())) {
+                    // Systems on UI objects draw with their canvas.
+                    if (o->IsUI() || !ps->enabled() || ps->Particles().empty()) continue;
+                    Item it;
+                    it.kind = Item::Kind::Particles;
+                    it.c = ps;
+                    it.scale = ppu;
+                    found.push_back({ps->sortingOrder, found.size(), it});
                 } else if (auto* tm = dynamic_cast<TextMesh*>(comp.get())) {
                     if (!tm->Visible()) continue;
                     Vector2 p = Camera::WorldToScreen(o->Position());
@@ -199,6 +208,16 @@ struct Renderer::Impl {
         if (drawOwn)
             for (auto& comp : o->Components()) {
                 if (!comp->IsAlive()) continue;
+                if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get())) {
+                    if (!ps->enabled() || ps->Particles().empty()) continue;
+                    Item it;
+                    it.kind = Item::Kind::Particles;
+                    it.c = ps;
+                    it.clipped = clipped;
+                    it.clip = clip;
+                    batches[batch].items.push_back(it);
+                    continue;
+                }
                 auto* g = dynamic_cast<Graphic*>(comp.get());
                 if (!g || !g->Visible()) continue;
                 Item it;
@@ -288,6 +307,14 @@ struct Renderer::Impl {
             auto& s = *static_cast<const SpriteRenderer*>(it.c);
             d.Add(s.color);
             d.Add(s.sprite.get());
+            break;
+        }
+        case Item::Kind::Particles: {
+            auto& ps = *static_cast<const ParticleSystem*>(it.c);
+            d.Add(ps.sprite.get());
+            d.Add(ps.Particles().size());
+            for (auto& p : ps.Particles())
+                d.Add(std::array<float, 8>{p.position.x, p.position.y, p.size, p.rotation, p.color.r, p.color.g, p.color.b, p.color.a});
             break;
         }
         case Item::Kind::TextMesh: {
@@ -590,12 +617,39 @@ struct Renderer::Impl {
         }
     }
 
+    // Particles sit at absolute positions: canvas pixels (y up) on UI objects, else world units
+    // through the camera.
+    void DrawParticles(const Item& it) {
+        const ParticleSystem& ps = *static_cast<const ParticleSystem*>(it.c);
+        bool canvas = ps.gameObject().IsUI();
+        const Sprite* sp = ps.sprite.get();
+        for (const Particle& p : ps.Particles()) {
+            Vector2 c = canvas ? p.position : Camera::WorldToScreen(Vector3{p.position});
+            float side = canvas ? p.size : p.size * it.scale;
+            if (side <= 0 || p.color.a <= 0) continue;
+            SDL_FRect box{c.x - side / 2, ScreenH - c.y - side / 2, side, side};
+            const TextureCache::Entry* tex = nullptr;
+            if (!sp || (sp->GetKind() == Sprite::Kind::Shape && sp->Source() == "rect")) tex = &Solid();
+            else if (sp->GetKind() == Sprite::Kind::Emoji) tex = &Emoji(sp->Source(), side);
+            else if (sp->GetKind() == Sprite::Kind::File) tex = &File(sp->Source());
+            else tex = &ShapeTexture(*sp, box, 1.0f);
+            if (!tex->texture) continue;
+            if (sp && sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
+            Tint(tex->texture, p.color);
+            SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
+        }
+    }
+
     void Draw() {
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
         SDL_RenderClear(r);
-        for (auto& it : world) it.kind == Item::Kind::Sprite ? DrawSprite(it) : DrawTextMesh(it);
+        for (auto& it : world) {
+            if (it.kind == Item::Kind::Sprite) DrawSprite(it);
+            else if (it.kind == Item::Kind::Particles) DrawParticles(it);
+            else DrawTextMesh(it);
+        }
         for (auto& b : batches)
             for (auto& it : b.items) {
                 if (it.clipped) {
@@ -605,6 +659,7 @@ struct Renderer::Impl {
                     SDL_RenderSetClipRect(r, nullptr);
                 }
                 if (it.kind == Item::Kind::Image) DrawImage(it);
+                else if (it.kind == Item::Kind::Particles) DrawParticles(it);
                 else DrawText(it);
             }
         SDL_RenderSetClipRect(r, nullptr);

@@ -71,9 +71,18 @@ void StateControl::Awake() {
     StartCoroutine(DecayTick());
 }
 
+// Each wait aims at the next point of a fixed grid of game time rather than a period after the
+// last resume: a resume lands on the first frame past its target, and over an hour those late
+// frames would add up to whole minutes of lost stamina and decay.
+platform::WaitForSeconds StateControl::UntilNext(double& next, float period) {
+    next += period;
+    return platform::WaitForSeconds(static_cast<float>(next - platform::Time::NowPrecise()));
+}
+
 platform::Routine StateControl::StateTick() {
+    double next = platform::Time::NowPrecise();
     for (;;) {
-        co_await platform::WaitForSeconds(StateTickSeconds);
+        co_await UntilNext(next, StateTickSeconds);
         bool inComa = ComaState::IsComa;
         if ((PersonState::GetDry() > 0 && PersonState::GetHealth() > 0) || inComa)
             PersonState::DecZeroDryOrHungryState();
@@ -99,8 +108,9 @@ void StateControl::UpdateStaminaStep() {
 }
 
 platform::Routine StateControl::DecayTick() {
+    double next = platform::Time::NowPrecise();
     for (;;) {
-        co_await platform::WaitForSeconds(DecayTickSeconds);
+        co_await UntilNext(next, DecayTickSeconds);
         UpdateStaminaStep();
         PersonState::AddEnergy(staminaStep_);
         if (ComaState::IsComa) continue;

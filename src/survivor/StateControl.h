@@ -63,6 +63,7 @@ private:
     bool duplicate_ = false;
     int staminaStep_ = BaseStaminaStep;
 
+    static platform::WaitForSeconds UntilNext(double& next, float period);
     platform::Routine StateTick();
     platform::Routine DecayTick();
     void UpdateStaminaStep();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localization/Localizator.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/PlayerPrefs.h"
@@ -87,6 +88,15 @@ void Tasks::HandleCraftItem(MissionList* list, int, Kind type, const std::string
     SaveStructData(list);
 }
 
+void Tasks::HandlePlayOnLocation(MissionList* list, const std::string& MissionName) {
+    if (!list) return;
+    for (auto& mission : *list)
+        if (Localizator::GetTextValue(mission.Name) == MissionName) {
+            mission.isLocationPlayed = true;
+            SaveStructData(list);
+        }
+}
+
 void Tasks::SaveStructData(const MissionList* list) {
     PlayerPrefs::SetInt(CurrentMissionKey, CurrentMission);
     PlayerPrefs::SetInt(CurrentEpisodeKey, CurrentEpisode);
@@ -94,6 +104,7 @@ void Tasks::SaveStructData(const MissionList* list) {
     for (const auto& m : *list) {
         SetBool(MissionKey(m, "MissionInProcess"), m.MissionInProcess);
         SetBool(MissionKey(m, "MissionComplete"), m.MissionComplete);
+        SetBool(MissionKey(m, "isLocationPlayed"), m.isLocationPlayed);
         for (size_t i = 0; i < m.Resources.size(); ++i)
             PlayerPrefs::SetInt(MissionKey(m, "Resources.AmountOfResources." + std::to_string(i)),
                                 m.Resources[i].AmountOfResources);
@@ -110,6 +121,7 @@ void Tasks::LoadStructData(MissionList* list) {
     for (auto& m : *list) {
         m.MissionInProcess = GetBool(MissionKey(m, "MissionInProcess"));
         m.MissionComplete = GetBool(MissionKey(m, "MissionComplete"));
+        m.isLocationPlayed = GetBool(MissionKey(m, "isLocationPlayed"));
         for (size_t i = 0; i < m.Resources.size(); ++i)
             m.Resources[i].AmountOfResources = PlayerPrefs::GetInt(
                 MissionKey(m, "Resources.AmountOfResources." + std::to_string(i)), m.Resources[i].MaxOfResources);

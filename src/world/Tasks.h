@@ -30,6 +30,7 @@ public:
         std::string Name;  // a text key such as "Tasks.Name.1"; the mission's identity in every key
         bool MissionInProcess = false;
         bool MissionComplete = false;
+        bool isLocationPlayed = false;  // its play-a-location goal is met
         std::vector<KeyValueStruct> Resources;
         std::vector<KeyValueStructItem> Items;
         std::vector<KeyValueStructItem> StartItems;
@@ -50,6 +51,10 @@ public:
     // name are not used.
     static void HandleCraftItem(MissionList* list, int count, PersonResources::AvailibleResources type,
                                 const std::string& MissionName);
+
+    // A won level: every mission of `list` whose name reads `MissionName` in the active language
+    // gets its play goal met, saved after each match. Nothing without a list.
+    static void HandlePlayOnLocation(MissionList* list, const std::string& MissionName);
 
     // The two index keys, then every mission of the list; nothing but the index keys without a list,
     // with an empty list or after the last episode.

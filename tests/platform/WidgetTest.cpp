@@ -248,6 +248,22 @@ TEST_F(WidgetTest, ClickFromCodeFollowsTheInteractableSwitch) {
     EXPECT_EQ(Get<ClickCounter>(root, "Counter")->hits, 1);
 }
 
+TEST_F(WidgetTest, InputSwitchedOffDropsTapsAndEndsAPressWithoutAClick) {
+    GameObject* root = Build(ButtonScene(true, true, ""));
+    GameObject* button = root->Find("Button");
+    Input::PushPointer(PointerEvent::Type::Down, {360, 640});
+    engine.Frame();
+    EventSystem::SetInputEnabled(false);
+    EXPECT_FLOAT_EQ(button->transform.localScale.x, 1.0f) << "the held button let go";
+    Input::PushPointer(PointerEvent::Type::Up, {360, 640});
+    engine.Frame();
+    Tap({360, 640});
+    EXPECT_EQ(Get<ClickCounter>(root, "Counter")->hits, 0);
+    EventSystem::SetInputEnabled(true);
+    Tap({360, 640});
+    EXPECT_EQ(Get<ClickCounter>(root, "Counter")->hits, 1);
+}
+
 TEST_F(WidgetTest, MaskStopsTouchesOutsideItsRect) {
     GameObject* root = Build(R"({"name": "Canvas", "rect": {},
       "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
@@ -506,6 +522,25 @@ TEST_F(WidgetTest, GridPlacesActiveChildrenRowByRowFromTheUpperLeft) {
         EXPECT_FLOAT_EQ(r.height, c.rect.height);
     }
     EXPECT_EQ(Get<GridLayoutGroup>(root, "Grid")->PreferredSize(), (Vector2{5 + 320, 8 + 120}));
+}
+
+TEST_F(WidgetTest, ColumnStacksRowsWithSpacingAndTheFitterGrowsItToTheirHeight) {
+    GameObject* root = Build(R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
+      "children": [{"name": "List", "rect": {"anchor": "top", "pivot": [0.5, 1], "size": [300, 10]},
+        "components": [{"type": "VerticalLayoutGroup", "spacing": 10, "padding": {"top": 20, "left": 5, "right": 5},
+                        "childControlWidth": true},
+                       {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+        "children": [{"name": "A", "rect": {"size": [50, 100]}}, {"name": "B", "rect": {"size": [50, 40]}},
+                     {"name": "Hidden", "active": false, "rect": {"size": [50, 500]}}]}]})");
+    engine.Frame();
+    Rect list = root->Find("List")->WorldRect();
+    EXPECT_FLOAT_EQ(list.height, 20 + 100 + 10 + 40) << "inactive rows take no room";
+    Rect a = root->Find("List/A")->WorldRect();
+    Rect b = root->Find("List/B")->WorldRect();
+    EXPECT_FLOAT_EQ(a.y + a.height, 1280 - 20);
+    EXPECT_FLOAT_EQ(b.y + b.height, a.y - 10);
+    EXPECT_FLOAT_EQ(a.width, 290) << "the controlled width fills the padded column";
+    EXPECT_FLOAT_EQ(b.x, list.x + 5);
 }
 
 TEST_F(WidgetTest, MalformedWidgetFieldsKeepTheirDefaultsWithOneErrorEach) {

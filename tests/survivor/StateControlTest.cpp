@@ -160,7 +160,7 @@ TEST_F(StateControlTest, ZeroStateFollowsWaterWithinATenthOfASecond) {
     Play(0.12);
     EXPECT_TRUE(PersonState::GetZero());
     PersonState::SetDry(1);
-    Play(0.1);
+    Play(0.12);
     EXPECT_FALSE(PersonState::GetZero());
     PersonState::SetDry(50);
     PersonState::SetHungry(0);

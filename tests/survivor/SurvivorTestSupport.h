@@ -5,7 +5,9 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "survivor/ComaState.h"
@@ -24,12 +26,15 @@ inline void ResetGameState() {
     StateControl::Reset();
     Tasks::Reset();
     TutorialConstructor::Reset();
-    platform::Time::SetTimeScale(1);
+    platform::Device::Reset();
+    platform::Input::Reset();
 }
 
 class EngineTest : public ::testing::Test {
 protected:
+    // Also called again inside a test to start one case of a table afresh.
     void SetUp() override {
+        engine.reset();
         ResetGameState();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         platform::PlayerPrefs::DeleteAll();

@@ -15,6 +15,10 @@ namespace {
 // Without a font file the layout still has to answer; this is a typical sans advance per em.
 constexpr float FallbackAdvancePerEm = 0.55f;
 constexpr float FallbackLinePerEm = 1.2f;
+// Line box limits per em; DejaVu (0.93 / 0.24) and the CJK faces sit inside them.
+constexpr float MaxAscentPerEm = 1.15f;
+constexpr float MaxDescentPerEm = 0.45f;
+constexpr float LineGapPerEm = 0.1f;
 // Longest markup tag we try to read; anything longer is text that happens to hold a '<'.
 constexpr size_t MaxTagLength = 48;
 constexpr int MinSizeTag = 4;
@@ -445,9 +449,13 @@ LaidOutText LayAt(const TextRequest& rq, int size, bool& brokeWord) {
                 float h = f ? float(TTF_FontHeight(f)) : st.size * FallbackLinePerEm;
                 run.height = h;
                 run.y = a;  // ascent for now; becomes a top offset below
-                ascent = std::max(ascent, a);
-                descent = std::max(descent, h - a);
-                skip = std::max(skip, f ? float(TTF_FontLineSkip(f)) : h);
+                // Some faces (Noto Sans Arabic) reserve room for stacked marks that real text
+                // rarely uses; trusting it would double-space a paragraph.
+                float effAscent = std::min(a, st.size * MaxAscentPerEm);
+                float effDescent = std::min(h - a, st.size * MaxDescentPerEm);
+                ascent = std::max(ascent, effAscent);
+                descent = std::max(descent, effDescent);
+                skip = std::max(skip, std::min(f ? float(TTF_FontLineSkip(f)) : h, effAscent + effDescent + st.size * LineGapPerEm));
             }
             run.visibleEnd = cells[j - 1].visEnd;
             line.width += run.width;

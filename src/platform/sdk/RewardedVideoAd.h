@@ -50,6 +50,8 @@ public:
 
     // Stand-in controls.
     static void SetFill(bool hasVideos);
+    // The loaded video goes stale (the network withdrew it); the next load is the game's business.
+    void Expire() { loaded_ = false; }
     static bool Fill();
     const AdRequest& LastRequest() const { return lastRequest_; }
     const std::string& LastAdUnitId() const { return lastAdUnit_; }

@@ -17,6 +17,7 @@ namespace {
 
 // One pointer: mouse and touch arrive merged, so there is never a second one.
 struct PointerState {
+    bool enabled = true;
     bool pressed = false;
     bool dragging = false;
     bool eligibleForClick = false;
@@ -160,8 +161,10 @@ void Release(PointerState& s, Vector2 position, bool allowClick) {
     if (s.dragging)
         Execute<IEndDragHandler>(s.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     Ref<GameObject> selected = s.selected;
+    bool enabled = s.enabled;
     s = PointerState{};
     s.selected = selected;
+    s.enabled = enabled;
     s.lastPosition = position;
 }
 
@@ -216,6 +219,7 @@ void Move(PointerState& s, Vector2 position) {
 }
 
 void Step(PointerState& s) {
+    if (!s.enabled) return;
     // Events may be handled by code that loads scenes or pushes more input; copy the frame's list.
     std::vector<PointerEvent> events = Input::FrameEvents();
     for (auto& e : events) {
@@ -256,6 +260,18 @@ bool EventSystem::IsPointerOverUI(Vector2 screen) {
 }
 
 bool EventSystem::IsPointerOverUI() { return IsPointerOverUI(Input::PointerPosition()); }
+
+void EventSystem::SetInputEnabled(bool on) {
+    PointerState* s = Module().Ensure();
+    if (!s || s->enabled == on) return;
+    if (!on && s->pressed) Release(*s, s->lastPosition, false);
+    s->enabled = on;
+}
+
+bool EventSystem::InputEnabled() {
+    PointerState* s = Module().Current();
+    return !s || s->enabled;
+}
 
 GameObject* EventSystem::SelectedGameObject() {
     PointerState* s = Module().Current();

@@ -36,6 +36,11 @@ public:
     static bool IsPointerOverUI(Vector2 screen);
     static bool IsPointerOverUI();  // at the pointer's last position
 
+    // Off while a loading overlay or a scripted moment must not let taps through: the frame's
+    // pointer events are dropped and a press in progress ends without a click. On for each new engine.
+    static void SetInputEnabled(bool on);
+    static bool InputEnabled();
+
     // The object that took the last press (input fields keep focus while they are selected).
     static GameObject* SelectedGameObject();
     static void SetSelectedGameObject(GameObject* object);

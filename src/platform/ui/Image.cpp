@@ -18,10 +18,10 @@ void Image::Deserialize(const Fields& f) {
     f.Get("sprite", id);
     if (!id.empty()) sprite = Sprite::Get(id);
     f.Get("filled", filled);
-    if (const auto* j = f.Raw("type")) {
+    if (const auto* j = f.Raw("imageType")) {
         // The authoring tool's image types: only "Filled" changes how an image draws here.
         if (j->is_string()) filled = *j == "Filled";
-        else f.Error("type", "expected \"Simple\", \"Sliced\" or \"Filled\"");
+        else f.Error("imageType", "expected \"Simple\", \"Sliced\" or \"Filled\"");
     }
     if (const auto* j = f.Raw("fillMethod")) {
         if (j->is_string() && *j == "Horizontal") fillMethod = FillMethod::Horizontal;

@@ -11,6 +11,11 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 void Selectable::Deserialize(const Fields& f) {
     f.Get("interactable", interactable_);
+    std::string transitionName;
+    f.Get("transition", transitionName);
+    if (transitionName == "None") transition = Transition::None;
+    else if (!transitionName.empty() && transitionName != "ColorTint")
+        f.Error("transition", "only \"ColorTint\" and \"None\" exist; ColorTint is used");
     f.Get("normalColor", normalColor);
     f.Get("pressedColor", pressedColor);
     f.Get("disabledColor", disabledColor);
@@ -73,7 +78,7 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 
 void Selectable::ApplyTint() {
     Graphic* g = target_.get();
-    if (!g) return;
+    if (!g || transition == Transition::None) return;
     // Someone else set the colour since our last tint: that is the graphic's colour from now on.
     if (!tinted_ || !(g->color == lastWritten_)) baseColor_ = g->color;
     Color tint = !interactable_ ? disabledColor : (pressed_ ? pressedColor : normalColor);

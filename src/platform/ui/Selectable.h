@@ -21,6 +21,8 @@ public:
     static constexpr Color DefaultPressed{0.78f, 0.78f, 0.78f, 1};
     static constexpr Color DefaultDisabled{0.78f, 0.78f, 0.78f, 0.5f};
 
+    enum class Transition { None, ColorTint };
+    Transition transition = Transition::ColorTint;
     Color normalColor = DefaultNormal;
     Color pressedColor = DefaultPressed;
     Color disabledColor = DefaultDisabled;

@@ -119,14 +119,20 @@ SpriteRef MakeFile(std::string_view id, std::string_view rel) {
 
 std::shared_ptr<const Sprite> Sprite::Get(std::string_view id) {
     auto& cache = Cache();
-    if (auto it = cache.find(id); it != cache.end()) return it->second;
+    // A file sprite is a different picture under another engine's assets folder.
+    std::string key(id);
+    if (id.starts_with("file:")) {
+        Engine* e = Engine::TryGet();
+        key = (e ? e->AssetsDir() : std::string(VELTRANA_ASSETS_DIR)) + "|" + key;
+    }
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     SpriteRef made;
     if (id.starts_with("emoji:")) made = MakeEmoji(id, id.substr(6));
     else if (id.starts_with("shape:")) made = MakeShape(id, id.substr(6));
     else if (id.starts_with("file:")) made = MakeFile(id, id.substr(5));
     else return Refuse(id, "expected emoji:, shape: or file:");
     // Failures are not cached: the file may appear later, and each bad request is worth its line.
-    if (made) cache.emplace(std::string(id), made);
+    if (made) cache.emplace(std::move(key), made);
     return made;
 }
 

@@ -18,6 +18,9 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
 #include "platform/world/TextMesh.h"
@@ -47,5 +50,8 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
 }
 }  // namespace platform

@@ -1,0 +1,25 @@
+#include "level/GameOverCondition_Damage.h"
+
+#include "level/GameOverCondition_Health.h"
+#include "level/GameSystem.h"
+#include "platform/SceneManager.h"
+#include "survivor/PersonState.h"
+
+void GameOverCondition_Damage::Deserialize(const platform::Fields& f) { f.Get("enemies", enemies); }
+
+void GameOverCondition_Damage::Awake() {
+    referenceType_ = GameOverCondition_Health::ReferenceTypeOf(enemies, gameObject());
+}
+
+void GameOverCondition_Damage::message(std::string type) {
+    if (referenceType_ == NoAttackType || type != std::to_string(referenceType_)) return;
+    if (countAttack <= 0) return;  // a removal report, not an attack
+    if (platform::SceneManager::ActiveSceneName() != GameOverCondition_Health::GentleLevel &&
+        GameOverCondition_Health::AttackInflicts(countAttack, wolfCounter3, wolfCounter4))
+        GameOverCondition_Health::Inflict(referenceType_);
+    if (GameSystem::IsEnemyType(referenceType_)) {
+        PersonState::DecHealth(countAttack * GameOverCondition_Health::HealthPerUnit);
+        damaged = true;
+    }
+    countAttack = 0;
+}

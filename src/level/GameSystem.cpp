@@ -1,0 +1,1308 @@
+#include "level/GameSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "level/Blocks.h"
+#include "level/BoostsKeeper.h"
+#include "level/GameClearCondition.h"
+#include "level/GameOverCondition.h"
+#include "level/GameSystemMessage.h"
+#include "level/GetPositionOfResource.h"
+#include "level/LevelDefinition.h"
+#include "localization/Localizator.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Mathf.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneManager.h"
+#include "platform/ScriptDriver.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
+#include "services/FirebaseSendAnalytics.h"
+#include "world/Tasks.h"
+
+using namespace platform;
+
+GameSystem* GameSystem::instance = nullptr;
+bool GameSystem::CalledPre = false;
+GameSystem::BoostOnBacpack GameSystem::Apply = &GameSystem::Message;
+bool GameSystem::endWindowOpen_ = false;
+std::function<bool()> GameSystem::VideoShowing;
+
+namespace {
+
+const char* const SoundsKey = "SoundButton.Sounds";
+const char* const TutorialPlayKey = "Tutorial.Play";
+const char* const DescriptionKey = "Bush.Tutorial.Step.2";
+const char* const GuidedLevel = "Bush";
+
+std::string GuidedBoardKey() { return "Bush.Tutorial.Step.3." + SceneManager::ActiveSceneName(); }
+
+// The first level keeps its hand-set board until its backpack tutorial has been shown once.
+bool GuidedBoardActive() {
+    return SceneManager::ActiveSceneName() == GuidedLevel && PlayerPrefs::GetInt(GuidedBoardKey(), 0) == 0;
+}
+
+bool Shown(const Ref<GameObject>& o) { return o && o->activeSelf(); }
+void Show(const Ref<GameObject>& o) {
+    if (o && !o->activeSelf()) o->SetActive(true);
+}
+void Hide(const Ref<GameObject>& o) {
+    if (o && o->activeSelf()) o->SetActive(false);
+}
+
+// Segment rule of the run scan: a piece extends the run of its left (or upper) neighbour when it
+// takes part in lines and has the neighbour's type. Shared by the scan and the fast move check.
+struct CellCode {
+    int type = 0;
+    bool present = false;
+    bool match3 = false;
+};
+
+bool Extends(const CellCode& prev, const CellCode& cur) {
+    return prev.present && cur.present && cur.match3 && cur.type == prev.type;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Grid
+
+Blocks* GameSystem::Grid::At(int x, int y) const {
+    if (!Inside(x, y)) return nullptr;
+    Blocks* b = slots_[size_t(y) * size_t(cols_) + size_t(x)].get();
+    return (b && !b->IsDestroying()) ? b : nullptr;
+}
+
+void GameSystem::Grid::Set(int x, int y, Blocks* b) {
+    if (Inside(x, y)) slots_[size_t(y) * size_t(cols_) + size_t(x)] = b;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Process-wide state
+
+void GameSystem::Message(int /*kind*/) {}
+
+void GameSystem::SetEndWindowOpen(bool open) { endWindowOpen_ = open; }
+
+bool GameSystem::EndWindowOpen() {
+    if (endWindowOpen_) return true;
+    GameSystem* g = instance;
+    if (!g) return false;
+    auto open = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
+    return open(g->EndWindow) || open(g->DeathWindow) || open(g->PostEndWindow) || open(g->DeathWindowForest);
+}
+
+void GameSystem::Reset() {
+    instance = nullptr;
+    CalledPre = false;
+    Apply = &GameSystem::Message;
+    endWindowOpen_ = false;
+    GameClearCondition::FakeBlock_SpawnPos = {};
+}
+
+GameSystem::GameSystem() {
+    Expose("Continue", &GameSystem::Continue);
+    Expose("AnimatorDisable", &GameSystem::AnimatorDisable);
+    Expose("BoostOn", &GameSystem::BoostOn);
+    Expose("BoostOff", &GameSystem::BoostOff);
+    Expose("CloseBoostTutor", &GameSystem::CloseBoostTutor);
+    Expose("StartAnim", &GameSystem::StartAnim);
+}
+
+GameSystem::~GameSystem() {
+    if (instance == this) instance = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void GameSystem::Deserialize(const Fields& f) {
+    instance = this;
+    f.Get("_maxX", _maxX);
+    f.Get("_maxY", _maxY);
+    f.Get("_boardshape", _boardshape);
+    std::vector<int> entry;
+    f.Get("_blockEntry", entry);
+    if (!entry.empty()) _blockEntry.assign(entry.begin(), entry.end());
+    f.Get("_isPassBlank", _isPassBlank);
+    f.Get("_background", _background);
+    f.Get("_blockSize", _blockSize);
+    f.Get("_gapX", _gapX);
+    f.Get("_gapY", _gapY);
+    f.Get("_blocks", _blocks);
+    f.Get("_match4", _match4);
+    f.Get("_match5", _match5);
+    f.Get("_matchCross", _matchCross);
+    f.Get("HintDelay", HintDelay);
+    f.Get("Wolf", Wolf);
+    f.Get("Wolf2", Wolf2);
+    f.Get("Snake", Snake);
+    f.Get("Wood", Wood);
+    f.Get("All", All);
+    // Windows live under the scene's canvas, built after this object: their paths are resolved at
+    // Start, once every root of the scene exists.
+    std::pair<const char*, Ref<GameObject>*> windows[] = {
+        {"TutorText", &TutorText},   {"Panel", &Panel},
+        {"Description", &Description}, {"TurnsEnd", &TurnsEnd},
+        {"DeathWindow", &DeathWindow}, {"DeathWindowForest", &DeathWindowForest},
+        {"EndWindow", &EndWindow},   {"PostEndWindow", &PostEndWindow},
+        {"aud", &aud}};
+    for (auto& [key, slot] : windows) {
+        std::string path;
+        f.Get(key, path);
+        if (!path.empty()) windowPaths_.push_back({slot, path});
+    }
+
+    f.Get("level", _levelName);
+    if (_levelName.empty()) return;
+    std::string error;
+    auto level = LevelDefinition::LoadNamed(_levelName, error);
+    if (!level) {
+        // A broken level file leaves an empty, inert board: the scene still opens and says why.
+        Log::Error(error);
+        _maxX = _maxY = 0;
+        return;
+    }
+    ApplyLevel(*level);
+
+    // The level's conditions become components of the conditions object, which carries the
+    // level's GameMessage relay so that the piece goals hear of matched groups.
+    std::string conditionsPath = "Conditions";
+    f.Get("conditions", conditionsPath);
+    GameObject* holder = gameObject().Find(conditionsPath);
+    if (!holder) holder = f.ResolvePath(conditionsPath);
+    if (!holder) {
+        Log::Error(level->file + ": the scene has no conditions object \"" + conditionsPath + "\"");
+        return;
+    }
+    LoadContext ctx{level->file, &gameObject()};
+    auto make = [&](const LevelDefinition::ConditionRecord& rec, const std::string& field) -> Component* {
+        auto c = ComponentRegistry::Create(rec.type);
+        if (!c) {
+            Log::Error(level->file + ": " + field + ".type: no component \"" + rec.type + "\"");
+            return nullptr;
+        }
+        Component* raw = Engine::Get().Attach(holder, std::move(c), rec.type);
+        Fields fields(rec.fields, ctx, holder, rec.type);
+        raw->Deserialize(fields);
+        return raw;
+    };
+    for (size_t i = 0; i < level->clear.size(); ++i)
+        if (auto* c = dynamic_cast<GameClearCondition*>(make(level->clear[i], "clear[" + std::to_string(i) + "]"))) {
+            c->_system = this;
+            _clearCondition.push_back(c);
+        }
+    for (size_t i = 0; i < level->over.size(); ++i)
+        if (auto* c = dynamic_cast<GameOverCondition*>(make(level->over[i], "over[" + std::to_string(i) + "]"))) {
+            c->_system = this;
+            _overCondition.push_back(c);
+        }
+    guided_ = level->guided;
+    blockers_ = level->blockers;
+}
+
+void GameSystem::ApplyLevel(const LevelDefinition& level) {
+    _maxX = level.width;
+    _maxY = level.height;
+    _boardshape = level.shape;
+    _blockEntry = level.entry;
+    _isPassBlank = level.passBlank;
+    _blockSize = level.cellSize;
+    _gapX = level.gapX;
+    _gapY = level.gapY;
+    _blocks = level.pieces;
+    _match4 = level.line;
+    _match5 = level.bomb;
+    _matchCross = level.cross;
+}
+
+void GameSystem::ResolveSceneObjects() {
+    for (auto& w : windowPaths_) {
+        GameObject* o = gameObject().Find(w.path);
+        if (!o) o = ScriptDriver::ObjectAtPath(w.path);
+        if (!o) Log::Warning("GameSystem: no object at \"" + w.path + "\"");
+        *w.slot = o;
+    }
+    windowPaths_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void GameSystem::Start() {
+    instance = this;
+    ResolveSceneObjects();
+    if (auto* canvas = FindObjectOfType<Canvas>())
+        if (!canvas->GetComponent<GetPositionOfResource>()) canvas->gameObject().AddComponent<GetPositionOfResource>();
+
+    std::vector<Blocks*> scenePieces = FindObjectsOfType<Blocks>(true);
+    for (Blocks* b : scenePieces) {
+        auto& s = b->gameObject().transform.localScale;
+        s = {s.x * ScenePieceScale, s.y * ScenePieceScale, s.z};
+    }
+    bool guided = GuidedBoardActive();
+    if (!guided) {
+        for (Blocks* b : scenePieces) {
+            Vector2 p = b->pos();
+            if (_boards.At(int(p.x), int(p.y)) == b) _boards.Set(int(p.x), int(p.y), nullptr);
+            DestroyImmediate(&b->gameObject());
+        }
+    }
+
+    for (auto* m : FindObjectsOfType<GameSystemMessage>(true)) _eventObjects.push_back(m);
+    Init();
+
+    // Pieces the level design stands on the board from the start.
+    auto place = [&](const std::vector<LevelDefinition::Placed>& list) {
+        for (auto& p : list)
+            if (!_boards.At(p.x, p.y))
+                if (Blocks* b = createBlock(p.piece, p.x, p.y, CreateScale)) _boards.Set(p.x, p.y, b);
+    };
+    if (guided) place(guided_);
+    place(blockers_);
+}
+
+void GameSystem::Init() {
+    if (_isInit) return;
+    if (_boardshape.size() != size_t(_maxX) * size_t(_maxY)) _boardshape.assign(size_t(_maxX) * size_t(_maxY), 1);
+    if (_blockEntry.size() != size_t(_maxX)) _blockEntry.resize(size_t(std::max(_maxX, 0)), true);
+    _boards = Grid(_maxY, _maxX);
+    fillLoop_ = StartCoroutine(FillCheck());
+    _isInit = true;
+    Apply = [](int kind) { BoostsKeeper::ApplyBoost(static_cast<BoostsKeeper::Kind>(kind)); };
+    Ref<GameSystem> self(this);
+    BoostsKeeper::Activate = [self](int index) {
+        if (self) self->BoostOn(index);
+    };
+    BoostsKeeper::Deactivate = [self](int index) {
+        if (self) self->BoostOff(index);
+    };
+    inputLoop_ = StartCoroutine(InputLoop());
+    processLoop_ = StartCoroutine(GameProcess());
+    if (PlayerPrefs::GetInt(TutorialPlayKey, 0) == 0) {
+        Show(TutorText);
+        Show(Panel);
+        FirebaseSendAnalytics::SendProgressEvent("Main_TutorStep", 2);
+    }
+}
+
+void GameSystem::OnDestroy() {
+    CalledPre = false;
+    endWindowOpen_ = false;
+    if (instance == this) instance = nullptr;
+}
+
+void GameSystem::Continue() { CalledPre = true; }
+
+void GameSystem::AnimatorDisable() {
+    for (auto& c : gameObject().Components())
+        if (c->TypeName() == "Animator") c->SetEnabled(false);
+}
+
+void GameSystem::BoostOn(int index) {
+    _boostOn = true;
+    boostIndex = index;
+}
+
+void GameSystem::BoostOff(int index) {
+    _boostOn = false;
+    boostIndex = index;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loops
+
+Routine GameSystem::FillCheck() {
+    for (;;) {
+        co_await WaitForSeconds(FillCheckPeriod);
+        if (CheckFieldStable()) {
+            _isFieldFull = true;
+            co_return;
+        }
+    }
+}
+
+Routine GameSystem::InputLoop() {
+    for (;;) {
+        co_await WaitForSeconds(InputPeriod);
+        UpdateInput();
+    }
+}
+
+Routine GameSystem::GameProcess() {
+    for (;;) {
+        co_await WaitForSeconds(GameProcessPeriod);
+        GameProcessTick();
+    }
+}
+
+void GameSystem::GameProcessTick() {
+    movedThisTick_ = false;
+    CheckWin();
+    if (!Called) CheckLoss();
+    HideLossWindowsDuringVideo();
+    if (_updateHint) UpdateHint();
+    UpdateEntryBlock();
+    UpdateDropdown();
+    Update3Match();
+    if (_boostOn && Input::PointerHeld()) DestroyByBoost();
+    HintOnField(GetAllAvailableMoves());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry
+
+int GameSystem::boardshape(int y, int x) const {
+    if (x < 0 || y < 0 || x >= _maxX || y >= _maxY) return 0;
+    size_t i = size_t(y) * size_t(_maxX) + size_t(x);
+    return i < _boardshape.size() ? _boardshape[i] : 1;
+}
+
+Vector2 GameSystem::blockPos(int x, int y) const {
+    // Without a frame the board is centred as if a frame fitted it exactly.
+    float sx = (_blockSize.x * _maxX + _gapX * (_maxX + 1)) / Sprite::PixelsPerUnit;
+    float sy = (_blockSize.y * _maxY + _gapY * (_maxY + 1)) / Sprite::PixelsPerUnit;
+    float w = sx * Sprite::PixelsPerUnit, h = sy * Sprite::PixelsPerUnit;
+    if (SpriteRenderer* bg = _background.get()) {
+        Vector2 size = bg->DrawSize();
+        if (size.x > 0 && size.y > 0) {
+            sx = size.x;
+            sy = size.y;
+            w = size.x * Sprite::PixelsPerUnit;
+            h = size.y * Sprite::PixelsPerUnit;
+        }
+    }
+    float px = w / sx, py = h / sy;
+    float X = (_blockSize.x / px) * (x + 0.5f) + (_gapX / px) * (x + 1) - (100 / px) * (sx / 2);
+    float Y = -((_blockSize.y / px) * (y + 0.5f) + (_gapY / px) * (y + 1) - (100 / py) * (sy / 2));
+    return {X, Y};
+}
+
+Vector2 GameSystem::blockIdx(const Blocks* b) const {
+    if (!b) return {-1, -1};
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = 0; y < _maxY; ++y)
+            if (_boards.At(x, y) == b) return {float(x), float(y)};
+    return {-1, -1};
+}
+
+Blocks* GameSystem::indexBlock(Vector2 worldPoint) const {
+    Vector2 local = gameObject().InverseTransformPoint(worldPoint);
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = 0; y < _maxY; ++y) {
+            Blocks* b = _boards.At(x, y);
+            if (!b) continue;
+            Vector2 half{0.25f, 0.25f};
+            if (SpriteRenderer* sr = b->_sprite.get())
+                if (sr->sprite) half = sr->sprite->WorldSize() * 0.25f;
+            Vector3 p = b->gameObject().transform.localPosition;
+            if (std::fabs(p.x - local.x) < half.x && std::fabs(p.y - local.y) < half.y) return b;
+        }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Making and removing pieces
+
+Blocks* GameSystem::createBlock(const TemplateRef& templ, int x, int y, float k) {
+    GameObject* o = SceneLoader::Instantiate(templ.path, &gameObject());
+    if (!o) return nullptr;
+    Blocks* b = o->GetComponent<Blocks>();
+    if (!b) {
+        Log::Error("GameSystem: the template \"" + templ.path + "\" has no Blocks component");
+        DestroyImmediate(o);
+        return nullptr;
+    }
+    b->init(this);
+    b->movePos(x, y);
+    Vector2 p = blockPos(x, y);
+    o->transform.localPosition = {p.x, p.y, 0};
+    float r = 100;
+    if (SpriteRenderer* sr = b->_sprite.get())
+        if (sr->sprite && sr->sprite->PixelSize().x > 0) r = sr->sprite->PixelSize().x;
+    float factor = b->type() == ResinType ? ResinScale : k;
+    o->transform.localScale = {_blockSize.x / r * factor, _blockSize.y / r * factor, 1};
+    b->previewPos_Y = o->Position().y;
+    return b;
+}
+
+Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int y) {
+    if (list.empty()) return nullptr;
+    int index = Random::Range(0, int(list.size()));
+    if (!GuidedBoardActive() && !_isFieldFull) {
+        // Types of the templates are read once per list from a made piece of each.
+        auto typeOf = [this](const TemplateRef& t) {
+            auto it = templateTypes_.find(t.path);
+            if (it != templateTypes_.end()) return it->second;
+            int type = -1;
+            if (GameObject* probe = SceneLoader::Instantiate(t.path, nullptr)) {
+                if (Blocks* pb = probe->GetComponent<Blocks>()) type = pb->type();
+                DestroyImmediate(probe);
+            }
+            templateTypes_[t.path] = type;
+            return type;
+        };
+        auto clashes = [&](int type) {
+            const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+            for (int i = 0; i < 4; ++i)
+                if (Blocks* n = _boards.At(x + dx[i], y + dy[i]))
+                    if (n->type() == type) return true;
+            return false;
+        };
+        if (clashes(typeOf(list[index]))) {
+            // Bounded redraw: try the others in a random order, and keep the first draw when every
+            // template would stand beside its own kind.
+            std::vector<int> order(list.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+            for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(Random::Range(0, int(i)))]);
+            for (int candidate : order)
+                if (!clashes(typeOf(list[candidate]))) {
+                    index = candidate;
+                    break;
+                }
+        }
+    }
+    return createBlock(list[size_t(index)], x, y, CreateScale);
+}
+
+void GameSystem::DestroyBlock(int x, int y) {
+    Blocks* b = _boards.At(x, y);
+    if (b) {
+        // A piece whose own removal is already running (a chain came back to it) is finished by
+        // that outer call; scoring it again would pay twice.
+        if (b->_isDestroy) return;
+        _score += RemoveScore;
+        EventThrow_RemoveBlockType(b->type());
+        std::string typeText = std::to_string(b->type());
+        for (auto& c : _overCondition)
+            if (c && c->overType() == GameOverCondition::OverType::HEALTH)
+                c->gameObject().SendMessage("message", typeText, SendMessageOptions::RequireReceiver);
+        b->destroyEvent();
+        Destroy(&b->gameObject());
+    }
+    _boards.Set(x, y, nullptr);
+}
+
+void GameSystem::DestroyBlock(Blocks* b) {
+    if (!b) return;
+    Vector2 p = b->pos();
+    int x = int(p.x), y = int(p.y);
+    // The piece may have left the board already (removed by a special earlier in this pass):
+    // then its old cell may hold something else, which must stay.
+    Blocks* there = _boards.At(x, y);
+    if (there && there != b) return;
+    DestroyBlock(x, y);
+}
+
+void GameSystem::DestroyBlockType(int type) {
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = 0; y < _maxY; ++y)
+            if (Blocks* b = _boards.At(x, y); b && b->type() == type) DestroyBlock(x, y);
+}
+
+void GameSystem::EventThrow_UpdateScore() {
+    for (auto& e : _eventObjects)
+        if (e) e->UpdateScore(_score);
+}
+
+void GameSystem::EventThrow_RemoveBlockType(int type) {
+    for (auto& e : _eventObjects)
+        if (e) e->RemoveBlock(type);
+}
+
+void GameSystem::EventThrow_RemoveThreeorMoreBlockType(int type) {
+    for (auto& e : _eventObjects)
+        if (e) e->RemoveThreeOrMore(type);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input and swaps
+
+Vector2 GameSystem::PointerWorld() const {
+    Vector3 w = Camera::ScreenToWorld(Input::PointerPosition());
+    return {w.x, w.y};
+}
+
+void GameSystem::UpdateInput() {
+    if (isBlocksMoveToAnim()) return;
+    if (Input::PointerHeld()) {
+        Blocks* under = indexBlock(PointerWorld());
+        if (_touched) {
+            Blocks* touch = _touchBlock.get();
+            if (touch && touch->IsDestroying()) touch = nullptr;
+            if (!touch || !under || under == touch) return;
+            Vector2 p = blockIdx(under), t = blockIdx(touch);
+            if (p.x >= 0 && t.x >= 0 && std::fabs(p.x - t.x) + std::fabs(p.y - t.y) == 1 && swapBlock(under, touch)) {
+                _swapTest1 = under;
+                _swapTest2 = touch;
+                _lastMoveDir = {p.x - t.x, p.y - t.y};
+                _lastMovedBlock1 = under;
+                _lastMovedBlock2 = touch;
+                under->swapEvent(touch);
+                if (_boards.At(int(p.x), int(p.y)) && !touch->IsDestroying()) touch->swapEvent(under);
+            }
+            if (Blocks* still = _touchBlock.get(); still && !still->IsDestroying()) still->mouseRelease();
+            _touchBlock = nullptr;
+        } else if (under) {
+            // A press that lands on a button or panel belongs to the interface, not the board.
+            if (EventSystem::IsPointerOverUI(Input::PointerPosition())) return;
+            _lastMoveDir = {0, 0};
+            _lastMovedBlock1 = nullptr;
+            _lastMovedBlock2 = nullptr;
+            under->mousePress();
+            _touched = true;
+            _touchBlock = under;
+        }
+    } else if (_touched) {
+        if (Blocks* touch = _touchBlock.get(); touch && !touch->IsDestroying()) {
+            touch->mouseRelease();
+            touch->Click();
+        }
+        _touchBlock = nullptr;
+        _touched = false;
+    }
+}
+
+bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
+    int x1 = int(p1.x), y1 = int(p1.y), x2 = int(p2.x), y2 = int(p2.y);
+    Blocks* a = _boards.At(x1, y1);
+    Blocks* b = _boards.At(x2, y2);
+    if ((a && !a->_canMove) || (b && !b->_canMove)) return false;
+    if (a) {
+        a->movePos(x2, y2);
+        for (Blocks* piece : FindObjectsOfType<Blocks>(true)) {
+            piece->SetEnabled(true);
+            piece->_canMove = true;
+        }
+        Hide(TutorText);
+        Hide(Panel);
+        if (!descriptionWaiting_ && Description && !Description->activeSelf()) {
+            descriptionWaiting_ = true;
+            StartCoroutine(WaitForDescription());
+        }
+        StopAnim();
+    }
+    if (b) b->movePos(x1, y1);
+    _boards.Set(x2, y2, a);
+    _boards.Set(x1, y1, b);
+    _updateHint = true;
+    return true;
+}
+
+bool GameSystem::swapBlock(Blocks* a, Blocks* b) {
+    if (!a || !b) return false;
+    return swapBlock(a->pos(), b->pos());
+}
+
+bool GameSystem::isBlocksMoveToAnim() const {
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = 0; y < _maxY; ++y)
+            if (Blocks* b = _boards.At(x, y); b && b->isAnimation()) return true;
+    return false;
+}
+
+Routine GameSystem::WaitForDescription() {
+    while (Description && !Description->activeSelf()) {
+        co_await WaitForSeconds(DescriptionPeriod);
+        if (!Description) break;
+        if (PlayerPrefs::GetInt(DescriptionKey, 0) == 0 && CheckFieldStable()) {
+            Description->SetActive(true);
+            PlayerPrefs::SetInt(DescriptionKey, 1);
+        }
+        // Once the window has been seen in an earlier run there is nothing left to wait for.
+        if (PlayerPrefs::GetInt(DescriptionKey, 0) == 1) break;
+    }
+    descriptionWaiting_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Matching
+
+GameSystem::MatchResult GameSystem::match3Check() const { return match3Check(_boards); }
+
+GameSystem::Group* GameSystem::findListInBlockList(Blocks* b, std::vector<Group>& list, const Group* skip) {
+    for (auto& g : list) {
+        if (&g == skip) continue;
+        if (std::find(g.begin(), g.end(), b) != g.end()) return &g;
+    }
+    return nullptr;
+}
+
+std::vector<size_t> GameSystem::findListInBlockListAll(Blocks* b, const std::vector<Group>& list) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (std::find(list[i].begin(), list[i].end(), b) != list[i].end()) out.push_back(i);
+    return out;
+}
+
+void GameSystem::GetDistinctValues(Group& group) {
+    Group out;
+    out.reserve(group.size());
+    for (Blocks* b : group)
+        if (std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+    group.swap(out);
+}
+
+const GameSystem::Group* GameSystem::extractMatch(const MatchResult& result) {
+    if (!result.first.empty()) return &result.first.front();
+    if (!result.second.empty()) return &result.second.front();
+    return nullptr;
+}
+
+GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const {
+    MatchResult result;
+    auto& lines = result.first;
+    auto& crossings = result.second;
+    int cols = grid.cols(), rows = grid.rows();
+    Group run;
+    run.reserve(size_t(std::max(cols, rows)));
+    auto visit = [&](Blocks* b) {
+        bool extends = b && b->UseType() == Blocks::USETYPE::MATCH3 && (run.empty() || run.front()->type() == b->type());
+        if (extends) {
+            run.push_back(b);
+            return;
+        }
+        if (run.size() >= 3) lines.push_back(run);
+        run.clear();
+        if (b) run.push_back(b);
+    };
+    for (int y = 0; y < rows; ++y) {
+        run.clear();
+        for (int x = 0; x < cols; ++x) visit(grid.At(x, y));
+        visit(nullptr);
+    }
+    for (int x = 0; x < cols; ++x) {
+        run.clear();
+        for (int y = 0; y < rows; ++y) visit(grid.At(x, y));
+        visit(nullptr);
+    }
+    if (lines.size() < 2) return result;
+
+    // Lines that share a piece merge into crossings, later lines first.
+    std::vector<bool> consumed(lines.size(), false);
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        if (consumed[size_t(i)]) continue;
+        Group& f = lines[size_t(i)];
+        for (size_t k = 0; k < f.size(); ++k) {
+            Blocks* p = f[k];
+            Group* other = findListInBlockList(p, lines, &f);
+            size_t oi = other ? size_t(other - lines.data()) : 0;
+            if (other && !consumed[oi]) {
+                consumed[size_t(i)] = consumed[oi] = true;
+                f.erase(f.begin() + long(k));
+                f.insert(f.end(), other->begin(), other->end());
+                crossings.push_back(f);
+                break;
+            }
+            if (Group* c = findListInBlockList(p, crossings, nullptr)) {
+                consumed[size_t(i)] = true;
+                f.erase(f.begin() + long(k));
+                c->insert(c->end(), f.begin(), f.end());
+                break;
+            }
+        }
+    }
+    for (int i = int(lines.size()) - 1; i >= 0; --i)
+        if (consumed[size_t(i)]) lines.erase(lines.begin() + i);
+
+    int ci = int(crossings.size()) - 1;
+    while (ci >= 0) {
+        std::vector<size_t> collected;
+        for (Blocks* p : crossings[size_t(ci)])
+            for (size_t j : findListInBlockListAll(p, crossings))
+                if (j != size_t(ci) && std::find(collected.begin(), collected.end(), j) == collected.end())
+                    collected.push_back(j);
+        if (collected.empty()) {
+            --ci;
+            continue;
+        }
+        Group merged = crossings[size_t(ci)];
+        for (size_t j : collected) merged.insert(merged.end(), crossings[j].begin(), crossings[j].end());
+        crossings[size_t(ci)] = std::move(merged);
+        std::sort(collected.rbegin(), collected.rend());
+        for (size_t j : collected) crossings.erase(crossings.begin() + long(j));
+        ci = int(crossings.size()) - 1;
+    }
+    for (int i = int(crossings.size()) - 1; i >= 0; --i) GetDistinctValues(crossings[size_t(i)]);
+    return result;
+}
+
+void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
+    Vector2 p = b->pos();
+    int x = int(p.x), y = int(p.y);
+    const int dx[] = {0, 0, -1, 1}, dy[] = {-1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        if (Blocks* n = _boards.At(x + dx[i], y + dy[i])) n->nearBlockDestroyed();
+}
+
+void GameSystem::Update3Match() {
+    if (isBlocksMoveToAnim()) return;
+    MatchResult found = match3Check();
+    auto& lines = found.first;
+    auto& crossings = found.second;
+
+    auto tally = [this](const std::vector<Group>& groups) {
+        for (const Group& g : groups) {
+            for (Blocks* p : g) {
+                Vector3 w = p->gameObject().Position();
+                GameClearCondition::FakeBlock_SpawnPos = {w.x, w.y};
+            }
+            if (g.size() >= 3)
+                for (size_t i = 0; i + 2 < g.size(); ++i) EventThrow_RemoveThreeorMoreBlockType(g.back()->type());
+        }
+    };
+    tally(lines);
+    tally(crossings);
+
+    if (_swapTest1) {
+        if (!lines.empty() || !crossings.empty()) {
+            for (auto& c : _overCondition)
+                if (c && c->overType() == GameOverCondition::OverType::MOVE)
+                    c->gameObject().SendMessage("message", "move", SendMessageOptions::RequireReceiver);
+            for (auto& c : _clearCondition)
+                if (c && c->clearType() == GameClearCondition::ClearType::TURNS)
+                    c->gameObject().SendMessage("message", "move", SendMessageOptions::RequireReceiver);
+        } else if (Blocks* a = _swapTest1.get(); a && !a->IsDestroying()) {
+            // A partner that went during the swap (a bomb firing) leaves nothing to swap back.
+            if (Blocks* b = _swapTest2.get(); b && !b->IsDestroying()) swapBlock(a, b);
+        }
+        _swapTest1 = nullptr;
+        _swapTest2 = nullptr;
+    }
+
+    int removed = 0;
+    int lastType = 0;
+    auto removeGroup = [&](const Group& g) -> Vector2 {
+        Vector2 target = g.front()->pos();
+        for (Blocks* p : g) {
+            if (_lastMovedBlock1 == p || _lastMovedBlock2 == p) target = p->pos();
+            ++removed;
+            lastType = p->type();
+            noticeDestroyToNearBlock(p);
+            DestroyBlock(p);
+        }
+        return target;
+    };
+    auto makeSpecial = [this](const std::vector<TemplateRef>& list, Vector2 cell) {
+        int x = int(cell.x), y = int(cell.y);
+        if (list.empty() || _boards.At(x, y)) return;
+        if (Blocks* b = createBlock(list, x, y)) _boards.Set(x, y, b);
+    };
+    for (const Group& g : lines) {
+        Vector2 target = removeGroup(g);
+        if (g.size() == 4) makeSpecial(_match4, target);
+        else if (g.size() == 5) makeSpecial(_match5, target);
+    }
+    for (const Group& g : crossings) {
+        Vector2 target = removeGroup(g);
+        makeSpecial(_matchCross, target);
+    }
+    if (removed > 2) {
+        EnemyStrike(removed, lastType);
+        PlayMatchSound(lastType, removed - 2);
+    }
+    if (removed >= 1) {
+        _score += MatchScore * removed;
+        EventThrow_UpdateScore();
+    }
+}
+
+void GameSystem::PlayMatchSound(int lastType, int times) {
+    if (PlayerPrefs::GetInt(SoundsKey, 1) != 1 || !aud) return;
+    const std::string& clip = lastType == BleedEnemyType   ? Wolf2
+                              : lastType == WoundEnemyType ? Wolf
+                              : lastType == PoisonEnemyType ? Snake
+                              : lastType == 2              ? Wood
+                                                           : All;
+    AudioSource* source = aud->GetComponent<AudioSource>();
+    if (!source) return;
+    for (int i = 0; i < times; ++i) {
+        // Each play restarts the same source, so the player hears one sound per pass.
+        source->clip = clip;
+        source->Play();
+        ++soundPlays_;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Gravity and refill
+
+void GameSystem::UpdateEntryBlock() {
+    for (int x = 0; x < _maxX; ++x) {
+        if (size_t(x) >= _blockEntry.size() || !_blockEntry[size_t(x)]) continue;
+        int top = -1;
+        for (int y = 0; y < _maxY; ++y)
+            if (boardshape(y, x) != 0) {
+                top = y;
+                break;
+            }
+        if (top < 0 || _boards.At(x, top)) continue;
+        if (Blocks* b = createBlock(_blocks, x, top)) {
+            _boards.Set(x, top, b);
+            _updateHint = true;
+            movedThisTick_ = true;
+        }
+    }
+}
+
+int GameSystem::findMovableDown(int x, int s) const {
+    for (int a = s; a < _maxY; ++a) {
+        if (boardshape(a, x) != 0) return _boards.At(x, a) ? -1 : a;
+        if (!_isPassBlank) return -1;
+    }
+    return -1;
+}
+
+bool GameSystem::isEmptyUpSide(int x, int s) const {
+    for (int a = s; a >= 0; --a) {
+        if (boardshape(a, x) != 0) {
+            if (Blocks* b = _boards.At(x, a)) return !b->_canMove;
+            continue;
+        }
+        if (!_isPassBlank) return true;
+    }
+    return true;
+}
+
+int GameSystem::checkMoveDownLeft(int x, int y) const {
+    if (y < 0 || x == 0) return -1;
+    Blocks* b = _boards.At(x, y);
+    if (!b) return -1;
+    if (b->_canMove && isEmptyUpSide(x - 1, y) && !_boards.At(x - 1, y + 1) && boardshape(y + 1, x - 1) != 0)
+        return findMovableDown(x - 1, y + 1);
+    return -1;
+}
+
+int GameSystem::checkMoveDownRight(int x, int y) const {
+    if (y < 0 || x >= _maxX - 1) return -1;
+    Blocks* b = _boards.At(x, y);
+    if (!b) return -1;
+    if (b->_canMove && isEmptyUpSide(x + 1, y) && !_boards.At(x + 1, y + 1) && boardshape(y + 1, x + 1) != 0)
+        return findMovableDown(x + 1, y + 1);
+    return -1;
+}
+
+void GameSystem::UpdateDropdown() {
+    bool leftFree = true, rightFree = true;
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = _maxY - 2; y >= 0; --y) {
+            if (boardshape(y, x) == 0 || !_boards.At(x, y)) continue;
+            auto move = [&](int tx, int ty) {
+                if (swapBlock(Vector2{float(tx), float(ty)}, Vector2{float(x), float(y)})) movedThisTick_ = true;
+            };
+            if (!_boards.At(x, y + 1)) {
+                int f = findMovableDown(x, y + 1);
+                if (f != -1) {
+                    move(x, f);
+                    continue;
+                }
+            }
+            if (leftFree && checkMoveDownLeft(x, y - 1) == -1) {
+                int r = checkMoveDownLeft(x, y);
+                if (r != -1) {
+                    move(x - 1, r);
+                    leftFree = false;
+                    continue;
+                }
+            }
+            if (rightFree && checkMoveDownRight(x, y - 1) == -1) {
+                int r = checkMoveDownRight(x, y);
+                if (r != -1) {
+                    move(x + 1, r);
+                    rightFree = false;
+                }
+            }
+        }
+}
+
+bool GameSystem::CheckFieldStable() const {
+    for (int y = 0; y < _maxY; ++y)
+        for (int x = 0; x < _maxX; ++x)
+            if (boardshape(y, x) != 0 && !_boards.At(x, y)) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Move check, hints and reshuffle
+
+bool GameSystem::SwapMakesLine(const std::vector<int>& codes, int a, int b) const {
+    // codes: per cell, -1 = no piece, else (type << 1) | match3.
+    auto code = [&](int x, int y, CellCode& out) {
+        int i = y * _maxX + x;
+        int v = codes[size_t(i)];
+        if (i == a) v = codes[size_t(b)];
+        else if (i == b) v = codes[size_t(a)];
+        out.present = v >= 0;
+        out.type = v >> 1;
+        out.match3 = (v & 1) != 0;
+    };
+    for (int cell : {a, b}) {
+        int cx = cell % _maxX, cy = cell / _maxX;
+        CellCode c, n, m;
+        code(cx, cy, c);
+        if (!c.present) continue;
+        // Along the row: the segment holding the cell, walking out while the rule holds.
+        int len = 1;
+        m = c;
+        for (int x = cx - 1; x >= 0; --x) {
+            code(x, cy, n);
+            if (!Extends(n, m)) break;
+            ++len;
+            m = n;
+        }
+        m = c;
+        for (int x = cx + 1; x < _maxX; ++x) {
+            code(x, cy, n);
+            if (!Extends(m, n)) break;
+            ++len;
+            m = n;
+        }
+        if (len >= 3) return true;
+        len = 1;
+        m = c;
+        for (int y = cy - 1; y >= 0; --y) {
+            code(cx, y, n);
+            if (!Extends(n, m)) break;
+            ++len;
+            m = n;
+        }
+        m = c;
+        for (int y = cy + 1; y < _maxY; ++y) {
+            code(cx, y, n);
+            if (!Extends(m, n)) break;
+            ++len;
+            m = n;
+        }
+        if (len >= 3) return true;
+    }
+    return false;
+}
+
+bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
+    if (_maxX <= 0 || _maxY <= 0) return false;
+    std::vector<int> codes(size_t(_maxX) * size_t(_maxY), -1);
+    for (int y = 0; y < _maxY; ++y)
+        for (int x = 0; x < _maxX; ++x)
+            if (Blocks* b = _boards.At(x, y))
+                codes[size_t(y * _maxX + x)] = (b->type() << 1) | (b->UseType() == Blocks::USETYPE::MATCH3 ? 1 : 0);
+    const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = 0; y < _maxY; ++y) {
+            Blocks* a = _boards.At(x, y);
+            if (!a) continue;
+            for (int d = 0; d < 4; ++d) {
+                int nx = x + dx[d], ny = y + dy[d];
+                Blocks* b = _boards.At(nx, ny);
+                if (!b) continue;
+                if (SwapMakesLine(codes, y * _maxX + x, ny * _maxX + nx)) {
+                    from = {float(x), float(y)};
+                    to = {float(nx), float(ny)};
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+bool GameSystem::HasAvailableMove() const {
+    if (_maxX <= 0 || _maxY <= 0) return false;
+    // A line already standing survives any swap that does not touch it, so it counts as a move.
+    MatchResult standing = match3Check();
+    if (extractMatch(standing)) return true;
+    std::vector<int> codes(size_t(_maxX) * size_t(_maxY), -1);
+    for (int y = 0; y < _maxY; ++y)
+        for (int x = 0; x < _maxX; ++x)
+            if (Blocks* b = _boards.At(x, y))
+                codes[size_t(y * _maxX + x)] = (b->type() << 1) | (b->UseType() == Blocks::USETYPE::MATCH3 ? 1 : 0);
+    const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = 0; y < _maxY; ++y) {
+            int a = y * _maxX + x;
+            if (codes[size_t(a)] < 0) continue;
+            for (int d = 0; d < 4; ++d) {
+                int nx = x + dx[d], ny = y + dy[d];
+                if (nx < 0 || ny < 0 || nx >= _maxX || ny >= _maxY) continue;
+                int b = ny * _maxX + nx;
+                if (codes[size_t(b)] < 0) continue;
+                if (SwapMakesLine(codes, a, b)) return true;
+            }
+        }
+    return false;
+}
+
+bool GameSystem::IsSettled() const {
+    if (isBlocksMoveToAnim() || _swapTest1 || movedThisTick_) return false;
+    return extractMatch(match3Check()) == nullptr;
+}
+
+void GameSystem::UpdateHint() {
+    // Mid-cascade the board is not what the player will face: wait until it stands still and
+    // full, keeping the request.
+    if (isBlocksMoveToAnim() || _swapTest1 || !CheckFieldStable()) return;
+    _updateHint = false;
+    if (HasAvailableMove()) return;
+    if (_isFieldFull) {
+        Show(TurnsEnd);
+        ShakeBoard();
+    }
+}
+
+std::vector<Vector2> GameSystem::GetAllAvailableMoves() const {
+    std::vector<Vector2> out;
+    if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable()) return out;
+    static const int patterns[16][4] = {
+        {-1, 1, 1, 1},   {-1, -1, 1, -1}, {-1, 1, -1, -1}, {1, 1, 1, -1},  {-2, 1, -1, 1}, {-2, -1, -1, -1},
+        {2, 1, 1, 1},    {1, -1, 2, -1},  {-1, -1, -1, -2}, {1, -1, 1, -2}, {-1, 2, -1, 1}, {1, 2, 1, 1},
+        {-2, 0, -3, 0},  {2, 0, 3, 0},    {0, -3, 0, -2},  {0, 2, 0, 3}};
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = 0; y < _maxY; ++y) {
+            Blocks* c = _boards.At(x, y);
+            if (!c) continue;
+            int t = c->type();
+            for (auto& p : patterns) {
+                Blocks* a = _boards.At(x + p[0], y + p[1]);
+                Blocks* b = _boards.At(x + p[2], y + p[3]);
+                if (a && b && a->type() == t && b->type() == t) out.push_back({float(x), float(y)});
+            }
+        }
+    return out;
+}
+
+void GameSystem::HintOnField(std::vector<Vector2> candidates) {
+    if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow) return;
+    // A line waiting for the next pass is not a dead board.
+    if (_swapTest1 || extractMatch(match3Check())) return;
+    for (;;) {
+        if (candidates.empty()) {
+            Show(TurnsEnd);
+            ShakeBoard();
+            return;
+        }
+        size_t i = size_t(Random::Range(0, int(candidates.size())));
+        Vector2 cell = candidates[i];
+        Blocks* b = _boards.At(int(cell.x), int(cell.y));
+        if (!b || IsEnemyType(b->type())) {
+            auto it = std::find(candidates.begin(), candidates.end(), cell);
+            candidates.erase(it);
+            continue;
+        }
+        HighlightedBlock = &b->gameObject();
+        Invoke("StartAnim", HintDelay);
+        HintActiveNow = true;
+        return;
+    }
+}
+
+void GameSystem::StartAnim() {
+    GameObject* o = HighlightedBlock.get();
+    if (!_isFieldFull || !o || o->IsDestroying()) return;
+    Blocks* b = o->GetComponent<Blocks>();
+    if (!b) return;
+    if (!OriginalBlockScale.count(b->type())) OriginalBlockScale[b->type()] = o->transform.localScale;
+    if (hintPulse_) StopCoroutine(hintPulse_);
+    hintPulse_ = StartCoroutine(AnimateHint(o));
+}
+
+Routine GameSystem::AnimateHint(Ref<GameObject> target) {
+    for (;;) {
+        co_await WaitForSeconds(HintPulsePeriod);
+        GameObject* o = target.get();
+        if (!HintActiveNow || !o) co_return;
+        Blocks* b = o->GetComponent<Blocks>();
+        if (!b) co_return;
+        Vector3 s = OriginalBlockScale[b->type()];
+        float v = Time::Now() / HintPulseSlowdown;
+        o->transform.localScale = {s.x + Mathf::PingPong(v, HintPulseShare * s.x),
+                                   s.y + Mathf::PingPong(v, HintPulseShare * s.y), s.z};
+    }
+}
+
+void GameSystem::StopAnim() {
+    if (!_isFieldFull) {
+        HighlightedBlock = nullptr;
+        return;
+    }
+    CancelInvoke("StartAnim");
+    if (hintPulse_) {
+        StopCoroutine(hintPulse_);
+        hintPulse_ = {};
+    }
+    if (!OriginalBlockScale.empty())
+        for (Blocks* b : FindObjectsOfType<Blocks>(true)) {
+            auto it = OriginalBlockScale.find(b->type());
+            if (it != OriginalBlockScale.end()) b->gameObject().transform.localScale = it->second;
+        }
+    HintActiveNow = false;
+    HighlightedBlock = nullptr;
+}
+
+void GameSystem::ShakeBoard() {
+    int px = 0, py = 0;
+    for (int x = 0; x < _maxX; ++x)
+        for (int y = 0; y < _maxY; ++y) {
+            if (_boards.At(px, py) && _boards.At(x, y) && Random::Range(0, 2) == 0)
+                swapBlock(Vector2{float(px), float(py)}, Vector2{float(x), float(y)});
+            px = x;
+            py = y;
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enemies, boosts, win and loss
+
+void GameSystem::EnemyStrike(int removed, int lastType) {
+    if (removed <= 2 || !IsEnemyType(lastType) || _overCondition.empty() || !_overCondition[0]) return;
+    GameObject& target = _overCondition[0]->gameObject();
+    std::vector<GameOverCondition*> takers;
+    for (auto* c : target.GetComponents<GameOverCondition>())
+        if (c->AttackReferenceType() == lastType) takers.push_back(c);
+    if (takers.empty()) return;
+    for (auto* c : takers) c->SetCountAttack(removed - 2);
+    target.SendMessage("message", std::to_string(lastType), SendMessageOptions::RequireReceiver);
+    for (auto* c : takers)
+        if (c->IsAlive()) c->SetCountAttack(0);
+}
+
+void GameSystem::DestroyByBoost() {
+    Blocks* p = indexBlock(PointerWorld());
+    if (!p || !IsEnemyType(p->type())) return;
+    if (boostIndex == LanceIndex) {
+        DestroyBlock(p);
+        CloseBoostTutor();
+        _boostOn = false;
+        if (Apply) Apply(LanceKind);
+    } else if (boostIndex == TorchIndex) {
+        Vector2 cell = p->pos();
+        int c = int(cell.x), r = int(cell.y);
+        Blocks* below = _boards.At(c, r + 1);
+        Blocks* above = _boards.At(c, r - 1);
+        Blocks* second = (below && IsEnemyType(below->type())) ? below
+                         : (above && IsEnemyType(above->type())) ? above
+                                                                  : below;
+        DestroyBlock(p);
+        // The torch is spent whenever it burned an enemy, a lone one on the bottom row included.
+        _boostOn = false;
+        if (Apply) Apply(TorchKind);
+        if (second) DestroyBlock(second);
+    }
+}
+
+void GameSystem::CloseBoostTutor() {
+    Engine::Get().VisitAll(true, [](GameObject* o) {
+        for (auto& c : o->Components())
+            if (c->IsAlive() && c->TypeName() == "TutorialBoostUsage") c->ReceiveMessage("Close", {});
+    });
+}
+
+bool GameSystem::RewardedVideoOnScreen() { return VideoShowing && VideoShowing(); }
+
+void GameSystem::CheckWin() {
+    bool clear = false;
+    for (auto& c : _clearCondition)
+        if (c && c->isClear()) clear = true;
+    if (!clear || Called || !EndWindow || !DeathWindow) return;
+    // The win waits for the last cascade to land, so the backpack and the goals are complete.
+    if (!IsSettled()) return;
+    if (Shown(DeathWindow)) {
+        // An out-of-moves offer gives way to the win the last move earned; a death does not.
+        if (CalledDeath) return;
+        Hide(DeathWindow);
+    }
+    Hide(PostEndWindow);
+    std::string scene = SceneManager::ActiveSceneName();
+    auto report = [](const char* key) {
+        Tasks::HandlePlayOnLocation(Tasks::CurrentMissionsList.get(), Localizator::GetTextValue(key));
+    };
+    if (scene == "Airplane") report("Tasks.Name.5");
+    if (Tasks::CurrentEpisode == 2) {
+        if (scene == "Airplane") report("Tasks.Name.2.1");
+        if (scene == "Bog") {
+            report("Tasks.Name.2.10");
+            PlayerPrefs::SetInt("Credits.Activate.Episode.2", 1);
+        }
+    }
+    if (scene == "Mountain") {
+        report("Tasks.Name.17");
+        PlayerPrefs::SetInt("MapData.OpenedLocations.Mountain", 0);
+        PlayerPrefs::SetInt("Credits.Activate", 1);
+    }
+    Show(EndWindow);
+    Called = true;
+}
+
+void GameSystem::CheckLoss() {
+    bool video = RewardedVideoOnScreen();
+    // The windows' final state of this tick is applied once at the end, so a window that stays
+    // up is never switched off and on again within one tick.
+    bool shown = false, hideRequested = false;
+    bool showDeath = false, showForest = false, showPost = false;
+    bool settledKnown = false, settled = false;
+    auto isSettled = [&] {
+        if (!settledKnown) {
+            settled = IsSettled();
+            settledKnown = true;
+        }
+        return settled;
+    };
+    bool deathUp = Shown(DeathWindow), postUp = Shown(PostEndWindow);
+    for (auto& c : _overCondition) {
+        if (!c) continue;
+        if (c->isOver() && !video) {
+            switch (c->overType()) {
+                case GameOverCondition::OverType::HEALTH:
+                    if (SceneManager::ActiveSceneName() == "Forest") showForest = DeathWindowForest.get() != nullptr;
+                    else showDeath = true;
+                    CalledDeath = true;
+                    shown = true;
+                    break;
+                case GameOverCondition::OverType::DAMAGE:
+                    showDeath = true;
+                    CalledDeath = true;
+                    shown = true;
+                    break;
+                case GameOverCondition::OverType::MOVE:
+                    // The last move's cascade may still win the level: decide once it has landed.
+                    if (CalledDeath || !isSettled()) break;
+                    if (!CalledPre) {
+                        if (!(postUp || showPost)) {
+                            showDeath = true;
+                            shown = true;
+                        }
+                    } else if (!(deathUp || showDeath)) {
+                        showPost = true;
+                        shown = true;
+                    }
+                    break;
+                case GameOverCondition::OverType::TIME:
+                    if (CalledDeath) break;
+                    showPost = true;
+                    shown = true;
+                    break;
+            }
+        } else if (!shown) {
+            hideRequested = true;
+            deathUp = postUp = false;
+        }
+    }
+    if (showDeath) Show(DeathWindow);
+    else if (hideRequested) Hide(DeathWindow);
+    if (showPost) Show(PostEndWindow);
+    else if (hideRequested) Hide(PostEndWindow);
+    if (showForest) Show(DeathWindowForest);
+}
+
+void GameSystem::HideLossWindowsDuringVideo() {
+    if (!RewardedVideoOnScreen()) return;
+    Hide(DeathWindow);
+    Hide(PostEndWindow);
+}

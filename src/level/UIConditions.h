@@ -1,0 +1,64 @@
+// UIConditions: the level's goal display. When the level starts it builds a column of cells from
+// the level's conditions (moves or time left, the target score, removed-of-target per goal piece,
+// or the backpack in a collect level) and refreshes them every frame. It remembers each goal
+// type's target, which the win pays into the inventory: at most twice per level, the win payment
+// and one doubling.
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "level/GameClearCondition.h"
+#include "level/GameOverCondition.h"
+#include "platform/Component.h"
+#include "platform/Fields.h"
+#include "platform/Object.h"
+#include "platform/Vector.h"
+#include "platform/ui/Sprite.h"
+
+class UIReward;
+
+class UIConditions : public platform::Component {
+public:
+    struct Resource {
+        int count = 0;
+        platform::SpriteRef sprite;
+    };
+    static constexpr float BarOffsetDefault = 30;
+    static constexpr int MaxPayments = 2;
+
+    platform::Ref<platform::GameObject> GameClearConditionObject;
+    platform::Ref<platform::GameObject> GameOverConditionObject;
+    std::vector<GameClearCondition::ClearType> ClearTypeCondition;
+    std::vector<GameOverCondition::OverType> OverTypeCondition;
+    platform::TemplateRef TurnPrefab;  // the moves-or-time cell
+    platform::TemplateRef GoalPrefab;  // the score and goal cells
+    platform::Ref<platform::GameObject> BarPanel;
+    platform::Ref<platform::GameObject> BackPackPanel;
+    platform::SpriteRef TurnSprite;
+    platform::Vector2 BarPoint{0, 0};
+    float BarOffset = BarOffsetDefault;
+    platform::Ref<UIReward> score;
+    std::vector<platform::Ref<UIReward>> RemoveBlocksCount;
+    platform::Ref<UIReward> turnObject, timeObject;
+    std::vector<int> max;
+    std::vector<std::pair<int, int>> FirstValues;        // goal type -> target, in goal order
+    std::vector<std::pair<int, Resource>> ResourceBlocks;  // goal type -> target and picture
+
+    void Deserialize(const platform::Fields& f) override;
+    void Start() override;
+    void Update() override;
+
+    // Credits every goal type's target to the inventory; false once the payments are used up.
+    bool ExtractAllResources();
+    int Payments() const { return payments_; }
+    // Target and picture of a goal type; (0, none) for a type that is no goal.
+    Resource GetResource(int type) const;
+    // Seconds left as the cell shows them: up to seven significant digits, fraction included.
+    static std::string TimeText(float seconds);
+
+private:
+    int payments_ = 0;
+    template <class T>
+    T* Find(const platform::Ref<platform::GameObject>& holder) const;
+    UIReward* MakeCell(const platform::TemplateRef& templ, bool placeAtBarPoint);
+};

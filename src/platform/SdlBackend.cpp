@@ -1,0 +1,211 @@
+#include "platform/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+
+namespace platform {
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const std::string& title) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    if (!b->Open(title)) return nullptr;
+    return b;
+}
+
+bool SdlBackend::Open(const std::string& title) {
+    // Touches come to us as mouse events only (SDL marks them with SDL_TOUCH_MOUSEID), and the
+    // mouse makes no touches: one path, so a tap is seen once.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+        // Without a sound card the game still plays; without a display it cannot.
+        Log::Warning(std::string("SDL: ") + SDL_GetError() + "; retrying without audio");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("SDL: cannot open a display: ") + SDL_GetError());
+            return false;
+        }
+    }
+    counterStart_ = SDL_GetPerformanceCounter();
+    int height = Renderer::DesignHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        height = std::min(height, int(usable.h * DesktopHeightShare));
+    int width = height * Renderer::DesignWidth / Renderer::DesignHeight;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("SDL: cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, Renderer::DesignWidth / 4, Renderer::DesignHeight / 4);
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+        Log::Error(std::string("SDL: cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(sdl_, Renderer::DesignWidth, Renderer::DesignHeight);
+    IMG_Init(IMG_INIT_PNG);
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    UpdateRasterScale();
+    Device::SetScreenSize(Renderer::DesignWidth, Renderer::DesignHeight);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl_, &info) == 0)
+        Log::Info(std::string("SDL: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer");
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    renderer_.reset();  // its textures belong to sdl_
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+}
+
+double SdlBackend::Now() {
+    return double(SDL_GetPerformanceCounter() - counterStart_) / double(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::UpdateRasterScale() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    renderer_->SetRasterScale(std::min(float(w) / Renderer::DesignWidth, float(h) / Renderer::DesignHeight));
+}
+
+Vector2 SdlBackend::WindowToDesign(float x, float y) const {
+    // SDL has already mapped mouse events into the logical 720 x 1280 space; flip to y up.
+    return {x, float(Renderer::DesignHeight) - y};
+}
+
+void SdlBackend::Handle(const SDL_Event& e, Engine& engine) {
+    switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        engine.RequestQuit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        if (!engine.Paused()) engine.Pause(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (engine.Paused()) engine.Pause(false);
+        dirty_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!engine.Paused()) engine.Pause(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (engine.Paused()) engine.Pause(false);
+            dirty_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateRasterScale();
+            dirty_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            dirty_ = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+            Input::PushBackKey();
+            inputThisFrame_ = true;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        pointerDown_ = true;
+        inputThisFrame_ = true;
+        Input::PushPointer(PointerEvent::Type::Down, WindowToDesign(float(e.button.x), float(e.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        // A phone has no hover: only a held pointer moves.
+        if (!pointerDown_) break;
+        inputThisFrame_ = true;
+        Input::PushPointer(PointerEvent::Type::Move, WindowToDesign(float(e.motion.x), float(e.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
+        pointerDown_ = false;
+        inputThisFrame_ = true;
+        Input::PushPointer(PointerEvent::Type::Up, WindowToDesign(float(e.button.x), float(e.button.y)));
+        break;
+    default:
+        // Finger events are ignored: SDL repeats every touch as a mouse event above.
+        break;
+    }
+}
+
+void SdlBackend::BeginFrame(Engine& engine) {
+    // An idle screen (the last frame drew nothing new and nobody touched it) waits for an event
+    // instead of spinning; the engine still runs a frame at least every IdleWaitMilliseconds.
+    bool idle = !drewThisFrame_ && !inputThisFrame_ && !dirty_ && presented_ > 0 && !engine.Paused();
+    bool paused = engine.Paused();
+    inputThisFrame_ = false;
+    SDL_Event e;
+    if (idle || paused) {
+        if (SDL_WaitEventTimeout(&e, IdleWaitMilliseconds)) Handle(e, engine);
+    }
+    while (SDL_PollEvent(&e)) Handle(e, engine);
+    frameStart_ = Now();
+}
+
+void SdlBackend::Draw(Engine& engine) {
+    uint64_t digest = renderer_->Prepare(engine);
+    drewThisFrame_ = dirty_ || digest != lastDigest_;
+    if (!drewThisFrame_) return;
+    renderer_->Draw();
+    lastDigest_ = digest;
+    dirty_ = false;
+}
+
+void SdlBackend::EndFrame(Engine&) {
+    if (!drewThisFrame_) return;
+    SDL_RenderPresent(sdl_);
+    ++presented_;
+    // Vsync may be missing (virtual displays); the cap keeps an animating screen at 60 fps.
+    double spent = Now() - frameStart_;
+    double budget = 1.0 / FrameRate;
+    if (spent < budget) SDL_Delay(Uint32(std::lround((budget - spent) * 1000)));
+}
+
+bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
+    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            Renderer::DesignWidth, Renderer::DesignHeight);
+    if (!target || SDL_SetRenderTarget(sdl_, target) != 0) {
+        if (target) SDL_DestroyTexture(target);
+        return Renderer::SoftwareScreenshot(engine, path);
+    }
+    renderer_->Prepare(engine);
+    renderer_->Draw();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_DestroyTexture(target);
+    dirty_ = true;  // the window's back buffer no longer holds the frame
+    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+        ok = false;
+    }
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// Audio: the game's one mixer. It plays clips on voices, in two categories with their own mute
+// switches (the game's sound and music settings), over SDL2_mixer when a device is open. Without
+// a device (headless runs, tests) nothing is heard but every voice still "plays" for its clip's
+// duration on the engine's real-time clock, and every start is written to PlayedClips().
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace platform {
+
+enum class AudioCategory { Sound, Music };
+
+struct PlayedClip {
+    std::string name;
+    AudioCategory category = AudioCategory::Sound;
+    double realtime = 0;  // engine real time at the start
+    bool muted = false;   // its category was muted, so it was not heard
+    bool loop = false;
+};
+
+class Audio {
+public:
+    // Opens the audio device when `device` is true (the desktop game); false or a failure keeps
+    // the silent bookkeeping mode. Returns whether a device is open.
+    static bool Init(bool device);
+    // Stops every voice and closes the device.
+    static void Shutdown();
+    static bool DeviceOpen();
+
+    // The clip of a name, made once and shared; nullptr (and one error line) for an unknown name.
+    static std::shared_ptr<const AudioClip> Clip(const std::string& name);
+
+    // Starts a voice; 0 when the clip is unknown. Volume is 0..1.
+    static uint64_t Play(const std::string& clip, AudioCategory category, float volume, bool loop);
+    static void Stop(uint64_t voice);
+    static void StopAll();
+    static bool IsPlaying(uint64_t voice);
+    static void SetVolume(uint64_t voice, float volume);
+
+    // A muted category keeps its voices running silently, so music picks up where it is when
+    // switched back on.
+    static void SetMuted(AudioCategory category, bool muted);
+    static bool Muted(AudioCategory category);
+
+    static const std::vector<PlayedClip>& PlayedClips();
+    static void ClearPlayedClips();
+    // Back to the start state: no voices, nothing played, nothing muted (tests, progress reset
+    // keeps the switches and does not call this).
+    static void Reset();
+};
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+#include "services/OmbrixAdRecord.h"
+
+OmbrixAdRecord OmbrixAdIcon;
+OmbrixAdRecord OmbrixAd;

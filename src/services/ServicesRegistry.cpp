@@ -1,0 +1,69 @@
+#include "services/ServicesRegistry.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/ScriptDriver.h"
+#include "platform/sdk/RewardedVideoAd.h"
+#include "platform/sdk/VideoAdvertisement.h"
+#include "platform/sdk/VideoStandIn.h"
+#include "services/ADS.h"
+#include "services/AdsButtons.h"
+#include "services/DisableAdsButtons.h"
+#include "services/HideIOSButton.h"
+#include "services/IconScript.h"
+#include "services/ManagerNotify.h"
+#include "services/OmbrixAdsScheduler.h"
+#include "services/OmbrixAdsSchedulerIcon.h"
+#include "services/UnityAds.h"
+#include "shell/ButtonMethods.h"
+
+using platform::ScriptDriver;
+
+namespace {
+
+constexpr const char* AdsUsage = "usage: ads ready [primary|fallback] | ads unavailable [primary|fallback] | ads skip | ads finish | ads fail";
+
+// `ads ready|unavailable [network]` sets whether videos can be had; `ads skip|finish|fail` acts on
+// the video on screen, as a viewer or a broken stream would.
+std::string AdsCommand(ScriptDriver&, const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2) return AdsUsage;
+    const std::string& what = args[0];
+    if (what == "ready" || what == "unavailable") {
+        std::string network = args.size() == 2 ? args[1] : "";
+        if (!network.empty() && network != "primary" && network != "fallback") return AdsUsage;
+        bool ready = what == "ready";
+        if (network != "fallback") {
+            platform::RewardedVideoAd::SetFill(ready);
+            if (!ready) platform::RewardedVideoAd::Instance().Expire();
+        }
+        if (network != "primary") platform::VideoAdvertisement::SetReady(ready);
+        return "";
+    }
+    if (args.size() != 1) return AdsUsage;
+    bool acted = false;
+    if (what == "skip") acted = platform::VideoStandIn::Skip();
+    else if (what == "finish") acted = platform::VideoStandIn::Finish();
+    else if (what == "fail") acted = platform::VideoStandIn::Fail();
+    else return AdsUsage;
+    return acted ? "" : "no video is on screen";
+}
+
+}  // namespace
+
+void RegisterServicesComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<UnityAds>("UnityAds");
+    ComponentRegistry::Register<AdsButtons>("AdsButtons");
+    ComponentRegistry::Register<DisableAdsButtons>("DisableAdsButtons");
+    ComponentRegistry::Register<ADS>("ADS");
+    ComponentRegistry::Register<ManagerNotify>("ManagerNotify");
+    ComponentRegistry::Register<HideIOSButton>("HideIOSButton");
+    ComponentRegistry::Register<IconScript>("IconScript");
+    ComponentRegistry::Register<OmbrixAdsSchedulerIcon>("OmbrixAdsSchedulerIcon");
+    ComponentRegistry::Register<OmbrixAdsScheduler>("OmbrixAdsScheduler");
+    ComponentRegistry::Register<ButtonMethods>("ButtonMethods");
+    ComponentRegistry::Register<platform::VideoStandIn>("VideoStandIn");
+    ScriptDriver::AddCommand("ads", AdsCommand);
+}

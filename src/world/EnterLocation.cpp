@@ -1,0 +1,3 @@
+#include "world/EnterLocation.h"
+
+int EnterLocation::Cost = 0;

@@ -1,0 +1,146 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/SdlBackend.h"
+
+using namespace platform;
+
+namespace {
+
+// Needs a display (Xvfb in CI); without one these tests are skipped, not failed.
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        auto backend = SdlBackend::Create();
+        if (!backend) GTEST_SKIP() << "no display";
+        sdl = backend.get();
+        EngineOptions options;
+        options.headless = false;
+        engine = std::make_unique<Engine>(options, std::move(backend));
+        engine->Frame();
+    }
+    void TearDown() override {
+        engine.reset();
+        Input::Reset();
+    }
+    // A point of the design (y up) as the window reports it, through the letterbox.
+    SDL_Point WindowPoint(Vector2 design) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(sdl->Window(), &w, &h);
+        float scale = std::min(w / 720.0f, h / 1280.0f);
+        float ox = (w - 720 * scale) / 2, oy = (h - 1280 * scale) / 2;
+        return {int(ox + design.x * scale), int(oy + (1280 - design.y) * scale)};
+    }
+    void PushButton(Uint32 type, SDL_Point p, Uint32 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(sdl->Window());
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = p.x;
+        e.button.y = p.y;
+        SDL_PushEvent(&e);
+    }
+    void PushFinger(Uint32 type, float nx, float ny) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = nx;
+        e.tfinger.y = ny;
+        SDL_PushEvent(&e);
+    }
+    std::unique_ptr<Engine> engine;
+    SdlBackend* sdl = nullptr;
+};
+
+TEST_F(SdlBackendTest, TouchTapArrivesOnceAsOneDownAndOneUpInDesignPixels) {
+    SDL_Point p = WindowPoint({180, 960});
+    // A touch as SDL delivers it: the finger events plus their mouse copies.
+    PushFinger(SDL_FINGERDOWN, 0.25f, 0.25f);
+    PushButton(SDL_MOUSEBUTTONDOWN, p, SDL_TOUCH_MOUSEID);
+    PushFinger(SDL_FINGERUP, 0.25f, 0.25f);
+    PushButton(SDL_MOUSEBUTTONUP, p, SDL_TOUCH_MOUSEID);
+    engine->Frame();
+    const auto& events = Input::FrameEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, PointerEvent::Type::Down);
+    EXPECT_EQ(events[1].type, PointerEvent::Type::Up);
+    EXPECT_NEAR(events[0].position.x, 180, 2);
+    EXPECT_NEAR(events[0].position.y, 960, 2) << "y grows upwards";
+}
+
+TEST_F(SdlBackendTest, PointsInALetterboxedWindowMapToTheDesign) {
+    // A window wider than 9:16 gets bars left and right; the design stays 720 x 1280.
+    SDL_SetWindowSize(sdl->Window(), 900, 1000);
+    for (int i = 0; i < 5; ++i) engine->Frame();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdl->Window(), &w, &h);
+    if (w != 900 || h != 1000) GTEST_SKIP() << "the window manager refused the size";
+    SDL_Point p = WindowPoint({90, 1200});
+    EXPECT_GT(p.x, 0 + (900 - 720 * 1000 / 1280) / 2) << "the point lies right of the left bar";
+    PushButton(SDL_MOUSEBUTTONDOWN, p, 0);
+    engine->Frame();
+    ASSERT_EQ(Input::FrameEvents().size(), 1u);
+    EXPECT_NEAR(Input::FrameEvents()[0].position.x, 90, 2);
+    EXPECT_NEAR(Input::FrameEvents()[0].position.y, 1200, 2);
+}
+
+TEST_F(SdlBackendTest, MouseMovesWithoutAHeldButtonAreNotPointerEvents) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = SDL_GetWindowID(sdl->Window());
+    SDL_Point p = WindowPoint({360, 640});
+    move.motion.x = p.x;
+    move.motion.y = p.y;
+    SDL_PushEvent(&move);
+    engine->Frame();
+    EXPECT_TRUE(Input::FrameEvents().empty());
+    PushButton(SDL_MOUSEBUTTONDOWN, p, 0);
+    SDL_PushEvent(&move);
+    engine->Frame();
+    ASSERT_EQ(Input::FrameEvents().size(), 2u);
+    EXPECT_EQ(Input::FrameEvents()[1].type, PointerEvent::Type::Move);
+}
+
+TEST_F(SdlBackendTest, EscapeIsTheBackKeyAndQuitAndFocusReachTheEngine) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    engine->Frame();
+    EXPECT_TRUE(Input::GetBackKeyDown());
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = SDL_GetWindowID(sdl->Window());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    engine->Frame();
+    EXPECT_TRUE(engine->Paused());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&focus);
+    engine->Frame();
+    EXPECT_FALSE(engine->Paused());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    engine->Frame();
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(SdlBackendTest, UnchangedScreenIsPresentedOnceAndThenSkipped) {
+    // The window manager's first expose and focus events may still ask for redraws.
+    for (int i = 0; i < 5; ++i) engine->Frame();
+    uint64_t before = sdl->PresentedFrames();
+    for (int i = 0; i < 3; ++i) engine->Frame();
+    EXPECT_EQ(sdl->PresentedFrames(), before) << "nothing changed, nothing drawn";
+}
+
+}  // namespace
