@@ -36,6 +36,20 @@
 #include "level/UIReward.h"
 #include "level/dangers.h"
 #include "level/starsLevel.h"
+#include "level/BushBackpack.h"
+#include "level/ClearConditionUI.h"
+#include "level/OverConditionUI.h"
+#include "level/TutorialBlocks.h"
+#include "level/TutorialBoostUsage.h"
+#include "level/UIBlock.h"
+#include "level/UIClickableBlock.h"
+#include "level/UIEndPanel.h"
+#include "level/UIEnergyConditionPanel.h"
+#include "level/UIPreEndPanel.h"
+#include "level/UISaveConditionPanel.h"
+#include "level/UIText.h"
+#include "level/UITurnsEnd.h"
+#include "level/LevelRewards.h"
 #include "platform/ComponentRegistry.h"
 
 using platform::ComponentRegistry;
@@ -77,4 +91,19 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<UIReward>("UIReward");
     ComponentRegistry::Register<dangers>("dangers");
     ComponentRegistry::Register<starsLevel>("starsLevel");
+    ComponentRegistry::Register<BushBackpack>("BushBackpack");
+    ComponentRegistry::Register<ClearConditionUI>("ClearConditionUI");
+    ComponentRegistry::Register<OverConditionUI>("OverConditionUI");
+    ComponentRegistry::Register<TutorialBlocks>("TutorialBlocks");
+    ComponentRegistry::Register<TutorialBoostUsage>("TutorialBoostUsage");
+    ComponentRegistry::Register<UIBlock>("UIBlock");
+    ComponentRegistry::Register<UIClickableBlock>("UIClickableBlock");
+    ComponentRegistry::Register<UIEndPanel>("UIEndPanel");
+    ComponentRegistry::Register<UIEnergyConditionPanel>("UIEnergyConditionPanel");
+    ComponentRegistry::Register<UIPreEndPanel>("UIPreEndPanel");
+    ComponentRegistry::Register<UISaveConditionPanel>("UISaveConditionPanel");
+    ComponentRegistry::Register<UIText>("UIText");
+    ComponentRegistry::Register<UITurnsEnd>("UITurnsEnd");
+    // The level's video rewards act on whichever level is active when a video completes.
+    LevelRewards::Install();
 }

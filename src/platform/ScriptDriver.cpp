@@ -14,6 +14,7 @@
 #include "platform/PrefStore.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/world/Camera.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -63,10 +64,7 @@ bool Visible(GameObject* o) {
 
 ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {}
 
-std::function<Vector2(Vector3)> ScriptDriver::WorldToScreen = [](Vector3 world) {
-    // The default main camera: centred on the origin, 100 pixels per unit.
-    return Vector2{360 + world.x * 100, 640 + world.y * 100};
-};
+std::function<Vector2(Vector3)> ScriptDriver::WorldToScreen = [](Vector3 world) { return Camera::WorldToScreen(world); };
 
 void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
 bool ScriptDriver::HasCommand(const std::string& name) { return Commands().count(name) > 0; }

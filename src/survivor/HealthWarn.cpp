@@ -11,5 +11,5 @@ void HealthWarn::Update() {
     if (animator->GetBool("isPlayingUse")) return;
     const char* state = alarm ? "BarRedLineAnim" : "idle";
     // Playing the state again every frame would restart it; only a change of state is played.
-    if (!animator->IsInState(state)) animator->Play(state);
+    if (animator->HasState(state) && !animator->IsInState(state)) animator->Play(state);
 }

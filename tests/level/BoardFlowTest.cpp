@@ -214,12 +214,15 @@ TEST(GameSystem, HintPulsesThreeSecondsAfterTheBoardSettlesAndStopsAtTheNextSwap
 TEST(GameSystem, CellFittingTwoPatternsIsListedTwice) {
     // (1, 1) completes the top row by moving up; on the second board also the left column by
     // moving left.
-    Board b({"ABA", "CAD", "BCB"});
-    auto once = b.sys->GetAllAvailableMoves();
-    EXPECT_EQ(std::count(once.begin(), once.end(), Vector2{1, 1}), 1);
-    Board c({"ABA", "CAD", "ACB"});
-    auto twice = c.sys->GetAllAvailableMoves();
-    EXPECT_EQ(std::count(twice.begin(), twice.end(), Vector2{1, 1}), 2);
+    struct Case {
+        std::vector<std::string> rows;
+        long listed;
+    } cases[] = {{{"ABA", "CAD", "BCB"}, 1}, {{"ABA", "CAD", "ACB"}, 2}};
+    for (auto& c : cases) {
+        Board b(c.rows);
+        auto moves = b.sys->GetAllAvailableMoves();
+        EXPECT_EQ(std::count(moves.begin(), moves.end(), Vector2{1, 1}), c.listed);
+    }
 }
 
 struct Windows {

@@ -262,11 +262,12 @@ TEST(BlockDestroyerMissile, MissileWhoseTargetWentRemovesNothing) {
 }
 
 TEST(CreamBlock, GoesWithAMatchBesideItButStaysForAPassingSpecial) {
-    Board b({"BCrD", "AAAB"});
-    b.sys->Update3Match();
-    EXPECT_EQ(b.Rows(), (std::vector<std::string>{"BC.D", "...B"}));
-    EXPECT_EQ(b.sys->nowScore(), 55);  // 45 for the line, 10 for the cream, which N does not count
-
+    {
+        Board b({"BCrD", "AAAB"});
+        b.sys->Update3Match();
+        EXPECT_EQ(b.Rows(), (std::vector<std::string>{"BC.D", "...B"}));
+        EXPECT_EQ(b.sys->nowScore(), 55);  // 45 for the line, 10 for the cream, which N does not count
+    }
     Board c({"BrD", "4CB"});
     c.At(0, 1)->Click();
     EXPECT_EQ(c.Rows(), (std::vector<std::string>{"BrD", "..."}));

@@ -103,7 +103,8 @@ public:
         for (auto& r : rows)
             for (char c : r) sys->_boardshape.push_back(c == ' ' ? 0 : 1);
         sys->_blockEntry.assign(size_t(sys->_maxX), false);
-        sys->Init();
+        // The controller's set-up clears pieces standing before it, so it runs on the empty board.
+        engine->Frame();
         for (int y = 0; y < sys->_maxY; ++y)
             for (int x = 0; x < sys->_maxX; ++x) {
                 char c = rows[size_t(y)][size_t(x)];

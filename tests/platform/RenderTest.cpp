@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -316,6 +317,27 @@ TEST_F(RenderTest, WorldTextMeshDrawsAroundItsAnchorPoint) {
     EXPECT_GT(shot.Count({300, 920, 120, 40}, ink), 200) << "letters around (360, 940)";
     EXPECT_EQ(shot.Count({300, 860, 120, 40}, ink), 0) << "nothing a line below";
     EXPECT_EQ(shot.Count({200, 920, 60, 40}, ink), 0) << "centred: nothing far to the left";
+}
+
+TEST_F(RenderTest, ParticlesOfAUiSystemDrawAtTheirCanvasPositionsInHierarchyOrder) {
+    json spark = Panel("Spark", {300, 300, 100, 100}, "#00000000");
+    spark["components"] = json::array({{{"type", "ParticleSystem"}}});
+    json cover = Panel("Cover", {200, 340, 300, 20}, "#0000ff");  // a later sibling draws over
+    GameObject* canvas = Build(CanvasNode("Canvas", 0, json::array({spark, cover})));
+    auto* ps = canvas->Find("Spark")->GetComponent<ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    ps->sprite = Sprite::Get("shape:rect");
+    ps->speed = {0, 0};
+    ps->size = {40, 40};
+    ps->lifetime = {10, 10};
+    ps->startColor = ps->endColor = Color{1, 0, 0, 1};
+    ps->fade = false;
+    ps->Emit(1);
+    Shot shot(Capture());
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_TRUE(shot.At(350, 335).Near(Red)) << shot.At(350, 335);
+    EXPECT_TRUE(shot.At(350, 350).Near(Blue)) << "the later sibling covers the particle";
+    EXPECT_TRUE(shot.At(350, 375).Near(Backdrop)) << "a 40 px particle ends 20 px above the centre";
 }
 
 TEST_F(RenderTest, EmojiSpriteImageIsDrawnInColour) {

@@ -161,7 +161,9 @@ TEST_F(WidgetTest, TapReachesOnlyTheTopmostRaycastTarget) {
         GameObject* root = Build(ButtonScene(c.raycaster, c.interactable, c.cover));
         Tap({360, 640});
         EXPECT_EQ(Get<ClickCounter>(root, "Counter")->hits, c.clicks);
-        if (c.clicks) EXPECT_EQ(Get<ClickCounter>(root, "Counter")->lastArg, 7) << "the bound argument arrives";
+        if (c.clicks) {
+            EXPECT_EQ(Get<ClickCounter>(root, "Counter")->lastArg, 7) << "the bound argument arrives";
+        }
         DestroyImmediate(root);
         engine.Frame();
     }

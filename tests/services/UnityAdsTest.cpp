@@ -6,6 +6,7 @@
 
 #include "ServicesTestSupport.h"
 #include "platform/Log.h"
+#include "platform/ScriptDriver.h"
 #include "platform/sdk/VideoStandIn.h"
 #include "platform/ui/Button.h"
 #include "services/DisableAdsButtons.h"
@@ -438,6 +439,32 @@ TEST_F(UnityAdsTest, OnlyErrorsInTheLogClearTheRatingFlag) {
     ADS::instanceRef->gameObject().SetActive(false);
     platform::Log::Error("while off");
     EXPECT_EQ(platform::PlayerPrefs::GetInt("showWhenLeave"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The automation driver's `ads` command drives the same stand-ins.
+TEST_F(UnityAdsTest, TheAdsScriptCommandSetsReadinessAndEndsTheVideoOnScreen) {
+    platform::ScriptDriver driver(*engine);
+    EXPECT_EQ(driver.RunText("ads unavailable"), 0);
+    EXPECT_FALSE(RewardedVideoAd::Fill());
+    MakeController();
+    UnityAds::ShowAd(CrystalsPlacement);
+    EXPECT_FALSE(VideoStandIn::Showing()) << "nothing to show";
+
+    EXPECT_EQ(driver.RunText("ads ready fallback"), 0);
+    EXPECT_FALSE(RewardedVideoAd::Fill()) << "only the named network";
+    UnityAds::ShowAd(CrystalsPlacement);
+    ASSERT_TRUE(VideoStandIn::Showing());
+    EXPECT_EQ(driver.RunText("ads finish\nframes 1"), 0);
+    EXPECT_EQ(Crystals(), RewardedPlacement::Crystals);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(driver.RunText("ads skip"), 1) << "no video is on screen";
+    EXPECT_EQ(driver.RunText("ads later"), 1);
+    testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST_F(EnergyWindowTest, CrystalOfferPaysTenForAQuarterOfTheStamina) {
         EXPECT_EQ(store->activeSelf(), c.storeOpen);
         auto names = AnalyticsSdk::RecentNames();
         EXPECT_EQ(names.size(), c.events);
-        if (c.events) EXPECT_EQ(names[0], "CONTENT_GetEnergy_ForCrystals_1");
+        if (c.events) {
+            EXPECT_EQ(names[0], "CONTENT_GetEnergy_ForCrystals_1");
+        }
         EXPECT_FALSE(PersonState::IsEnergyBoost);
         TearDown();
     }

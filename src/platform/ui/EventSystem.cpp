@@ -52,7 +52,6 @@ void Execute(GameObject* target, Fn fn) {
 // The canvas whose raycaster decides whether `o` takes touches, and the order it draws at; false
 // when `o` is on no canvas that takes touches or lies outside a mask on the way up.
 bool CanvasOf(GameObject* o, Vector2 screen, int& sortingOrder) {
-    Canvas* nearest = nullptr;
     bool hasRaycaster = false;
     for (GameObject* p = o; p; p = p->parent()) {
         if (p != o) {
@@ -65,7 +64,6 @@ bool CanvasOf(GameObject* o, Vector2 screen, int& sortingOrder) {
         auto* canvas = p->GetComponent<Canvas>();
         if (!canvas || !canvas->enabled()) continue;
         if (canvas->renderMode == Canvas::RenderMode::WorldSpace) return false;
-        if (!nearest) nearest = canvas;
         if (auto* r = p->GetComponent<GraphicRaycaster>(); r && r->enabled()) hasRaycaster = true;
         bool root = true;
         for (GameObject* q = p->parent(); q && root; q = q->parent())
