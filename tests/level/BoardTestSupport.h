@@ -123,7 +123,12 @@ public:
         switch (c) {
             case 'r': b = o->AddComponent<CreamBlock>(); break;
             case '4': b = o->AddComponent<Match4Blocks>(); break;
-            case '5': b = o->AddComponent<Match5Blocks>(); break;
+            case '5': {
+                auto* bomb = o->AddComponent<Match5Blocks>();
+                bomb->_effect = platform::TemplateRef{"Level/Effects/Missile"};
+                b = bomb;
+                break;
+            }
             case '+': b = o->AddComponent<MatchCrossBlocks>(); break;
             default: b = o->AddComponent<Blocks>();
         }

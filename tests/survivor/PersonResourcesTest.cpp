@@ -120,6 +120,14 @@ TEST_F(PersonResourcesTest, EveryStockChangeIsStoredAtOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("PersonResources.Torch", -1), 1);
 }
 
+TEST_F(PersonResourcesTest, SetResourceAnnouncesInAnySceneButTellsNoListener) {
+    InScene("Bush");
+    PersonResources::SetResource(Kind::Clay, 12);
+    PersonResources::SetResource(Kind::Clay, -1);
+    EXPECT_EQ(PersonResources::GetResource(Kind::Clay), 12);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"event"}));
+}
+
 TEST_F(PersonResourcesTest, ItemsAreExactlyTheToolAndFoodKinds) {
     std::vector<int> items;
     for (int i = 0; i < PersonResources::KindCount; ++i)
