@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRegistry.h"
 #include "platform/BackendFactory.h"
+#include "platform/audio/Audio.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
         options.hasSeed = true;
     }
     Engine engine(options, CreateBackend(headless));
+    Audio::Init(!engine.GetBackend().Headless());
 
     for (auto& p : cl.prefs) {
         if (p.type == "int") PlayerPrefs::SetInt(p.key, std::stoi(p.value));
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
     PlayerPrefs::Save();
     if (cl.dumpPrefs) {
         DumpPrefs();
+        Audio::Shutdown();
         return 0;
     }
 
@@ -139,5 +142,6 @@ int main(int argc, char** argv) {
     } else {
         engine.Run();
     }
+    Audio::Shutdown();
     return code;
 }

@@ -8,7 +8,8 @@
 
 void BoostBar::Deserialize(const platform::Fields& f) {
     f.Get("bar", bar);
-    f.Get("type", type);
+    // "type" names the component in scene data, so the kind goes by another key.
+    f.Get("kind", type);
     f.Get("picture", picture);
     std::string id;
     f.Get("Active", id);

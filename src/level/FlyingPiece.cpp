@@ -1,11 +1,11 @@
 #include "level/FlyingPiece.h"
 
+#include "level/BlockToBag.h"
 #include "level/Blocks.h"
 #include "level/PiecePrototype.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/world/Camera.h"
 
 void FlyingPiece::Launch(const platform::TemplateRef& prefab, const Blocks& piece, platform::Vector2 spawnWorld) {
@@ -14,10 +14,11 @@ void FlyingPiece::Launch(const platform::TemplateRef& prefab, const Blocks& piec
     if (!canvas) return;
     platform::GameObject* copy = platform::SceneLoader::Instantiate(prefab.path, &canvas->gameObject());
     if (!copy) return;
-    if (auto* img = copy->GetComponent<platform::Image>()) img->sprite = PiecePrototype::SpriteOf(&piece);
+    auto* flyer = copy->GetComponent<BlockToBag>();
+    if (flyer) flyer->SetSprite(PiecePrototype::SpriteOf(&piece));
     // Anchored at the canvas's lower-left corner, a canvas point is a screen point.
     auto& rect = copy->rect();
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.anchoredPosition = platform::Camera::WorldToScreen(platform::Vector3(spawnWorld));
-    copy->SendMessage("SetBlockType", platform::MessageArg(piece._type), platform::SendMessageOptions::DontRequireReceiver);
+    if (flyer) flyer->blockType = piece._type;
 }

@@ -149,6 +149,8 @@ void GameSystem::Deserialize(const Fields& f) {
     f.Get("Snake", Snake);
     f.Get("Wood", Wood);
     f.Get("All", All);
+    f.Get("_cellSprite", _cellSprite);
+    f.Get("_cellColor", _cellColor);
     // Windows live under the scene's canvas, built after this object: their paths are resolved at
     // Start, once every root of the scene exists.
     std::pair<const char*, Ref<GameObject>*> windows[] = {
@@ -174,22 +176,31 @@ void GameSystem::Deserialize(const Fields& f) {
         return;
     }
     ApplyLevel(*level);
+    f.Get("conditions", conditionsPath_);
+    level_ = std::make_shared<LevelDefinition>(*level);
+}
 
+void GameSystem::Awake() {
+    instance = this;
+    if (level_) MakeConditions(*level_);
+}
+
+void GameSystem::MakeConditions(const LevelDefinition& level) {
     // The level's conditions become components of the conditions object, which carries the
-    // level's GameMessage relay so that the piece goals hear of matched groups.
-    std::string conditionsPath = "Conditions";
-    f.Get("conditions", conditionsPath);
-    GameObject* holder = gameObject().Find(conditionsPath);
-    if (!holder) holder = f.ResolvePath(conditionsPath);
+    // level's GameMessage relay so that the piece goals hear of matched groups. They are made once
+    // every root of the scene exists, so their fields may point anywhere in it, and before any
+    // other component of the scene wakes.
+    GameObject* holder = gameObject().Find(conditionsPath_);
+    if (!holder) holder = ScriptDriver::ObjectAtPath(conditionsPath_);
     if (!holder) {
-        Log::Error(level->file + ": the scene has no conditions object \"" + conditionsPath + "\"");
+        Log::Error(level.file + ": the scene has no conditions object \"" + conditionsPath_ + "\"");
         return;
     }
-    LoadContext ctx{level->file, &gameObject()};
+    LoadContext ctx{level.file, &gameObject()};
     auto make = [&](const LevelDefinition::ConditionRecord& rec, const std::string& field) -> Component* {
         auto c = ComponentRegistry::Create(rec.type);
         if (!c) {
-            Log::Error(level->file + ": " + field + ".type: no component \"" + rec.type + "\"");
+            Log::Error(level.file + ": " + field + ".type: no component \"" + rec.type + "\"");
             return nullptr;
         }
         Component* raw = Engine::Get().Attach(holder, std::move(c), rec.type);
@@ -197,18 +208,18 @@ void GameSystem::Deserialize(const Fields& f) {
         raw->Deserialize(fields);
         return raw;
     };
-    for (size_t i = 0; i < level->clear.size(); ++i)
-        if (auto* c = dynamic_cast<GameClearCondition*>(make(level->clear[i], "clear[" + std::to_string(i) + "]"))) {
+    for (size_t i = 0; i < level.clear.size(); ++i)
+        if (auto* c = dynamic_cast<GameClearCondition*>(make(level.clear[i], "clear[" + std::to_string(i) + "]"))) {
             c->_system = this;
             _clearCondition.push_back(c);
         }
-    for (size_t i = 0; i < level->over.size(); ++i)
-        if (auto* c = dynamic_cast<GameOverCondition*>(make(level->over[i], "over[" + std::to_string(i) + "]"))) {
+    for (size_t i = 0; i < level.over.size(); ++i)
+        if (auto* c = dynamic_cast<GameOverCondition*>(make(level.over[i], "over[" + std::to_string(i) + "]"))) {
             c->_system = this;
             _overCondition.push_back(c);
         }
-    guided_ = level->guided;
-    blockers_ = level->blockers;
+    guided_ = level.guided;
+    blockers_ = level.blockers;
 }
 
 void GameSystem::ApplyLevel(const LevelDefinition& level) {
@@ -261,6 +272,7 @@ void GameSystem::Start() {
 
     for (auto* m : FindObjectsOfType<GameSystemMessage>(true)) _eventObjects.push_back(m);
     Init();
+    DrawCells();
 
     // Pieces the level design stands on the board from the start.
     auto place = [&](const std::vector<LevelDefinition::Placed>& list) {
@@ -270,6 +282,24 @@ void GameSystem::Start() {
     };
     if (guided) place(guided_);
     place(blockers_);
+}
+
+void GameSystem::DrawCells() {
+    if (_cellSprite.empty()) return;
+    GameObject* holder = Engine::Get().CreateObject("Cells", &gameObject());
+    Vector2 size{_blockSize.x / Sprite::PixelsPerUnit * CellBackdropShare, _blockSize.y / Sprite::PixelsPerUnit * CellBackdropShare};
+    for (int y = 0; y < _maxY; ++y)
+        for (int x = 0; x < _maxX; ++x) {
+            if (!IsBoardCell(x, y)) continue;
+            GameObject* cell = Engine::Get().CreateObject("Cell", holder);
+            Vector2 p = blockPos(x, y);
+            cell->transform.localPosition = {p.x, p.y, 0};
+            auto* sr = cell->AddComponent<SpriteRenderer>();
+            sr->SetSprite(_cellSprite);
+            sr->size = size;
+            sr->color = _cellColor;
+            sr->sortingOrder = CellSortingOrder;
+        }
 }
 
 void GameSystem::Init() {

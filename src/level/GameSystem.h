@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     static constexpr float ResinScale = 0.94f;  // the resin drop sprite fills its cell less
     static constexpr int ResinType = 9;
     static constexpr float ScenePieceScale = 1.07f;
+    static constexpr float CellBackdropShare = 0.96f;  // of a cell, leaving a seam between cells
+    static constexpr int CellSortingOrder = 2;         // over the frame, under every piece
     static constexpr int LanceKind = 15;  // inventory kinds of the two board boosts
     static constexpr int TorchKind = 16;
     static constexpr int LanceIndex = 0;
@@ -96,6 +99,9 @@ public:
     platform::Ref<platform::GameObject> DeathWindow, DeathWindowForest, EndWindow, PostEndWindow;
     platform::Ref<platform::GameObject> aud;  // carries the audio source of the match sounds
     std::string Wolf = "hurt", Wolf2 = "hurt", Snake = "hurt", Wood = "match", All = "match";
+    // Backdrop drawn under every board cell (blank cells stay open), so the shape reads at a glance.
+    std::string _cellSprite;
+    platform::Color _cellColor{1, 1, 1, 0.35f};
     // Level-file name (assets/levels/NAME.json) the scene chose; "" when the scene sets the board.
     std::string _levelName;
 
@@ -143,6 +149,8 @@ public:
     ~GameSystem() override;
 
     void Deserialize(const platform::Fields& f) override;
+    // Makes the level file's conditions on the conditions object.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -253,6 +261,10 @@ private:
     platform::Vector2 PointerWorld() const;
     bool SwapMakesLine(const std::vector<int>& cells, int a, int b) const;
     void ResolveSceneObjects();
+    void MakeConditions(const LevelDefinition& level);
+    std::shared_ptr<LevelDefinition> level_;
+    std::string conditionsPath_ = "Conditions";
+    void DrawCells();
     struct ObjectPath {
         platform::Ref<platform::GameObject>* slot;
         std::string path;

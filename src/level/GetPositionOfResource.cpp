@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "level/UIBackPack.h"
+#include "level/UIReward.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
@@ -14,9 +16,21 @@ void GetPositionOfResource::Deserialize(const Fields& f) { f.Get("Test", Test); 
 
 void GetPositionOfResource::Awake() { instance = this; }
 
-GameObject* GetPositionOfResource::GetObjectInBackpackCell() { return nullptr; }
+GameObject* GetPositionOfResource::GetObjectInBackpackCell() {
+    GetPositionOfResource* self = instance.get();
+    if (!self || !self->Backpack) return nullptr;
+    return self->Backpack->GetObjectInCurrentCell();
+}
 
-Vector2 GetPositionOfResource::GetPositionOfBar(int /*Type*/) { return {0, 0}; }
+Vector2 GetPositionOfResource::GetPositionOfBar(int Type) {
+    Vector2 found{0, 0};
+    for (UIReward* cell : FindObjectsOfType<UIReward>())
+        if (cell->type == Type) {
+            GameObject& o = cell->gameObject();
+            found = o.IsUI() ? o.WorldRect().Center() : Vector2{o.Position().x, o.Position().y};
+        }
+    return found;
+}
 
 void GetPositionOfResource::TestBackpack() {
     GameObject* o = GetObjectInBackpackCell();

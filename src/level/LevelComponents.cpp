@@ -1,6 +1,7 @@
 #include "level/LevelComponents.h"
 
 #include "level/BlockDestroyerMissile.h"
+#include "level/BlockToBag.h"
 #include "level/Blocks.h"
 #include "level/CreamBlock.h"
 #include "level/GameMessage.h"
@@ -43,6 +44,7 @@
 #include "level/TutorialBoostUsage.h"
 #include "level/UIBlock.h"
 #include "level/UIClickableBlock.h"
+#include "level/UIDeathWindow.h"
 #include "level/UIEndPanel.h"
 #include "level/UIEnergyConditionPanel.h"
 #include "level/UIPreEndPanel.h"
@@ -62,6 +64,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<MatchCrossBlocks>("MatchCrossBlocks");
     ComponentRegistry::Register<CreamBlock>("CreamBlock");
     ComponentRegistry::Register<BlockDestroyerMissile>("BlockDestroyerMissile");
+    ComponentRegistry::Register<BlockToBag>("BlockToBag");
     ComponentRegistry::Register<GameMessage>("GameMessage");
     ComponentRegistry::Register<ScoreUI>("ScoreUI");
     ComponentRegistry::Register<MatchSound>("MatchSound");
@@ -98,6 +101,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<TutorialBoostUsage>("TutorialBoostUsage");
     ComponentRegistry::Register<UIBlock>("UIBlock");
     ComponentRegistry::Register<UIClickableBlock>("UIClickableBlock");
+    ComponentRegistry::Register<UIDeathWindow>("UIDeathWindow");
     ComponentRegistry::Register<UIEndPanel>("UIEndPanel");
     ComponentRegistry::Register<UIEnergyConditionPanel>("UIEnergyConditionPanel");
     ComponentRegistry::Register<UIPreEndPanel>("UIPreEndPanel");

@@ -1,6 +1,7 @@
 #include "level/UIBoosts.h"
 
 #include "level/BoostsKeeper.h"
+#include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,15 @@ platform::SpriteRef ReadSprite(const platform::Fields& f, const char* key) {
 
 }  // namespace
 
+UIBoosts::UIBoosts() { Expose("Press", &UIBoosts::Press); }
+
+void UIBoosts::Press() {
+    BoostsKeeper* keeper = platform::FindObjectOfType<BoostsKeeper>();
+    if (!keeper) keeper = BoostsKeeper::instance.get();
+    if (keeper) keeper->ActivateBtn(index);
+    Refresh();
+}
+
 void UIBoosts::Deserialize(const platform::Fields& f) {
     f.Get("BoostBackground", BoostBackground);
     f.Get("BoostAmount", BoostAmount);
@@ -24,7 +34,15 @@ void UIBoosts::Deserialize(const platform::Fields& f) {
     f.Get("index", index);
 }
 
-void UIBoosts::Start() { StartCoroutine(BoostState()); }
+void UIBoosts::Start() {
+    // A level opened straight from the command line has had no scene with the keeper before it;
+    // the first keeper loads the carried boosts from the save and stays for every later scene.
+    if (!BoostsKeeper::instance) {
+        auto* holder = platform::Engine::Get().CreateObject("BoostsKeeper");
+        holder->AddComponent<BoostsKeeper>();
+    }
+    StartCoroutine(BoostState());
+}
 
 platform::Routine UIBoosts::BoostState() {
     for (;;) {

@@ -22,11 +22,14 @@ public:
     int index = 0;  // board index: 0 lance, 1 torch, 2 axe
     bool ElementFound = false;
 
+    UIBoosts();
     void Deserialize(const platform::Fields& f) override;
     void Start() override;
     void SetBackground(const platform::SpriteRef& sprite);
     void SetText(const std::string& text);
     void SetBoostImage(const platform::SpriteRef& sprite);
+    // The button's press: toggles the kind through the keeper, as the shared boost handler does.
+    void Press();
     // One refresh, as the loop makes it.
     void Refresh();
 

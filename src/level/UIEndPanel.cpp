@@ -54,7 +54,8 @@ void UIEndPanel::Deserialize(const platform::Fields& f) {
     f.Get("GoalRewardPrefab", GoalRewardPrefab);
     f.Get("BlockPanel", BlockPanel);
     f.Get("BlockOffset", BlockOffset);
-    f.Get("type", type);
+    // "type" names the component in scene data, so the field goes by another key.
+    f.Get("creditedType", type);
 }
 
 void UIEndPanel::OnEnable() { LevelPanels::Opened(); }

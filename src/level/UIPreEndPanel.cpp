@@ -7,6 +7,13 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
+UIPreEndPanel::UIPreEndPanel() { Expose("Decline", &UIPreEndPanel::Decline); }
+
+void UIPreEndPanel::Decline() {
+    GameSystem::CalledPre = true;
+    gameObject().SetActive(false);
+}
+
 void UIPreEndPanel::Deserialize(const platform::Fields& f) {
     UIEnergyOrCrystalsPanel::Deserialize(f);
     f.Get("OverCondition", OverCondition);

@@ -13,8 +13,11 @@ public:
     platform::Ref<platform::GameObject> OverCondition;  // holds the level's move limit
     platform::Ref<platform::GameObject> PostEndPanel;   // authored, not read
 
+    UIPreEndPanel();
     void Deserialize(const platform::Fields& f) override;
     void PostAction() override;
+    // The offer turned down: it is not made again, and the level's loss window follows.
+    void Decline();
     // Five more moves on the active level's move limit: the offer's and its video's grant.
     static void GrantExtraMoves(int moves);
 

@@ -7,7 +7,8 @@
 void UIReward::Deserialize(const platform::Fields& f) {
     f.Get("Image", Image);
     f.Get("Text", Text);
-    f.Get("type", type);
+    // "type" names the component in scene data, so the tag goes by another key.
+    f.Get("pieceType", type);
 }
 
 void UIReward::SetImage(const platform::SpriteRef& sprite) {

@@ -127,7 +127,14 @@ void SdlBackend::Handle(const SDL_Event& e, Engine& engine) {
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
             Input::PushBackKey();
             inputThisFrame_ = true;
+        } else if (Input::TextInputWanted() && (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN)) {
+            Input::PushText(e.key.keysym.sym == SDLK_BACKSPACE ? "\b" : "\n");
+            inputThisFrame_ = true;
         }
+        break;
+    case SDL_TEXTINPUT:
+        Input::PushText(e.text.text);
+        inputThisFrame_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -159,6 +166,11 @@ void SdlBackend::BeginFrame(Engine& engine) {
     bool idle = !drewThisFrame_ && !inputThisFrame_ && !dirty_ && presented_ > 0 && !engine.Paused();
     bool paused = engine.Paused();
     inputThisFrame_ = false;
+    // The on-screen keyboard (or the desktop's text input) follows whatever field has focus.
+    if (Input::TextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Input::TextInputWanted()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event e;
     if (idle || paused) {
         if (SDL_WaitEventTimeout(&e, IdleWaitMilliseconds)) Handle(e, engine);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "level/BlockToBag.h"
 #include "level/Blocks.h"
 #include "level/GameClearCondition_Blocks.h"
 #include "level/GameClearCondition_Collect.h"
@@ -90,6 +91,20 @@ TEST_F(ConditionsTest, PieceGoalsCountCreditsAndNeverGoBelowZero) {
         EXPECT_EQ(goal->_count, c.left);
         EXPECT_EQ(goal->isClear(), c.clear);
     }
+}
+
+TEST_F(ConditionsTest, EveryCreditLaunchesAFlyingCopyAlsoForAMetGoal) {
+    paneltest::Build({{"name", "Canvas"}, {"rect", {{"anchor", "stretch"}}}, {"components", {{{"type", "Canvas"}}}}});
+    auto* goal =
+        Make<GameClearCondition_Blocks>("GameClearCondition_Blocks", {{"_types", {"Level/Pieces/Log"}}, {"_count", {1}}});
+    engine.Frame();  // the goal loads its copy's template when it starts
+    GameClearCondition::FakeBlock_SpawnPos = {1.0f, -2.0f};
+    goal->RemoveThreeOrMoreType(2);
+    goal->RemoveThreeOrMoreType(2);
+    auto copies = platform::FindObjectsOfType<BlockToBag>();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->blockType, 2);
+    EXPECT_EQ(goal->_count[0], 0);
 }
 
 TEST_F(ConditionsTest, OfTwoGoalsOfOneTypeOnlyTheFirstIsCredited) {

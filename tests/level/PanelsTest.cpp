@@ -30,6 +30,8 @@
 #include "level/UIReward.h"
 #include "level/UISaveConditionPanel.h"
 #include "level/UITurnsEnd.h"
+#include "localization/Localizator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -57,6 +59,14 @@ namespace {
 
 constexpr int Log = 2;    // piece types as the board numbers them
 constexpr int Water = 1;
+
+// An object by its path from a root, inactive ones included.
+GameObject* Path(const std::string& path) {
+    auto slash = path.find('/');
+    GameObject* root = GameObject::FindObject(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    return root->Find(path.substr(slash + 1));
+}
 
 std::string TextOf(GameObject* o) {
     auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
@@ -116,14 +126,14 @@ protected:
                           {"children", {{{"name", "Backpack"}, {"components", {fields}}, {"children", {{{"name", "Slots"}, {"children", slots}}}}},
                                         Button("Back")}}});
         collect = GameObject::FindObject("Level")->GetComponent<GameClearCondition_Collect>();
-        backpack = GameObject::FindObject("Canvas/Backpack")->GetComponent<UIBackPack>();
+        backpack = Path("Canvas/Backpack")->GetComponent<UIBackPack>();
         Frames(1);  // the backpack subscribes when it starts
     }
     void Unit(int type, int times = 1) {
         for (int i = 0; i < times; ++i) collect->RemoveThreeOrMoreType(type);
     }
     std::string CellText(int slot) {
-        GameObject* s = GameObject::FindObject("Canvas/Backpack/Slots/S" + std::to_string(slot));
+        GameObject* s = Path("Canvas/Backpack/Slots/S" + std::to_string(slot));
         if (!s || s->ChildCount() == 0) return "<empty>";
         return TextOf(s->GetChild(s->ChildCount() - 1)->Find("Count"));
     }
@@ -143,7 +153,7 @@ protected:
                           {"components", {{{"type", "Canvas"}},
                                           {{"type", "UIConditions"}, {"GameClearConditionObject", "Level"},
                                            {"GameOverConditionObject", "Level"}, {"TurnPrefab", "Level/UI/TurnCell"},
-                                           {"GoalPrefab", "Level/UI/GoalCell"}, {"BarPanel", "Bar"}, {"TurnSprite", "emoji:👣"}}}}},
+                                           {"GoalPrefab", "Level/UI/GoalCell"}, {"BarPanel", "Bar"}, {"TurnSprite", "emoji:👣"}}}},
                           {"children", {{{"name", "Bar"}, {"rect", {{"size", {220, 600}}}}}}}});
         goals = GameObject::FindObject("Level")->GetComponent<GameClearCondition_Blocks>();
         moves = GameObject::FindObject("Level")->GetComponent<GameOverCondition_Move>();
@@ -154,16 +164,16 @@ protected:
     // The win window, inactive until the level is won, as the scenes hold it.
     UIEndPanel* endPanel = nullptr;
     void EndWindow(int type = -1) {
-        paneltest::Build({{"name", "EndWindow"},
+        GameObject* window = paneltest::Build({{"name", "EndWindow"},
                           {"active", false},
                           {"rect", {{"anchor", "stretch"}}},
                           {"components", {{{"type", "UIEndPanel"}, {"Counter", "Counter"}, {"AcceptButton", "Accept"},
                                            {"BackpackRewardPrefab", "Level/UI/EndRewardCell"},
                                            {"GoalRewardPrefab", "Level/UI/EndGoalCell"}, {"BlockPanel", "Cells"},
-                                           {"OverCondition", "Level"}, {"type", type}}}}},
+                                           {"OverCondition", "Level"}, {"creditedType", type}}}},
                           {"children", {Label("Counter"), Button("Accept"), {{"name", "Cells"}, {"rect", {{"size", {600, 200}}}}}}}});
-        endPanel = GameObject::FindObject("EndWindow")->GetComponent<UIEndPanel>();
-        GameObject::FindObject("EndWindow/Accept")->GetComponent<platform::Button>()->SetInteractable(false);
+        endPanel = window->GetComponent<UIEndPanel>();
+        window->Find("Accept")->GetComponent<platform::Button>()->SetInteractable(false);
     }
     void Win() {
         endPanel->gameObject().SetActive(true);
@@ -195,7 +205,7 @@ TEST_F(PanelsTest, EachUnitTakesACellOfItsOwnAndTheTypeKeepsARunningTotal) {
     EXPECT_EQ(stack[0].second.cellIndex, 2);
     EXPECT_EQ(stack[1].first, "1");
     EXPECT_EQ(stack[1].second.cellIndex, 3);
-    EXPECT_EQ(backpack->GetObjectInCurrentCell(), GameObject::FindObject("Canvas/Backpack/Slots/S3")->GetChild(0));
+    EXPECT_EQ(backpack->GetObjectInCurrentCell(), Path("Canvas/Backpack/Slots/S3")->GetChild(0));
     EXPECT_EQ(backpack->GetResource(Log).count, 3);
     EXPECT_TRUE(backpack->GetResource(Log).sprite);
     EXPECT_EQ(backpack->GetResource(8).count, 0);
@@ -243,7 +253,7 @@ TEST_F(PanelsTest, TheBackpackPaysItsTotalsAtMostTwicePerLevel) {
 TEST_F(PanelsTest, OnTheFirstBushPlayTheBackButtonWaitsForAFullBackpack) {
     engine.LoadSceneNow("Bush");
     CollectLevel(9, true);
-    GameObject* back = GameObject::FindObject("Canvas/Back");
+    GameObject* back = Path("Canvas/Back");
     EXPECT_FALSE(Interactable(back));
     Unit(Log, 8);
     EXPECT_FALSE(Interactable(back));
@@ -255,7 +265,7 @@ TEST_F(PanelsTest, LaterBushPlaysKeepTheBackButton) {
     engine.LoadSceneNow("Bush");
     PlayerPrefs::SetInt("Bush.Tutorial.Step.3.Bush", 1);
     CollectLevel(9, true);
-    EXPECT_TRUE(Interactable(GameObject::FindObject("Canvas/Back")));
+    EXPECT_TRUE(Interactable(Path("Canvas/Back")));
 }
 
 // ---- Goal display ----
@@ -352,20 +362,20 @@ TEST_F(PanelsTest, AWonGoalLevelPaysTheTargetsAndShowsTheMovesLeft) {
     Win();
     EXPECT_EQ(PersonResources::GetResource(Kind::Wood), 10);
     EXPECT_EQ(PersonResources::GetResource(Kind::Water), 6);
-    EXPECT_EQ(TextOf(GameObject::FindObject("EndWindow/Counter")), "7");
+    EXPECT_EQ(TextOf(Path("EndWindow/Counter")), "7");
     ASSERT_EQ(endPanel->Cells().size(), 2u);
     auto* cell = endPanel->Cells()[0]->GetComponent<UIClickableBlock>();
     EXPECT_EQ(cell->Type, Log);
     EXPECT_EQ(TextOf(cell->Text.get()), "10");
     EXPECT_TRUE(Interactable(endPanel->Cells()[0].get()));
-    EXPECT_FALSE(Interactable(GameObject::FindObject("EndWindow/Accept")));
+    EXPECT_FALSE(Interactable(Path("EndWindow/Accept")));
 }
 
 TEST_F(PanelsTest, WithNoMovesLeftTheAcceptButtonWakesAndTheCellsSleep) {
     GoalLevel({10, 6}, 0);
     EndWindow();
     Win();
-    EXPECT_TRUE(Interactable(GameObject::FindObject("EndWindow/Accept")));
+    EXPECT_TRUE(Interactable(Path("EndWindow/Accept")));
     EXPECT_FALSE(Interactable(endPanel->Cells()[0].get()));
     EXPECT_FALSE(Interactable(endPanel->Cells()[1].get()));
 }
@@ -385,7 +395,7 @@ TEST_F(PanelsTest, AcceptCreditsTheMovesLeftOnlyToAnAuthoredType) {
         EndWindow(c.type);
         Win();
         Frames(7);
-        EXPECT_EQ(Interactable(GameObject::FindObject("EndWindow/Accept")), c.acceptOn);
+        EXPECT_EQ(Interactable(Path("EndWindow/Accept")), c.acceptOn);
         endPanel->Accept();
         EXPECT_EQ(PersonResources::GetResource(Kind::Wood), c.wood);
     }
@@ -402,7 +412,7 @@ protected:
         paneltest::Build({{"name", "PreEnd"},
                           {"rect", {{"anchor", "stretch"}}},
                           {"components", {{{"type", "UIPreEndPanel"}, {"CrystalsButton", "Pay"}, {"OverCondition", "Level"},
-                                           {"VideoButton", "Video"}, {"NoVideo", "NoVideo"}}}}},
+                                           {"VideoButton", "Video"}, {"NoVideo", "NoVideo"}}}},
                           {"children", {Button("Pay"), Button("Video"), Button("Exit"), Label("NoVideo")}}});
         offer = GameObject::FindObject("PreEnd")->GetComponent<UIPreEndPanel>();
         Frames(1);
@@ -411,7 +421,7 @@ protected:
 
 TEST_F(OfferTest, TenCrystalsBuyFiveMoreMovesOnceAndRestartTheClock) {
     Offer(10);
-    EXPECT_TRUE(Interactable(GameObject::FindObject("PreEnd/Pay")));
+    EXPECT_TRUE(Interactable(Path("PreEnd/Pay")));
     EXPECT_TRUE(LevelPanels::AnyOpen());
     platform::Time::SetTimeScale(0);
     offer->Crystals();
@@ -425,7 +435,7 @@ TEST_F(OfferTest, TenCrystalsBuyFiveMoreMovesOnceAndRestartTheClock) {
 
 TEST_F(OfferTest, NineCrystalsOrCrystalsSpentMeanwhileBuyNothing) {
     Offer(9);
-    EXPECT_FALSE(Interactable(GameObject::FindObject("PreEnd/Pay")));
+    EXPECT_FALSE(Interactable(Path("PreEnd/Pay")));
     PersonResources::AddResource(Kind::Crystals, 1);
     Frames(1);
     PersonResources::DecResource(Kind::Crystals, 5);
@@ -438,20 +448,20 @@ TEST_F(OfferTest, NineCrystalsOrCrystalsSpentMeanwhileBuyNothing) {
 TEST_F(OfferTest, WithoutAVideoTheOfferSaysSoAndStaysOpen) {
     platform::VideoAdvertisement::SetReady(false);
     Offer(10);
-    EXPECT_TRUE(GameObject::FindObject("PreEnd/NoVideo")->activeSelf());
-    EXPECT_FALSE(Interactable(GameObject::FindObject("PreEnd/Video")));
+    EXPECT_TRUE(Path("PreEnd/NoVideo")->activeSelf());
+    EXPECT_FALSE(Interactable(Path("PreEnd/Video")));
     offer->Ads(8);
     EXPECT_TRUE(offer->gameObject().activeSelf());
-    EXPECT_TRUE(Interactable(GameObject::FindObject("PreEnd/Pay")));
-    EXPECT_TRUE(Interactable(GameObject::FindObject("PreEnd/Exit")));
+    EXPECT_TRUE(Interactable(Path("PreEnd/Pay")));
+    EXPECT_TRUE(Interactable(Path("PreEnd/Exit")));
 }
 
 TEST_F(OfferTest, WithAVideoTheOfferHidesAndItsRewardGivesTheMoves) {
     platform::VideoAdvertisement::Initialize("level", true);
     platform::VideoAdvertisement::SetReady(true);
     Offer(0);
-    EXPECT_FALSE(GameObject::FindObject("PreEnd/NoVideo")->activeSelf());
-    EXPECT_TRUE(Interactable(GameObject::FindObject("PreEnd/Video")));
+    EXPECT_FALSE(Path("PreEnd/NoVideo")->activeSelf());
+    EXPECT_TRUE(Interactable(Path("PreEnd/Video")));
     offer->Ads(8);
     EXPECT_FALSE(offer->gameObject().activeSelf());
     RewardedPlacement::Grant(8);
@@ -469,7 +479,7 @@ protected:
         paneltest::Build({{"name", "Loss"},
                           {"rect", {{"anchor", "stretch"}}},
                           {"components", {{{"type", "UISaveConditionPanel"}, {"UIBackpack", "Canvas/Backpack"},
-                                           {"EnergyPanel", "NoStamina"}, {"BtnEnergy", "Pay"}}}}},
+                                           {"EnergyPanel", "NoStamina"}, {"BtnEnergy", "Pay"}}}},
                           {"children", {Button("Pay"), {{"name", "NoStamina"}, {"active", false}}}}});
         keep = GameObject::FindObject("Loss")->GetComponent<UISaveConditionPanel>();
         Frames(1);
@@ -478,9 +488,9 @@ protected:
 
 TEST_F(KeepBackpackTest, ShortStaminaDisablesThePaymentAndPointsAtTheStaminaPanel) {
     Loss(24);
-    EXPECT_FALSE(Interactable(GameObject::FindObject("Loss/Pay")));
+    EXPECT_FALSE(Interactable(Path("Loss/Pay")));
     keep->EnergyPointer();
-    EXPECT_TRUE(GameObject::FindObject("Loss/NoStamina")->activeSelf());
+    EXPECT_TRUE(Path("Loss/NoStamina")->activeSelf());
     keep->Energy();
     EXPECT_EQ(PersonResources::GetResource(Kind::Wood), 0);
     EXPECT_EQ(PersonState::GetEnergy(), 24);
@@ -488,7 +498,7 @@ TEST_F(KeepBackpackTest, ShortStaminaDisablesThePaymentAndPointsAtTheStaminaPane
 
 TEST_F(KeepBackpackTest, TwentyFiveStaminaKeepTheBackpackOnceAndReturnToTheCamp) {
     Loss(25);
-    EXPECT_TRUE(Interactable(GameObject::FindObject("Loss/Pay")));
+    EXPECT_TRUE(Interactable(Path("Loss/Pay")));
     keep->Energy();
     keep->Energy();
     EXPECT_EQ(PersonState::GetEnergy(), 0);
@@ -522,7 +532,7 @@ TEST_F(PanelsTest, TheRestartButtonFollowsThePriceHealthAndComa) {
                       {"components", {{{"type", "Restart"}, {"TextRestart", "Price"}, {"BtnRestart", "Button"}}}},
                       {"children", {{{"name", "Price"}, {"components", {{{"type", "RichText"}}}}}, Button("Button")}}});
     auto* restart = GameObject::FindObject("Restart")->GetComponent<Restart>();
-    GameObject* button = GameObject::FindObject("Restart/Button");
+    GameObject* button = Path("Restart/Button");
     struct Case {
         int stamina, health;
         bool on;
@@ -533,7 +543,7 @@ TEST_F(PanelsTest, TheRestartButtonFollowsThePriceHealthAndComa) {
         Frames(1);
         EXPECT_EQ(Interactable(button), c.on) << c.stamina << " stamina, " << c.health << " health";
     }
-    EXPECT_EQ(TextOf(GameObject::FindObject("Restart/Price")), "10 energy");
+    EXPECT_EQ(TextOf(Path("Restart/Price")), "10 energy");
     ComaState::IsComa = true;
     restart->RestartBtn();
     EXPECT_FALSE(Interactable(button));
@@ -561,18 +571,18 @@ TEST_F(PanelsTest, ABoostButtonShowsItsCarriedCountAndArmedState) {
     paneltest::Build({{"name", "Lance"},
                       {"components", {{{"type", "Image"}},
                                       {{"type", "UIBoosts"}, {"index", 0}, {"BoostAmount", "Amount"}, {"BoostImage", "Picture"},
-                                       {"Active", "shape:rounded@20"}, {"Inactive", "shape:rect"}}}}},
+                                       {"Active", "shape:rounded@20"}, {"Inactive", "shape:rect"}}}},
                       {"children", {Label("Amount"), {{"name", "Picture"}, {"components", {{{"type", "Image"}}}}}}}});
     auto* background = GameObject::FindObject("Lance")->GetComponent<platform::Image>();
-    auto* picture = GameObject::FindObject("Lance/Picture")->GetComponent<platform::Image>();
+    auto* picture = Path("Lance/Picture")->GetComponent<platform::Image>();
     BoostsKeeper::BoostsStore = std::vector<BoostsKeeper::Boosts>{{Kind::Lance, 2, true, 0}};
     Frames(8);
-    EXPECT_EQ(TextOf(GameObject::FindObject("Lance/Amount")), "2");
+    EXPECT_EQ(TextOf(Path("Lance/Amount")), "2");
     EXPECT_EQ(background->sprite->Id(), "shape:rounded@20");
     EXPECT_EQ(picture->color.a, 1.0f);
     BoostsKeeper::BoostsStore->clear();
     Frames(7);
-    EXPECT_EQ(TextOf(GameObject::FindObject("Lance/Amount")), "0");
+    EXPECT_EQ(TextOf(Path("Lance/Amount")), "0");
     EXPECT_EQ(background->sprite->Id(), "shape:rect");
     EXPECT_NEAR(picture->color.a, 50.0f / 255.0f, 1e-4);
 }
@@ -583,18 +593,18 @@ TEST_F(PanelsTest, TheAxeButtonShowsTheAxesItCannotArm) {
                                 {"children", {Label("Amount")}}});
     BoostsKeeper::BoostsStore = std::vector<BoostsKeeper::Boosts>{{Kind::Axe, 3, false, 2}};
     o->GetComponent<UIBoosts>()->Refresh();
-    EXPECT_EQ(TextOf(GameObject::FindObject("Axe/Amount")), "3");
+    EXPECT_EQ(TextOf(Path("Axe/Amount")), "3");
 }
 
 TEST_F(PanelsTest, TheToolBarShowsUsesLeftAndKeepsItsFillWhenTheToolIsGone) {
     paneltest::Build({{"name", "AxeBar"},
-                      {"components", {{{"type", "BoostBar"}, {"bar", "Fill"}, {"type", static_cast<int>(Kind::Axe)}, {"picture", "Pic"},
+                      {"components", {{{"type", "BoostBar"}, {"bar", "Fill"}, {"kind", static_cast<int>(Kind::Axe)}, {"picture", "Pic"},
                                        {"Active", "emoji:🪓"}, {"Deactive", "shape:rect"}}}},
                       {"children", {{{"name", "Fill"}, {"components", {{{"type", "Image"}}}}},
                                     {{"name", "Pic"}, {"components", {{{"type", "Image"}}}}}}}});
     auto* bar = GameObject::FindObject("AxeBar")->GetComponent<BoostBar>();
-    auto* fill = GameObject::FindObject("AxeBar/Fill")->GetComponent<platform::Image>();
-    auto* pic = GameObject::FindObject("AxeBar/Pic")->GetComponent<platform::Image>();
+    auto* fill = Path("AxeBar/Fill")->GetComponent<platform::Image>();
+    auto* pic = Path("AxeBar/Pic")->GetComponent<platform::Image>();
     BoostsKeeper::BoostsStore = std::vector<BoostsKeeper::Boosts>{{Kind::Axe, 1, false, 2}};
     bar->Refresh();
     EXPECT_NEAR(fill->fillAmount(), 2.0f / 3.0f, 1e-5);
@@ -631,22 +641,22 @@ protected:
 
 TEST_F(LanceTutorialTest, ACarriedLancePointsAtTheButtonThenAtAnEnemyAndClosesForGood) {
     Open({{Kind::Lance, 1, false, 0}});
-    EXPECT_TRUE(GameObject::FindObject("Tutor/Panel")->activeSelf());
-    EXPECT_EQ(TextOf(GameObject::FindObject("Tutor/Low/Text")), Localizator::GetTextValue("Tutorial.UseBoosts.Step.1"));
-    EXPECT_TRUE(GameObject::FindObject("Tutor/Button")->GetComponent<platform::Canvas>());
+    EXPECT_TRUE(Path("Tutor/Panel")->activeSelf());
+    EXPECT_EQ(TextOf(Path("Tutor/Low/Text")), Localizator::GetTextValue("Tutorial.UseBoosts.Step.1"));
+    EXPECT_TRUE(Path("Tutor/Button")->GetComponent<platform::Canvas>());
     tutor->Close();  // not yet at the enemy step
     EXPECT_EQ(PlayerPrefs::GetInt("Tutorial.UseBoosts"), 0);
 
     tutor->StepShift();
     EXPECT_EQ(tutor->Step, 2);
     EXPECT_EQ(tutor->Wolf.get(), GameObject::FindObject("Wolf"));
-    EXPECT_EQ(TextOf(GameObject::FindObject("Tutor/Low/Text")), Localizator::GetTextValue("Tutorial.UseBoosts.Step.2"));
+    EXPECT_EQ(TextOf(Path("Tutor/Low/Text")), Localizator::GetTextValue("Tutorial.UseBoosts.Step.2"));
     tutor->StepShift();  // disarming the lance again keeps the enemy step
     EXPECT_EQ(tutor->Step, 2);
 
     tutor->Close();
-    EXPECT_FALSE(GameObject::FindObject("Tutor/Panel")->activeSelf());
-    EXPECT_FALSE(GameObject::FindObject("Tutor/Low")->activeSelf());
+    EXPECT_FALSE(Path("Tutor/Panel")->activeSelf());
+    EXPECT_FALSE(Path("Tutor/Low")->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("Tutorial.UseBoosts"), 1);
     auto names = platform::AnalyticsSdk::RecentNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "Booster_TutorStep_COMPLETE_2"), names.end());
@@ -666,7 +676,7 @@ TEST_F(LanceTutorialTest, NoCarriedLanceOrATutorialDoneShowsNothing) {
         PlayerPrefs::SetInt("Tutorial.UseBoosts", c.done);
         Open(c.carried);
         EXPECT_FALSE(tutor->gameObject().activeSelf());
-        EXPECT_FALSE(GameObject::FindObject("Tutor/Panel")->activeSelf());
+        EXPECT_FALSE(tutor->gameObject().Find("Panel")->activeSelf());
     }
 }
 
@@ -679,13 +689,13 @@ TEST_F(PanelsTest, TheBackpackTutorialShowsOncePerSceneAndAlwaysFreesTheDropEffe
                                     {{"name", "Tip"}, {"active", false}},
                                     {{"name", "Tutor"}, {"components", {{{"type", "BushBackpack"}, {"BackpackUI", "HUD/Backpack"},
                                                                          {"TutorialPanel", "HUD/Tip"}}}}}}}});
-    GameObject* tip = GameObject::FindObject("HUD/Tip");
-    GameObject* tutor = GameObject::FindObject("HUD/Tutor");
+    GameObject* tip = Path("HUD/Tip");
+    GameObject* tutor = Path("HUD/Tutor");
     EXPECT_TRUE(tip->activeSelf());
-    EXPECT_GT(GameObject::FindObject("HUD/Backpack")->GetSiblingIndex(), tip->GetSiblingIndex());
+    EXPECT_GT(Path("HUD/Backpack")->GetSiblingIndex(), tip->GetSiblingIndex());
     tutor->GetComponent<BushBackpack>()->Close();
     EXPECT_FALSE(tip->activeSelf());
-    EXPECT_EQ(GameObject::FindObject("HUD/Backpack")->GetSiblingIndex(), 0);
+    EXPECT_EQ(Path("HUD/Backpack")->GetSiblingIndex(), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("CanBlocksEffect"), 1);
     PlayerPrefs::SetInt("CanBlocksEffect", 0);
     tutor->SetActive(true);
@@ -733,3 +743,4 @@ TEST_F(PanelsTest, ThePauseFlagStaysWhileAnyRemovalEffectLives) {
 }
 
 }  // namespace
+
