@@ -60,18 +60,6 @@ void Hide(const Ref<GameObject>& o) {
     if (o && o->activeSelf()) o->SetActive(false);
 }
 
-// Segment rule of the run scan: a piece extends the run of its left (or upper) neighbour when it
-// takes part in lines and has the neighbour's type. Shared by the scan and the fast move check.
-struct CellCode {
-    int type = 0;
-    bool present = false;
-    bool match3 = false;
-};
-
-bool Extends(const CellCode& prev, const CellCode& cur) {
-    return prev.present && cur.present && cur.match3 && cur.type == prev.type;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -966,50 +954,42 @@ bool GameSystem::CheckFieldStable() const {
 // Move check, hints and reshuffle
 
 bool GameSystem::SwapMakesLine(const std::vector<int>& codes, int a, int b) const {
-    // codes: per cell, -1 = no piece, else (type << 1) | match3.
-    auto code = [&](int x, int y, CellCode& out) {
+    // codes: per cell, -1 = no piece, else (type << 1) | match3. A swap leaves a line when the
+    // segment through either swapped cell, along its row or column, reaches three pieces; two
+    // steps each way are enough to tell.
+    auto code = [&](int x, int y) {
         int i = y * _maxX + x;
-        int v = codes[size_t(i)];
-        if (i == a) v = codes[size_t(b)];
-        else if (i == b) v = codes[size_t(a)];
-        out.present = v >= 0;
-        out.type = v >> 1;
-        out.match3 = (v & 1) != 0;
+        return i == a ? codes[size_t(b)] : i == b ? codes[size_t(a)] : codes[size_t(i)];
     };
+    auto extends = [](int prev, int cur) { return prev >= 0 && cur >= 0 && (cur & 1) && (cur >> 1) == (prev >> 1); };
     for (int cell : {a, b}) {
         int cx = cell % _maxX, cy = cell / _maxX;
-        CellCode c, n, m;
-        code(cx, cy, c);
-        if (!c.present) continue;
-        // Along the row: the segment holding the cell, walking out while the rule holds.
+        int c = code(cx, cy);
+        if (c < 0) continue;
         int len = 1;
-        m = c;
-        for (int x = cx - 1; x >= 0; --x) {
-            code(x, cy, n);
-            if (!Extends(n, m)) break;
+        for (int x = cx - 1, m = c; x >= 0 && len < 3; --x) {
+            int n = code(x, cy);
+            if (!extends(n, m)) break;
             ++len;
             m = n;
         }
-        m = c;
-        for (int x = cx + 1; x < _maxX; ++x) {
-            code(x, cy, n);
-            if (!Extends(m, n)) break;
+        for (int x = cx + 1, m = c; x < _maxX && len < 3; ++x) {
+            int n = code(x, cy);
+            if (!extends(m, n)) break;
             ++len;
             m = n;
         }
         if (len >= 3) return true;
         len = 1;
-        m = c;
-        for (int y = cy - 1; y >= 0; --y) {
-            code(cx, y, n);
-            if (!Extends(n, m)) break;
+        for (int y = cy - 1, m = c; y >= 0 && len < 3; --y) {
+            int n = code(cx, y);
+            if (!extends(n, m)) break;
             ++len;
             m = n;
         }
-        m = c;
-        for (int y = cy + 1; y < _maxY; ++y) {
-            code(cx, y, n);
-            if (!Extends(m, n)) break;
+        for (int y = cy + 1, m = c; y < _maxY && len < 3; ++y) {
+            int n = code(cx, y);
+            if (!extends(m, n)) break;
             ++len;
             m = n;
         }
@@ -1018,13 +998,18 @@ bool GameSystem::SwapMakesLine(const std::vector<int>& codes, int a, int b) cons
     return false;
 }
 
-bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
-    if (_maxX <= 0 || _maxY <= 0) return false;
-    std::vector<int> codes(size_t(_maxX) * size_t(_maxY), -1);
+void GameSystem::CellCodes(std::vector<int>& codes) const {
+    codes.assign(size_t(_maxX) * size_t(_maxY), -1);
     for (int y = 0; y < _maxY; ++y)
         for (int x = 0; x < _maxX; ++x)
             if (Blocks* b = _boards.At(x, y))
                 codes[size_t(y * _maxX + x)] = (b->type() << 1) | (b->UseType() == Blocks::USETYPE::MATCH3 ? 1 : 0);
+}
+
+bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
+    if (_maxX <= 0 || _maxY <= 0) return false;
+    std::vector<int> codes;
+    CellCodes(codes);
     const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
     for (int x = 0; x < _maxX; ++x)
         for (int y = 0; y < _maxY; ++y) {
@@ -1033,7 +1018,7 @@ bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
             for (int d = 0; d < 4; ++d) {
                 int nx = x + dx[d], ny = y + dy[d];
                 Blocks* b = _boards.At(nx, ny);
-                if (!b) continue;
+                if (!b || !a->_canMove || !b->_canMove) continue;
                 if (SwapMakesLine(codes, y * _maxX + x, ny * _maxX + nx)) {
                     from = {float(x), float(y)};
                     to = {float(nx), float(ny)};
@@ -1046,25 +1031,24 @@ bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
 
 bool GameSystem::HasAvailableMove() const {
     if (_maxX <= 0 || _maxY <= 0) return false;
+    thread_local std::vector<int> codes;
+    CellCodes(codes);
     // A line already standing survives any swap that does not touch it, so it counts as a move.
-    MatchResult standing = match3Check();
-    if (extractMatch(standing)) return true;
-    std::vector<int> codes(size_t(_maxX) * size_t(_maxY), -1);
-    for (int y = 0; y < _maxY; ++y)
-        for (int x = 0; x < _maxX; ++x)
-            if (Blocks* b = _boards.At(x, y))
-                codes[size_t(y * _maxX + x)] = (b->type() << 1) | (b->UseType() == Blocks::USETYPE::MATCH3 ? 1 : 0);
-    const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+    for (int i = 0; i < _maxX * _maxY; ++i)
+        if (codes[size_t(i)] >= 0 && SwapMakesLine(codes, i, i)) return true;
+    // Swapping a with b is swapping b with a: the right and lower neighbours cover every pair.
     for (int x = 0; x < _maxX; ++x)
         for (int y = 0; y < _maxY; ++y) {
             int a = y * _maxX + x;
-            if (codes[size_t(a)] < 0) continue;
-            for (int d = 0; d < 4; ++d) {
-                int nx = x + dx[d], ny = y + dy[d];
-                if (nx < 0 || ny < 0 || nx >= _maxX || ny >= _maxY) continue;
-                int b = ny * _maxX + nx;
-                if (codes[size_t(b)] < 0) continue;
-                if (SwapMakesLine(codes, a, b)) return true;
+            int ca = codes[size_t(a)];
+            if (ca < 0) continue;
+            if (x + 1 < _maxX) {
+                int b = a + 1, cb = codes[size_t(b)];
+                if (cb >= 0 && cb != ca && SwapMakesLine(codes, a, b)) return true;
+            }
+            if (y + 1 < _maxY) {
+                int b = a + _maxX, cb = codes[size_t(b)];
+                if (cb >= 0 && cb != ca && SwapMakesLine(codes, a, b)) return true;
             }
         }
     return false;

@@ -260,6 +260,7 @@ private:
     void PlayMatchSound(int lastType, int times);
     platform::Vector2 PointerWorld() const;
     bool SwapMakesLine(const std::vector<int>& cells, int a, int b) const;
+    void CellCodes(std::vector<int>& codes) const;
     void ResolveSceneObjects();
     void MakeConditions(const LevelDefinition& level);
     std::shared_ptr<LevelDefinition> level_;

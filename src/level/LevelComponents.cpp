@@ -8,6 +8,7 @@
 #include "level/GameSystem.h"
 #include "level/GetPositionOfResource.h"
 #include "level/LevelEffect.h"
+#include "level/LevelScriptCommands.h"
 #include "level/Match4Blocks.h"
 #include "level/Match5Blocks.h"
 #include "level/MatchCrossBlocks.h"
@@ -71,6 +72,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<MathSoundLauncher>("MathSoundLauncher");
     ComponentRegistry::Register<GetPositionOfResource>("GetPositionOfResource");
     ComponentRegistry::Register<LevelEffect>("LevelEffect");
+    LevelScriptCommands::Register();
     ComponentRegistry::Register<BoostBar>("BoostBar");
     ComponentRegistry::Register<BoostsKeeper>("BoostsKeeper");
     ComponentRegistry::Register<ClawDisabler>("ClawDisabler");

@@ -11,6 +11,7 @@ using Kind = PersonResources::AvailibleResources;
 UIEnergyOrCrystalsPanel::UIEnergyOrCrystalsPanel() {
     Expose("Crystals", &UIEnergyOrCrystalsPanel::Crystals);
     Expose("Ads", &UIEnergyOrCrystalsPanel::Ads);
+    Expose("Close", &UIEnergyOrCrystalsPanel::Close);
 }
 
 void UIEnergyOrCrystalsPanel::Deserialize(const platform::Fields& f) {

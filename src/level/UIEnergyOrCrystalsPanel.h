@@ -28,6 +28,8 @@ public:
     // Without a video to show nothing happens and the panel stays.
     void Ads(int placement);
     virtual void PostAction() = 0;
+    // Turned down: the panel goes, nothing is paid or granted.
+    void Close() { gameObject().SetActive(false); }
 
 protected:
     // Whether this panel counts as an end-of-play window while it is shown.

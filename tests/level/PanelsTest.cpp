@@ -575,8 +575,10 @@ TEST_F(PanelsTest, ABoostButtonShowsItsCarriedCountAndArmedState) {
                       {"children", {Label("Amount"), {{"name", "Picture"}, {"components", {{{"type", "Image"}}}}}}}});
     auto* background = GameObject::FindObject("Lance")->GetComponent<platform::Image>();
     auto* picture = Path("Lance/Picture")->GetComponent<platform::Image>();
+    Frames(1);  // the button makes the keeper, which loads the save
+    ASSERT_TRUE(BoostsKeeper::instance);
     BoostsKeeper::BoostsStore = std::vector<BoostsKeeper::Boosts>{{Kind::Lance, 2, true, 0}};
-    Frames(8);
+    Frames(7);
     EXPECT_EQ(TextOf(Path("Lance/Amount")), "2");
     EXPECT_EQ(background->sprite->Id(), "shape:rounded@20");
     EXPECT_EQ(picture->color.a, 1.0f);

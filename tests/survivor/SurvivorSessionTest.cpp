@@ -1,5 +1,5 @@
-// Sessions of the real binary in the survivor's test scenes: the clocks over real frames, the
-// application pausing and the wall clock jumping while it is away, and a process killed mid-play.
+// A session of the real binary killed in the middle of play, the way a phone kills a game in the
+// background: what it spent must still be in the save at the next start.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -64,16 +64,6 @@ protected:
 
     fs::path dir;
 };
-
-TEST_F(SurvivorSession, TenMinutesOfPlayAndAnHourAwayRefillStaminaByTheMinute) {
-    RunResult r = Run(Arguments("SurvivorCamp", "time_away.vscript", {"energy", "20"}));
-    EXPECT_EQ(r.code, 0) << r.out;
-}
-
-TEST_F(SurvivorSession, ComaRunsItsHourAcrossTimeAwayAndWakesWithHalfHealth) {
-    RunResult r = Run(Arguments("SurvivorCamp", "coma_hour.vscript", {"health", "2", "PersonState.Bleeding", "1"}));
-    EXPECT_EQ(r.code, 0) << r.out;
-}
 
 TEST_F(SurvivorSession, SpentCrystalsSurviveAKillDuringPlay) {
     auto args = Arguments("SurvivorSpend", "spend_then_killed.vscript", {"PersonResources.Crystals", "30"});

@@ -1,5 +1,7 @@
 #include "platform/render/FontCache.h"
 
+#include <cstdlib>
+
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
@@ -177,6 +179,15 @@ bool FontCache::Ensure() {
         if (!reported) Log::Error(std::string("Fonts: TTF_Init failed: ") + TTF_GetError());
         reported = true;
         return false;
+    }
+    // Fonts live for the whole process; closing them at exit keeps leak checkers quiet.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit([] {
+            FontCache::CloseAll();
+            TTF_Quit();
+        });
     }
     return true;
 }
