@@ -45,6 +45,7 @@ void ClearConditionUI::Awake() {
     type = c->clearType();
     if (type == GameClearCondition::ClearType::REMOVEBLOCKS) {
         auto* goals = dynamic_cast<GameClearCondition_Blocks*>(c);
+        if (goals) goals->EnsurePieces();
         for (int i = 0; goals && i < static_cast<int>(goals->_types.size()); ++i) {
             _text.emplace_back(MakeText("30", GoalTextPos(i), 30, platform::Color::Black(), Anchor::MiddleCenter));
             const Blocks* piece = i < static_cast<int>(goals->_blocks.size()) ? goals->_blocks[i].get() : nullptr;

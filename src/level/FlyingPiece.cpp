@@ -14,6 +14,8 @@ void FlyingPiece::Launch(const platform::TemplateRef& prefab, const Blocks& piec
     if (!canvas) return;
     platform::GameObject* copy = platform::SceneLoader::Instantiate(prefab.path, &canvas->gameObject());
     if (!copy) return;
+    if (platform::GameObject* windows = canvas->gameObject().Find(WindowsLayer); windows && windows->parent() == &canvas->gameObject())
+        copy->SetSiblingIndex(windows->GetSiblingIndex());
     auto* flyer = copy->GetComponent<BlockToBag>();
     if (flyer) flyer->SetSprite(PiecePrototype::SpriteOf(&piece));
     // Anchored at the canvas's lower-left corner, a canvas point is a screen point.

@@ -13,6 +13,8 @@ public:
 
     // The copy's template, as the goal conditions load it when they start.
     static constexpr const char* TemplatePath = "Prefab/Block Fake";
+    // The canvas child holding the level's windows: copies fly beneath it, never over a window.
+    static constexpr const char* WindowsLayer = "Panels";
 
     // A copy of `prefab` under the first canvas of the scene, showing the piece's picture, tagged
     // with its type and standing at the screen point of `spawnWorld`. Nothing without a template

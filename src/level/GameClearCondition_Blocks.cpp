@@ -20,9 +20,18 @@ void GameClearCondition_Blocks::Deserialize(const platform::Fields& f) {
     _count.resize(_types.size(), 0);
 }
 
-void GameClearCondition_Blocks::Awake() { _blocks = PiecePrototype::MakeAll(_types, gameObject()); }
+void GameClearCondition_Blocks::Awake() { EnsurePieces(); }
 
-void GameClearCondition_Blocks::Start() { FakeBlockPrefab = platform::TemplateRef{FlyingPiece::TemplatePath}; }
+void GameClearCondition_Blocks::EnsurePieces() {
+    // The level clears the pieces standing in its scene when it opens, copies like these included.
+    bool lost = std::any_of(_blocks.begin(), _blocks.end(), [](const platform::Ref<Blocks>& b) { return !b; });
+    if (_blocks.size() != _types.size() || lost) _blocks = PiecePrototype::MakeAll(_types, gameObject());
+}
+
+void GameClearCondition_Blocks::Start() {
+    EnsurePieces();
+    FakeBlockPrefab = platform::TemplateRef{FlyingPiece::TemplatePath};
+}
 
 bool GameClearCondition_Blocks::isClear() {
     for (size_t i = 0; i < _types.size() && i < _count.size(); ++i)
@@ -31,6 +40,7 @@ bool GameClearCondition_Blocks::isClear() {
 }
 
 void GameClearCondition_Blocks::RemoveThreeOrMoreType(int type) {
+    EnsurePieces();
     for (size_t i = 0; i < _blocks.size() && i < _count.size(); ++i) {
         Blocks* goal = _blocks[i].get();
         if (!goal || goal->_type != type) continue;

@@ -28,4 +28,7 @@ public:
     // goal stays at 0 but still launches a copy). Types that are no goal are ignored.
     void RemoveThreeOrMoreType(int type);
     void BlockToBag(const Blocks& Block);
+    // Makes the goal pieces once the goal templates are known; a condition attached to a live
+    // object wakes before its fields are read, so readers call this before they look.
+    void EnsurePieces();
 };

@@ -27,11 +27,21 @@ void GameClearCondition_Collect::Deserialize(const platform::Fields& f) {
     }
 }
 
-void GameClearCondition_Collect::Awake() { _blocks = PiecePrototype::MakeAll(_types, gameObject()); }
+void GameClearCondition_Collect::Awake() { EnsurePieces(); }
 
-void GameClearCondition_Collect::Start() { FakeBlockPrefab = platform::TemplateRef{FlyingPiece::TemplatePath}; }
+void GameClearCondition_Collect::EnsurePieces() {
+    // The level clears the pieces standing in its scene when it opens, copies like these included.
+    bool lost = std::any_of(_blocks.begin(), _blocks.end(), [](const platform::Ref<Blocks>& b) { return !b; });
+    if (_blocks.size() != _types.size() || lost) _blocks = PiecePrototype::MakeAll(_types, gameObject());
+}
+
+void GameClearCondition_Collect::Start() {
+    EnsurePieces();
+    FakeBlockPrefab = platform::TemplateRef{FlyingPiece::TemplatePath};
+}
 
 void GameClearCondition_Collect::RemoveThreeOrMoreType(int type) {
+    EnsurePieces();
     for (auto& ref : _blocks) {
         Blocks* goal = ref.get();
         if (!goal || goal->_type != type) continue;

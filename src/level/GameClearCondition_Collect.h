@@ -36,6 +36,9 @@ public:
     ClearType clearType() override { return ClearType::COLLECT9ITEMS; }
     void RemoveThreeOrMoreType(int type);
     void BlockToBag(const Blocks& Block);
+    // Makes the goal pieces once the goal templates are known; a condition attached to a live
+    // object wakes before its fields are read, so readers call this before they look.
+    void EnsurePieces();
 
     bool WinRegister() const { return winRegister_; }
     void WinRegister(bool on) { winRegister_ = on; }

@@ -18,6 +18,7 @@ public:
     GameClearCondition_Moves();
     void Deserialize(const platform::Fields& f) override;
     void Awake() override;
+    void Start() override { Show(); }
 
     bool isClear() override { return turns <= 0; }
     ClearType clearType() override { return ClearType::TURNS; }

@@ -7,12 +7,18 @@
 
 void GameOverCondition_Damage::Deserialize(const platform::Fields& f) { f.Get("enemies", enemies); }
 
-void GameOverCondition_Damage::Awake() {
-    referenceType_ = GameOverCondition_Health::ReferenceTypeOf(enemies, gameObject());
+void GameOverCondition_Damage::Awake() { AttackReferenceType(); }
+
+int GameOverCondition_Damage::AttackReferenceType() const {
+    if (!resolved_ && enemies) {
+        referenceType_ = GameOverCondition_Health::ReferenceTypeOf(enemies, gameObject());
+        resolved_ = true;
+    }
+    return referenceType_;
 }
 
 void GameOverCondition_Damage::message(std::string type) {
-    if (referenceType_ == NoAttackType || type != std::to_string(referenceType_)) return;
+    if (AttackReferenceType() == NoAttackType || type != std::to_string(referenceType_)) return;
     if (countAttack <= 0) return;  // a removal report, not an attack
     if (platform::SceneManager::ActiveSceneName() != GameOverCondition_Health::GentleLevel &&
         GameOverCondition_Health::AttackInflicts(countAttack, wolfCounter3, wolfCounter4))

@@ -21,9 +21,11 @@ public:
     bool isOver() override { return damaged; }
     void message(std::string type) override;
     OverType overType() override { return OverType::DAMAGE; }
-    int AttackReferenceType() const override { return referenceType_; }
+    int AttackReferenceType() const override;
     void SetCountAttack(int units) override { countAttack = units; }
 
 private:
-    int referenceType_ = NoAttackType;
+    // Resolved from the enemy template at the first need: the fields may arrive after waking.
+    mutable int referenceType_ = NoAttackType;
+    mutable bool resolved_ = false;
 };

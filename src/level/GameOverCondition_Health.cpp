@@ -12,7 +12,15 @@ void GameOverCondition_Health::Deserialize(const platform::Fields& f) {
     f.Get("enemies", enemies);
 }
 
-void GameOverCondition_Health::Awake() { referenceType_ = ReferenceTypeOf(enemies, gameObject()); }
+void GameOverCondition_Health::Awake() { AttackReferenceType(); }
+
+int GameOverCondition_Health::AttackReferenceType() const {
+    if (!resolved_ && enemies) {
+        referenceType_ = ReferenceTypeOf(enemies, gameObject());
+        resolved_ = true;
+    }
+    return referenceType_;
+}
 
 bool GameOverCondition_Health::isOver() { return PersonState::GetHealth() <= 0; }
 
@@ -54,7 +62,7 @@ bool GameOverCondition_Health::Inflict(int referenceType) {
 }
 
 void GameOverCondition_Health::message(std::string type) {
-    if (referenceType_ == NoAttackType || type != std::to_string(referenceType_)) return;
+    if (AttackReferenceType() == NoAttackType || type != std::to_string(referenceType_)) return;
     if (platform::SceneManager::ActiveSceneName() != GentleLevel &&
         AttackInflicts(countAttack, wolfCounter3, wolfCounter4) && Inflict(referenceType_)) {
         if (auto* panel = BleedOrPoisonInfo.get())

@@ -30,7 +30,7 @@ public:
     // An attack report: the decimal type of the removed piece. Other types are ignored.
     void message(std::string type) override;
     OverType overType() override { return OverType::HEALTH; }
-    int AttackReferenceType() const override { return referenceType_; }
+    int AttackReferenceType() const override;
     void SetCountAttack(int units) override { countAttack = units; }
 
     // Whether an attack of `units` inflicts its condition, moving the two counters as it goes.
@@ -42,5 +42,7 @@ public:
     static int ReferenceTypeOf(const platform::TemplateRef& enemy, platform::GameObject& owner);
 
 private:
-    int referenceType_ = NoAttackType;
+    // Resolved from the enemy template at the first need: the fields may arrive after waking.
+    mutable int referenceType_ = NoAttackType;
+    mutable bool resolved_ = false;
 };

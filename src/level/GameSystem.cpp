@@ -28,6 +28,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
 #include "services/FirebaseSendAnalytics.h"
+#include "services/UnityAds.h"
 #include "world/Tasks.h"
 
 using namespace platform;
@@ -185,6 +186,9 @@ void GameSystem::MakeConditions(const LevelDefinition& level) {
         return;
     }
     LoadContext ctx{level.file, &gameObject()};
+    // Each condition reads its fields before it wakes, as scene data would have it.
+    bool wasBuilt = holder->Built();
+    holder->SetBuilt(false);
     auto make = [&](const LevelDefinition::ConditionRecord& rec, const std::string& field) -> Component* {
         auto c = ComponentRegistry::Create(rec.type);
         if (!c) {
@@ -206,6 +210,8 @@ void GameSystem::MakeConditions(const LevelDefinition& level) {
             c->_system = this;
             _overCondition.push_back(c);
         }
+    holder->SetBuilt(wasBuilt);
+    if (wasBuilt) Engine::Get().Activate(holder);
     guided_ = level.guided;
     blockers_ = level.blockers;
 }
@@ -244,7 +250,10 @@ void GameSystem::Start() {
     if (auto* canvas = FindObjectOfType<Canvas>())
         if (!canvas->GetComponent<GetPositionOfResource>()) canvas->gameObject().AddComponent<GetPositionOfResource>();
 
-    std::vector<Blocks*> scenePieces = FindObjectsOfType<Blocks>(true);
+    // Pieces standing in the scene; inactive ones are templates read by the goals, not the board's.
+    std::vector<Blocks*> scenePieces;
+    for (Blocks* b : FindObjectsOfType<Blocks>(true))
+        if (b->gameObject().activeInHierarchy()) scenePieces.push_back(b);
     for (Blocks* b : scenePieces) {
         auto& s = b->gameObject().transform.localScale;
         s = {s.x * ScenePieceScale, s.y * ScenePieceScale, s.z};
@@ -1029,26 +1038,46 @@ bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
     return false;
 }
 
+namespace {
+// Every way one step of a piece C completes three of its kind: the two cells that must hold C's
+// kind, relative to C (dy grows downwards). Shared by the move check and the hint list.
+const int MovePatterns[16][4] = {
+    {-1, 1, 1, 1},   {-1, -1, 1, -1}, {-1, 1, -1, -1}, {1, 1, 1, -1},   {-2, 1, -1, 1},  {-2, -1, -1, -1},
+    {2, 1, 1, 1},    {1, -1, 2, -1},  {-1, -1, -1, -2}, {1, -1, 1, -2}, {-1, 2, -1, 1},  {1, 2, 1, 1},
+    {-2, 0, -3, 0},  {2, 0, 3, 0},    {0, -3, 0, -2},  {0, 2, 0, 3}};
+}  // namespace
+
 bool GameSystem::HasAvailableMove() const {
     if (_maxX <= 0 || _maxY <= 0) return false;
     thread_local std::vector<int> codes;
     CellCodes(codes);
+    const int w = _maxX, h = _maxY;
+    auto at = [&](int x, int y) { return codes[size_t(y * w + x)]; };
     // A line already standing survives any swap that does not touch it, so it counts as a move.
-    for (int i = 0; i < _maxX * _maxY; ++i)
-        if (codes[size_t(i)] >= 0 && SwapMakesLine(codes, i, i)) return true;
-    // Swapping a with b is swapping b with a: the right and lower neighbours cover every pair.
-    for (int x = 0; x < _maxX; ++x)
-        for (int y = 0; y < _maxY; ++y) {
-            int a = y * _maxX + x;
-            int ca = codes[size_t(a)];
-            if (ca < 0) continue;
-            if (x + 1 < _maxX) {
-                int b = a + 1, cb = codes[size_t(b)];
-                if (cb >= 0 && cb != ca && SwapMakesLine(codes, a, b)) return true;
-            }
-            if (y + 1 < _maxY) {
-                int b = a + _maxX, cb = codes[size_t(b)];
-                if (cb >= 0 && cb != ca && SwapMakesLine(codes, a, b)) return true;
+    for (int y = 0; y < h; ++y) {
+        int len = 1;
+        for (int x = 1; x < w; ++x) {
+            int p = at(x - 1, y), c = at(x, y);
+            len = (p >= 0 && c >= 0 && (c & 1) && (c >> 1) == (p >> 1)) ? len + 1 : 1;
+            if (len >= 3) return true;
+        }
+    }
+    for (int x = 0; x < w; ++x) {
+        int len = 1;
+        for (int y = 1; y < h; ++y) {
+            int p = at(x, y - 1), c = at(x, y);
+            len = (p >= 0 && c >= 0 && (c & 1) && (c >> 1) == (p >> 1)) ? len + 1 : 1;
+            if (len >= 3) return true;
+        }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int c = at(x, y);
+            if (c < 0 || !(c & 1)) continue;
+            for (auto& p : MovePatterns) {
+                int ax = x + p[0], ay = y + p[1], bx = x + p[2], by = y + p[3];
+                if (ax < 0 || ay < 0 || bx < 0 || by < 0 || ax >= w || bx >= w || ay >= h || by >= h) continue;
+                if (at(ax, ay) == c && at(bx, by) == c) return true;
             }
         }
     return false;
@@ -1074,16 +1103,12 @@ void GameSystem::UpdateHint() {
 std::vector<Vector2> GameSystem::GetAllAvailableMoves() const {
     std::vector<Vector2> out;
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable()) return out;
-    static const int patterns[16][4] = {
-        {-1, 1, 1, 1},   {-1, -1, 1, -1}, {-1, 1, -1, -1}, {1, 1, 1, -1},  {-2, 1, -1, 1}, {-2, -1, -1, -1},
-        {2, 1, 1, 1},    {1, -1, 2, -1},  {-1, -1, -1, -2}, {1, -1, 1, -2}, {-1, 2, -1, 1}, {1, 2, 1, 1},
-        {-2, 0, -3, 0},  {2, 0, 3, 0},    {0, -3, 0, -2},  {0, 2, 0, 3}};
     for (int x = 0; x < _maxX; ++x)
         for (int y = 0; y < _maxY; ++y) {
             Blocks* c = _boards.At(x, y);
             if (!c) continue;
             int t = c->type();
-            for (auto& p : patterns) {
+            for (auto& p : MovePatterns) {
                 Blocks* a = _boards.At(x + p[0], y + p[1]);
                 Blocks* b = _boards.At(x + p[2], y + p[3]);
                 if (a && b && a->type() == t && b->type() == t) out.push_back({float(x), float(y)});
@@ -1218,7 +1243,7 @@ void GameSystem::CloseBoostTutor() {
     });
 }
 
-bool GameSystem::RewardedVideoOnScreen() { return VideoShowing && VideoShowing(); }
+bool GameSystem::RewardedVideoOnScreen() { return VideoShowing ? VideoShowing() : UnityAds::VideoOnScreen(); }
 
 void GameSystem::CheckWin() {
     bool clear = false;

@@ -139,8 +139,8 @@ public:
     // scripted play stops at a decided level. Cleared with the controller.
     static void SetEndWindowOpen(bool open);
     static bool EndWindowOpen();
-    // Answers whether a rewarded video is on screen; the video service points it at its state.
-    // While it answers true the loss windows stay hidden.
+    // Stands in for the video service's "a rewarded video is on screen" when set (tests); while
+    // a video is on screen the loss windows stay hidden.
     static std::function<bool()> VideoShowing;
     static bool RewardedVideoOnScreen();
     static void Reset();

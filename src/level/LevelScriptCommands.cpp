@@ -95,6 +95,7 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
         }
         driver.DragBetween(ScreenOfCell(*g, int(from.x), int(from.y)), ScreenOfCell(*g, int(to.x), int(to.y)));
     }
-    WaitForSettled(driver);
+    // The last swap's cascade is left running, so a script can look at it; the next command
+    // waits for the board anyway.
     return "";
 }

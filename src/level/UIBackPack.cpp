@@ -42,6 +42,8 @@ void UIBackPack::Deserialize(const platform::Fields& f) {
     f.Get("ParentPanel", ParentPanel);
     f.Get("BackButton", BackButton);
     f.Get("BarOffset", BarOffset);
+    f.Get("FirstUnitTutorial", FirstUnitTutorial);
+    f.Get("TutorialUnit", TutorialUnit);
     MaxCellIndex = std::min(Cells, static_cast<int>(BackpackCells.size()));
     if (static_cast<int>(BackpackCells.size()) != Cells) f.Error("BackpackCells", "the backpack has nine cell slots");
 }
@@ -90,6 +92,7 @@ UIBackPack::BacpackCell* UIBackPack::Find(const std::string& type) {
 
 platform::SpriteRef UIBackPack::SpriteOfType(int type) const {
     platform::SpriteRef sprite;
+    if (auto* goal = Condition()) goal->EnsurePieces();
     if (auto* goal = Condition())
         for (auto& b : goal->_blocks)
             if (b && b->_type == type) sprite = PiecePrototype::SpriteOf(b.get());
@@ -129,6 +132,9 @@ void UIBackPack::PushResourceToBackPack(const std::string& type, int count) {
         }
         ++CurrentCellIndex;
         LastSpawnedResource = cell;
+        if (auto* tutor = FirstUnitTutorial.get(); tutor && CurrentCellIndex == TutorialUnit &&
+                                                    platform::SceneManager::ActiveSceneName() == FirstLevel)
+            tutor->SetActive(true);
     }
     if (BackButton) {
         int key = PlayerPrefs::GetInt(DisableBackButton_Key, 0);

@@ -52,6 +52,10 @@ public:
     int BarOffset = BarOffsetDefault;  // authored, not read
     platform::Ref<platform::GameObject> BackButton;
     platform::Ref<platform::GameObject> LastSpawnedResource;
+    // Woken in the first level when the backpack holds TutorialUnit units: by then the player
+    // has seen the backpack fill, and the level's own first-swap windows are closed.
+    platform::Ref<platform::GameObject> FirstUnitTutorial;
+    int TutorialUnit = 1;
 
     void Deserialize(const platform::Fields& f) override;
     void Start() override;

@@ -94,6 +94,7 @@ void UIConditions::Start() {
                 score->SetText(std::to_string(target->_targetScore));
             }
         } else if (type == GameClearCondition::ClearType::REMOVEBLOCKS && goals) {
+            goals->EnsurePieces();
             max = goals->_count;
             for (size_t i = 0; i < goals->_count.size() && i < goals->_blocks.size(); ++i) {
                 const Blocks* piece = goals->_blocks[i].get();
@@ -110,7 +111,8 @@ void UIConditions::Start() {
                 ResourceBlocks.emplace_back(t, Resource{c, PiecePrototype::SpriteOf(piece)});
             }
         } else if (type == GameClearCondition::ClearType::COLLECT9ITEMS) {
-            if (auto* p = BarPanel.get()) p->SetActive(false);
+            // The backpack takes the goals' place; a move or time limit stays in sight beside it.
+            if (auto* p = BarPanel.get(); p && !turnObject && !timeObject) p->SetActive(false);
             if (auto* p = BackPackPanel.get()) p->SetActive(true);
         }
     }

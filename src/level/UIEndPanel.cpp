@@ -110,8 +110,12 @@ void UIEndPanel::InstantiateBlocks2() {
         }
     }
     if (goals) {
+        goals->EnsurePieces();
         if (auto* moves = On<GameOverCondition_Move>(OverCondition); moves && Counter)
-            if (auto* t = Counter->GetComponent<platform::Text>()) t->SetText(std::to_string(moves->_move));
+            if (auto* t = Counter->GetComponent<platform::Text>()) {
+                t->SetText(std::to_string(moves->_move));
+                Counter->SetActive(true);
+            }
         if (auto* display = On<UIConditions>(UiConditions)) display->ExtractAllResources();
         int n = static_cast<int>(goals->_blocks.size());
         auto xs = RowPositions(n);

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     }
     bool isClear() override { return clear; }
     ClearType clearType() override { return kind; }
+    // Lets a test listen to a named message on the condition's object.
+    void On(std::string name, std::function<void(const platform::MessageArg&)> fn) {
+        Expose(std::move(name), std::move(fn));
+    }
 };
 
 // Letters: 'A'.. 'Z' plain pieces of types 1..26, 'w' bleeding enemy (0), 's' poisoning enemy

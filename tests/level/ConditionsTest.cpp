@@ -107,6 +107,23 @@ TEST_F(ConditionsTest, EveryCreditLaunchesAFlyingCopyAlsoForAMetGoal) {
     EXPECT_EQ(goal->_count[0], 0);
 }
 
+TEST_F(ConditionsTest, AConditionWhoseFieldsArriveAfterItWokeStillKnowsItsPieces) {
+    // The controller attaches the level file's conditions to a live object, then reads their fields.
+    auto* holder = engine.CreateObject("Conditions");
+    auto* goal = static_cast<GameClearCondition_Blocks*>(engine.Attach(
+        holder, platform::ComponentRegistry::Create("GameClearCondition_Blocks"), "GameClearCondition_Blocks"));
+    auto* health = static_cast<GameOverCondition_Health*>(engine.Attach(
+        holder, platform::ComponentRegistry::Create("GameOverCondition_Health"), "GameOverCondition_Health"));
+    json goalData = {{"_types", {"Level/Pieces/Log"}}, {"_count", {2}}};
+    json healthData = {{"enemies", "Level/Pieces/Snake"}};
+    platform::LoadContext ctx{"level", holder};
+    goal->Deserialize(platform::Fields(goalData, ctx, holder, "GameClearCondition_Blocks"));
+    health->Deserialize(platform::Fields(healthData, ctx, holder, "GameOverCondition_Health"));
+    goal->RemoveThreeOrMoreType(2);
+    EXPECT_EQ(goal->_count[0], 1);
+    EXPECT_EQ(health->AttackReferenceType(), 100);
+}
+
 TEST_F(ConditionsTest, OfTwoGoalsOfOneTypeOnlyTheFirstIsCredited) {
     auto* goal = Make<GameClearCondition_Blocks>(
         "GameClearCondition_Blocks", {{"_types", {"Level/Pieces/Log", "Level/Pieces/Log"}}, {"_count", {1, 1}}});

@@ -59,12 +59,12 @@ protected:
 
 TEST_F(ManagerNotifyTest, StartsThePushLayerOnceWithoutInFocusAlerts) {
     ManagerNotify* first = MakeController();
-    auto* second =
+    platform::Ref<platform::GameObject> second =
         platform::SceneLoader::BuildObject({{"name", "Notify2"}, {"components", {{{"type", "ManagerNotify"}}}}}, nullptr, "t");
     Frames(2);
 
     EXPECT_EQ(ManagerNotify::instance, first);
-    EXPECT_FALSE(second && second->IsAlive());
+    EXPECT_FALSE(second) << "the later copy destroyed itself";
     EXPECT_TRUE(PushSdk::Initialized());
     EXPECT_EQ(PushSdk::AppId(), AppId);
     EXPECT_EQ(PushSdk::Display(), PushSdk::InFocusDisplay::None);

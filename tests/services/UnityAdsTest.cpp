@@ -66,11 +66,11 @@ TEST_F(UnityAdsTest, CreationInitialisesBothNetworksWithTheBuildIdsAndAsksForANo
 
 TEST_F(UnityAdsTest, ASecondControllerRemovesItselfAndTheFirstStaysInCharge) {
     UnityAds* first = MakeController();
-    UnityAds* second = MakeController();
+    platform::Ref<UnityAds> second = MakeController();
     Frames(1);
 
     EXPECT_EQ(UnityAds::instance, first);
-    EXPECT_FALSE(second && second->IsAlive());
+    EXPECT_FALSE(second) << "the later copy destroyed itself";
     EXPECT_EQ(RewardedVideoAd::Instance().LoadCount(), 1);
 }
 
@@ -423,10 +423,10 @@ TEST_F(AdsButtonsTest, CallCheckerOffersTheButtonOnlyWhileNoVideoPlays) {
 
 TEST_F(UnityAdsTest, OnlyErrorsInTheLogClearTheRatingFlag) {
     platform::SceneLoader::BuildObject({{"name", "LogWatch"}, {"components", {{{"type", "ADS"}}}}}, nullptr, "test");
-    auto* second =
+    platform::Ref<platform::GameObject> second =
         platform::SceneLoader::BuildObject({{"name", "LogWatch2"}, {"components", {{{"type", "ADS"}}}}}, nullptr, "test");
     Frames(1);
-    EXPECT_FALSE(second && second->IsAlive());
+    EXPECT_FALSE(second) << "the later copy destroyed itself";
 
     platform::PlayerPrefs::SetInt("showWhenLeave", 1);
     platform::Log::Info("fine");

@@ -184,6 +184,7 @@ bool FontCache::Ensure() {
     static bool registered = false;
     if (!registered) {
         registered = true;
+        Fonts();  // built before the handler is registered, so it is destroyed after it runs
         std::atexit([] {
             FontCache::CloseAll();
             TTF_Quit();
