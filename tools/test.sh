@@ -8,7 +8,10 @@ echo "== tests (release build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== tests (address and undefined-behaviour sanitizers)"
 tools/setup.sh --sanitize
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# The window tests load the system's GL and audio drivers, whose own leaks the checker cannot
+# attribute once they are unloaded; they run in the release pass above.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -E 'SdlBackend'
 echo "== benchmarks (figures only)"
 build/veltrana_bench --benchmark_min_time=0.05 || true

@@ -8,6 +8,7 @@
 #include "BoardTestSupport.h"
 #include "app/GameRegistry.h"
 #include "level/BlockToBag.h"
+#include "level/GameClearCondition_Blocks.h"
 #include "level/GameMessage.h"
 #include "level/GetPositionOfResource.h"
 #include "level/MatchSound.h"
@@ -123,6 +124,15 @@ TEST_F(LevelScene, LevelConditionsBecomeComponentsOfTheConditionsObject) {
     for (auto& c : Sys()._overCondition) EXPECT_EQ(&c->gameObject(), holder);
     EXPECT_EQ(Sys()._overCondition[0]->AttackReferenceType(), GameSystem::BleedEnemyType);
     EXPECT_EQ(Sys()._overCondition[1]->AttackReferenceType(), GameSystem::WoundEnemyType);
+}
+
+TEST_F(LevelScene, SetUpKeepsTheGoalsPieceTemplatesSoMatchesCountForTheGoal) {
+    Open("Airplane");
+    auto* goal = dynamic_cast<GameClearCondition_Blocks*>(Sys()._clearCondition[0].get());
+    ASSERT_TRUE(goal);
+    int before = goal->_count[0];
+    Sys().EventThrow_RemoveThreeorMoreBlockType(13);  // a credit of metal, the first goal
+    EXPECT_EQ(goal->_count[0], before - 1);
 }
 
 TEST_F(LevelScene, BrokenLevelFileIsReportedAndLeavesAnInertBoard) {
