@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRegistry.h"
+#include "localization/Localizator.h"
 #include "platform/BackendFactory.h"
 #include "platform/audio/Audio.h"
 #include "platform/Device.h"
@@ -132,6 +133,9 @@ int main(int argc, char** argv) {
         std::cerr << "veltrana: no scene named \"" << first << "\"\n";
         return 2;
     }
+    // Starting past the first scene skips its language button, so choose the language here as
+    // that button would have.
+    if (!cl.scene.empty()) Localizator::Init();
     engine.LoadSceneNow(first);
 
     int code = 0;

@@ -1,5 +1,6 @@
 #include "level/UIConditions.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "level/Blocks.h"
@@ -36,8 +37,11 @@ T* UIConditions::Find(const platform::Ref<GameObject>& holder) const {
 }
 
 std::string UIConditions::TimeText(float seconds) {
+    // Tenths, cut towards zero: a countdown never shows more time than is left.
+    double tenths = std::trunc(static_cast<double>(seconds) * 10.0) / 10.0;
+    if (tenths == 0) tenths = 0;  // no "-0.0"
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(seconds));
+    std::snprintf(buf, sizeof buf, "%.1f", tenths);
     return buf;
 }
 
@@ -45,8 +49,16 @@ UIReward* UIConditions::MakeCell(const platform::TemplateRef& templ, bool placeA
     if (!templ || !BarPanel) return nullptr;
     GameObject* o = platform::Instantiate(templ, BarPanel.get());
     if (!o) return nullptr;
-    if (placeAtBarPoint) o->rect().anchoredPosition = BarPoint;
-    BarPoint.y -= o->RectSize().y + BarOffset;
+    float step = o->RectSize().y + BarOffset;
+    if (placeAtBarPoint) {
+        o->rect().anchoredPosition = BarPoint;
+        BarPoint.y -= step;
+    } else {
+        // The moves and the time left stand in a column of their own, from the template's place
+        // downwards, so the goal column starts at the top in every level.
+        o->rect().anchoredPosition.y -= limitCells_ * step;
+        ++limitCells_;
+    }
     return o->GetComponent<UIReward>();
 }
 
@@ -76,7 +88,7 @@ void UIConditions::Start() {
                 turnObject->SetText(std::to_string(moves->_move));
             }
         } else if (type == GameOverCondition::OverType::TIME && time) {
-            timeObject = MakeCell(TurnPrefab, true);
+            timeObject = MakeCell(TurnPrefab, false);
             if (timeObject) {
                 if (auto* img = timeObject->Image.get()) img->SetActive(false);
                 timeObject->SetText(TimeText(time->_time));

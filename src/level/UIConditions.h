@@ -53,11 +53,12 @@ public:
     int Payments() const { return payments_; }
     // Target and picture of a goal type; (0, none) for a type that is no goal.
     Resource GetResource(int type) const;
-    // Seconds left as the cell shows them: up to seven significant digits, fraction included.
+    // Seconds left as the cell shows them: with their tenths, so the count visibly runs.
     static std::string TimeText(float seconds);
 
 private:
     int payments_ = 0;
+    int limitCells_ = 0;
     template <class T>
     T* Find(const platform::Ref<platform::GameObject>& holder) const;
     UIReward* MakeCell(const platform::TemplateRef& templ, bool placeAtBarPoint);

@@ -301,10 +301,34 @@ TEST_F(PanelsTest, TheGoalDisplayPaysTheTargetsAtMostTwice) {
     EXPECT_EQ(PersonResources::GetResource(Kind::Water), 12);
 }
 
-TEST_F(PanelsTest, TimeIsShownWithItsFraction) {
-    EXPECT_EQ(UIConditions::TimeText(29.5f), "29.5");
-    EXPECT_EQ(UIConditions::TimeText(12.25f), "12.25");
-    EXPECT_EQ(UIConditions::TimeText(30.0f), "30");
+TEST_F(PanelsTest, TimeIsShownWithItsTenthsNeverRoundedUp) {
+    struct Case {
+        float seconds;
+        const char* shown;
+    };
+    for (auto c : std::vector<Case>{{29.5f, "29.5"}, {12.29f, "12.2"}, {30.0f, "30.0"}, {0.04f, "0.0"}, {-0.5f, "-0.5"}})
+        EXPECT_EQ(UIConditions::TimeText(c.seconds), c.shown) << c.seconds;
+}
+
+TEST_F(PanelsTest, MovesAndTimeStandInTheirOwnColumnAndGoalsStartAtTheTop) {
+    paneltest::Build({{"name", "Level"},
+                      {"components", {{{"type", "GameClearCondition_Blocks"}, {"_types", {"Level/Pieces/Log"}}, {"_count", {3}}},
+                                      {{"type", "GameOverCondition_Move"}, {"_move", 9}},
+                                      {{"type", "GameOverCondition_Time"}, {"_time", 30.0f}}}}});
+    paneltest::Build({{"name", "Goals"},
+                      {"components", {{{"type", "UIConditions"}, {"GameClearConditionObject", "Level"},
+                                       {"GameOverConditionObject", "Level"}, {"TurnPrefab", "Level/UI/TurnCell"},
+                                       {"GoalPrefab", "Level/UI/GoalCell"}, {"BarPanel", "Bar"}, {"BarOffset", 6}}}},
+                      {"children", {{{"name", "Bar"}, {"rect", {{"size", {220, 150}}}}}}}});
+    Frames(1);
+    auto* goalsDisplay = GameObject::FindObject("Goals")->GetComponent<UIConditions>();
+    ASSERT_TRUE(goalsDisplay->turnObject && goalsDisplay->timeObject);
+    auto& moves = goalsDisplay->turnObject->gameObject();
+    auto& time = goalsDisplay->timeObject->gameObject();
+    EXPECT_FLOAT_EQ(time.rect().anchoredPosition.y, moves.rect().anchoredPosition.y - (moves.RectSize().y + 6));
+    EXPECT_EQ(time.rect().anchoredPosition.x, moves.rect().anchoredPosition.x);
+    EXPECT_EQ(goalsDisplay->RemoveBlocksCount[0]->gameObject().rect().anchoredPosition.y, 0.0f);
+    EXPECT_EQ(TextOf(goalsDisplay->timeObject->Text.get()), "30.0");
 }
 
 // ---- Win panel ----
