@@ -27,6 +27,9 @@ void UIConditions::Deserialize(const platform::Fields& f) {
     std::string sprite;
     f.Get("TurnSprite", sprite);
     if (!sprite.empty()) TurnSprite = platform::Sprite::Get(sprite);
+    sprite.clear();
+    f.Get("TimeSprite", sprite);
+    if (!sprite.empty()) TimeSprite = platform::Sprite::Get(sprite);
     f.Get("BarOffset", BarOffset);
 }
 
@@ -90,7 +93,10 @@ void UIConditions::Start() {
         } else if (type == GameOverCondition::OverType::TIME && time) {
             timeObject = MakeCell(TurnPrefab, false);
             if (timeObject) {
-                if (auto* img = timeObject->Image.get()) img->SetActive(false);
+                if (TimeSprite)
+                    timeObject->SetImage(TimeSprite);
+                else if (auto* img = timeObject->Image.get())
+                    img->SetActive(false);
                 timeObject->SetText(TimeText(time->_time));
             }
         }

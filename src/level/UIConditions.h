@@ -35,6 +35,7 @@ public:
     platform::Ref<platform::GameObject> BarPanel;
     platform::Ref<platform::GameObject> BackPackPanel;
     platform::SpriteRef TurnSprite;
+    platform::SpriteRef TimeSprite;  // the time cell's picture; none hides it
     platform::Vector2 BarPoint{0, 0};
     float BarOffset = BarOffsetDefault;
     platform::Ref<UIReward> score;

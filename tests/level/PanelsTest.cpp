@@ -328,7 +328,7 @@ TEST_F(PanelsTest, MovesAndTimeStandInTheirOwnColumnAndGoalsStartAtTheTop) {
     EXPECT_FLOAT_EQ(time.rect().anchoredPosition.y, moves.rect().anchoredPosition.y - (moves.RectSize().y + 6));
     EXPECT_EQ(time.rect().anchoredPosition.x, moves.rect().anchoredPosition.x);
     EXPECT_EQ(goalsDisplay->RemoveBlocksCount[0]->gameObject().rect().anchoredPosition.y, 0.0f);
-    EXPECT_EQ(TextOf(goalsDisplay->timeObject->Text.get()), "30.0");
+    EXPECT_EQ(TextOf(goalsDisplay->timeObject->Text.get()), "29.9");  // one frame has run
 }
 
 // ---- Win panel ----

@@ -5,6 +5,7 @@
 #include "BoardTestSupport.h"
 #include "app/GameRegistry.h"
 #include "platform/ScriptDriver.h"
+#include "platform/SceneManager.h"
 #include "level/GameClearCondition_Blocks.h"
 #include "level/GameClearCondition_Collect.h"
 #include "level/PiecePrototype.h"
@@ -36,9 +37,10 @@ TEST(Scratch, Generate) {
     EngineOptions o; o.seed = 1; o.hasSeed = true; o.dataDir = "";
     Engine engine(o);
     PlayerPrefs::DeleteAll(); GameSystem::Reset(); RegisterGameComponents();
+    if (getenv("HEALTH")) PlayerPrefs::SetInt("health", atoi(getenv("HEALTH")));
     engine.LoadSceneNow(name);
     ScriptDriver d(engine);
-    std::string pre = "set-pref int Bush.Tutorial.Step.2 1\nset-pref int Bush.Tutorial.Step.3.Bush 1\nset-pref int Tutorial.Play 1\n";
+    std::string pre = "set-pref int Bush.Tutorial.Step.2 1\nset-pref int Bush.Tutorial.Step.3.Bush 1\nset-pref int Tutorial.Play 1\nset-pref int Bush.FirstTimeReward 1\n";
     d.RunText(pre);
     std::vector<int> before(PersonResources::KindCount);
     for (int k = 0; k < PersonResources::KindCount; ++k) before[k] = PersonResources::GetResource(PersonResources::AvailibleResources(k));
@@ -62,8 +64,23 @@ TEST(Scratch, Generate) {
             std::swap(t[y*w+x], t[ny*w+nx]);
             int s = Score(t,w,h,goals);
             std::swap(t[y*w+x], t[ny*w+nx]);
-            if (s <= 0) continue;
-            if (lose) s = (goals.count(a->type())||goals.count(b->type())) ? 1 : 100 - s;  // steer clear of goals
+            {
+                std::set<int> all; for (int v : t) all.insert(v);
+                std::swap(t[y*w+x], t[ny*w+nx]);
+                bool anyLine = Score(t, w, h, all) > 0;
+                std::swap(t[y*w+x], t[ny*w+nx]);
+                if (!anyLine) continue;
+            }
+            if (!getenv("ENEMY") && !lose && s <= 0) continue;
+            if (getenv("ENEMY")) {
+                std::set<int> enemies{0, 100, 101};
+                s = Score(t, w, h, enemies) * 0;  // placeholder
+                std::swap(t[y*w+x], t[ny*w+nx]);
+                int e = 0;
+                for (int k : {0, 100, 101}) { std::set<int> one{k}; e += Score(t, w, h, one) > 0 ? 100 : 0; }
+                std::swap(t[y*w+x], t[ny*w+nx]);
+                s = e + 1;
+            } else if (lose) s = 1000 - s;
             if (s > best) { best=s; bx=x;by=y;cx=nx;cy=ny; }
         }
         if (best <= -1000) { d.RunText("frames 30"); continue; }
@@ -72,12 +89,20 @@ TEST(Scratch, Generate) {
         lines += cmd + "\n";
         if (rc) { std::cout << "FAILED " << cmd << "\n"; break; }
     }
+    for (int i = 0; i < 40 && !GameSystem::EndWindowOpen(); ++i) { d.RunText("wait 5"); lines += "wait 5\n"; }
     d.RunText("frames 10");
     std::cout << "LINES\n" << lines << "END\n";
+    std::ofstream out(std::string("/tmp/gen_") + name + (lose ? "_loss" : "_win") + ".txt");
+    out << pre << lines;
+    for (int k = 0; k < PersonResources::KindCount; ++k) {
+        int now = PersonResources::GetResource(PersonResources::AvailibleResources(k));
+        if (now != before[k]) out << "#GAIN " << PersonResources::Name(PersonResources::AvailibleResources(k)) << " " << now - before[k] << "\n";
+    }
     for (int k = 0; k < PersonResources::KindCount; ++k) {
         int now = PersonResources::GetResource(PersonResources::AvailibleResources(k));
         if (now != before[k]) std::cout << "GAIN " << PersonResources::Name(PersonResources::AvailibleResources(k)) << " " << now - before[k] << " total " << now << "\n";
     }
     auto vis = [&](const char* p) { GameObject* o = ScriptDriver::ObjectAtPath(p); return o && o->activeInHierarchy(); };
+    std::cout << "STATE called " << GameSystem::instance->Called << " death " << GameSystem::instance->CalledDeath << " open " << GameSystem::EndWindowOpen() << " ts " << engine.timeScale << " scene " << SceneManager::ActiveSceneName() << "\n";
     std::cout << "END " << vis("Canvas/Panels/EndWindow") << " DEATH " << vis("Canvas/Panels/DeathWindow") << " POST " << vis("Canvas/Panels/PostEndWindow") << "\n";
 }
