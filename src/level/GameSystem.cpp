@@ -374,6 +374,7 @@ Routine GameSystem::GameProcess() {
 }
 
 void GameSystem::GameProcessTick() {
+    movedLastTick_ = movedThisTick_;
     movedThisTick_ = false;
     CheckWin();
     if (!Called) CheckLoss();
@@ -1084,7 +1085,7 @@ bool GameSystem::HasAvailableMove() const {
 }
 
 bool GameSystem::IsSettled() const {
-    if (isBlocksMoveToAnim() || _swapTest1 || movedThisTick_) return false;
+    if (isBlocksMoveToAnim() || _swapTest1 || movedThisTick_ || movedLastTick_) return false;
     return extractMatch(match3Check()) == nullptr;
 }
 
@@ -1294,6 +1295,7 @@ void GameSystem::CheckLoss() {
         return settled;
     };
     bool deathUp = Shown(DeathWindow), postUp = Shown(PostEndWindow);
+    const bool deathWasUp = deathUp, postWasUp = postUp;
     for (auto& c : _overCondition) {
         if (!c) continue;
         if (c->isOver() && !video) {
@@ -1310,8 +1312,17 @@ void GameSystem::CheckLoss() {
                     shown = true;
                     break;
                 case GameOverCondition::OverType::MOVE:
-                    // The last move's cascade may still win the level: decide once it has landed.
-                    if (CalledDeath || !isSettled()) break;
+                    if (CalledDeath) break;
+                    // The last move's cascade may still win the level: the window opens once the
+                    // board has landed, and an open one stays while the board moves behind it.
+                    if (!isSettled()) {
+                        bool up = CalledPre ? postWasUp : deathWasUp;
+                        if (up) {
+                            (CalledPre ? showPost : showDeath) = true;
+                            shown = true;
+                        }
+                        break;
+                    }
                     if (!CalledPre) {
                         if (!(postUp || showPost)) {
                             showDeath = true;

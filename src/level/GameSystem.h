@@ -243,6 +243,7 @@ private:
     platform::Coroutine fillLoop_, inputLoop_, processLoop_, hintPulse_;
     bool descriptionWaiting_ = false;
     bool movedThisTick_ = false;  // an entry or a fall moved a piece in this tick
+    bool movedLastTick_ = false;
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
     std::map<std::string, int> templateTypes_;  // piece type of each template, read once
 

@@ -80,6 +80,8 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
     int n = 0;
     if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return "usage: autoplay N";
     if (!GameSystem::instance) return "autoplay needs an open match-3 level; the scene \"" + SceneManager::ActiveSceneName() + "\" has none";
+    // Even `autoplay 0` waits for the board, so a script can start from a board at rest.
+    if (n == 0 && !WaitForSettled(driver)) return "the board did not come to rest";
     for (int i = 0; i < n; ++i) {
         if (!WaitForSettled(driver)) return "the board did not come to rest";
         GameSystem* g = GameSystem::instance;

@@ -269,6 +269,18 @@ TEST(GameSystem, OutOfMovesOfferWaitsForTheCascadeAndGivesWayToTheWin) {
     EXPECT_TRUE(w.end->activeSelf());
 }
 
+TEST(GameSystem, OutOfMovesOfferStaysOpenWhileTheBoardMovesBehindIt) {
+    Board b({"ABAB", "BABA"});
+    Windows w = AddWindows(b);
+    b.AddOver(Over::HEALTH, 0);  // listed first and never over: it asks to hide the windows
+    b.AddOver(Over::MOVE)->over = true;
+    b.sys->CheckLoss();
+    ASSERT_TRUE(w.death->activeSelf());
+    b.At(0, 0)->_isAnimation = true;  // a reshuffle behind the offer
+    b.sys->CheckLoss();
+    EXPECT_TRUE(w.death->activeSelf());
+}
+
 TEST(GameSystem, TakenOfferLeadsToTheFinalLossPanelWhenMovesRunOutAgain) {
     Board b({"ABAB", "BABA"});
     Windows w = AddWindows(b);

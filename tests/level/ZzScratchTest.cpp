@@ -9,6 +9,7 @@
 #include "level/GameClearCondition_Blocks.h"
 #include "level/GameClearCondition_Collect.h"
 #include "level/PiecePrototype.h"
+#include "services/UnityAds.h"
 #include "survivor/PersonResources.h"
 #include "survivor/ResourceAdapter.h"
 using namespace platform;
@@ -25,7 +26,7 @@ std::set<int> GoalTypes(GameSystem& g) {
 }
 int Score(const std::vector<int>& t, int w, int h, const std::set<int>& goals) {
     int s = 0;
-    auto run = [&](int len, int type) { if (len >= 3) s += goals.count(type) ? 10 * (len - 2) : (GameSystem::IsEnemyType(type) ? -6 : 1); };
+    auto run = [&](int len, int type) { if (len >= 3) s += goals.count(type) ? 10 * (len - 2) : (GameSystem::IsEnemyType(type) ? 2 : 1); };
     for (int y = 0; y < h; ++y) { int len = 1; for (int x = 1; x <= w; ++x) { if (x < w && t[y*w+x] >= 0 && t[y*w+x] == t[y*w+x-1]) ++len; else { run(len, t[y*w+x-1]); len = 1; } } }
     for (int x = 0; x < w; ++x) { int len = 1; for (int y = 1; y <= h; ++y) { if (y < h && t[y*w+x] >= 0 && t[y*w+x] == t[(y-1)*w+x]) ++len; else { run(len, t[(y-1)*w+x]); len = 1; } } }
     return s;
@@ -41,16 +42,13 @@ TEST(Scratch, Generate) {
     engine.LoadSceneNow(name);
     ScriptDriver d(engine);
     std::string pre = "set-pref int Bush.Tutorial.Step.2 1\nset-pref int Bush.Tutorial.Step.3.Bush 1\nset-pref int Tutorial.Play 1\nset-pref int Bush.FirstTimeReward 1\n";
+    pre += "autoplay 0\n";
     d.RunText(pre);
     std::vector<int> before(PersonResources::KindCount);
     for (int k = 0; k < PersonResources::KindCount; ++k) before[k] = PersonResources::GetResource(PersonResources::AvailibleResources(k));
     std::string lines;
     for (int n = 0; n < 60 && !GameSystem::EndWindowOpen(); ++n) {
-        LevelScriptCommands_Wait:;
-        d.RunText("frames 1");
         GameSystem& g = *GameSystem::instance;
-        // wait for settle via autoplay 0 semantics
-        d.RunText("autoplay 0");
         if (GameSystem::EndWindowOpen()) break;
         int w = g.maxX(), h = g.maxY();
         std::vector<int> t(w*h, -1);
@@ -83,7 +81,7 @@ TEST(Scratch, Generate) {
             } else if (lose) s = 1000 - s;
             if (s > best) { best=s; bx=x;by=y;cx=nx;cy=ny; }
         }
-        if (best <= -1000) { d.RunText("frames 30"); continue; }
+        if (best <= -1000) { d.RunText("autoplay 0"); lines += "autoplay 0\n"; continue; }
         std::string cmd = "swap " + std::to_string(bx)+" "+std::to_string(by)+" "+std::to_string(cx)+" "+std::to_string(cy);
         int rc = d.RunText(cmd);
         lines += cmd + "\n";
@@ -103,6 +101,16 @@ TEST(Scratch, Generate) {
         if (now != before[k]) std::cout << "GAIN " << PersonResources::Name(PersonResources::AvailibleResources(k)) << " " << now - before[k] << " total " << now << "\n";
     }
     auto vis = [&](const char* p) { GameObject* o = ScriptDriver::ObjectAtPath(p); return o && o->activeInHierarchy(); };
+    for (auto& c : GameSystem::instance->_overCondition) std::cout << "OVER " << int(c->overType()) << " " << c->isOver() << "\n";
+    std::cout << "SETTLED " << GameSystem::instance->IsSettled() << " moving " << GameSystem::instance->isBlocksMoveToAnim() << " full " << GameSystem::instance->CheckFieldStable() << " death " << bool(GameSystem::instance->DeathWindow) << "\n";
+    { GameSystem& g = *GameSystem::instance;
+      std::cout << "HASMOVE " << g.HasAvailableMove() << " hints " << g.GetAllAvailableMoves().size() << " hinted " << bool(g.HighlightedBlock) << " active " << g.HintActiveNow << "\n";
+      for (int y = 0; y < g.maxY(); ++y) { std::string r; for (int x = 0; x < g.maxX(); ++x) { Blocks* b = g.GetBlocks().At(x,y); r += !g.IsBoardCell(x,y) ? " " : b ? std::string(1, "0123456789abcdefghijklmnopqrstuvwxyz"[b->type() % 36]) : "."; } std::cout << "ROW " << r << "\n"; }
+      for (int i = 0; i < 40; ++i) { engine.Frame(); if (g.IsSettled()) std::cout << "SETTLEDNOW frame " << i << " dw " << g.DeathWindow->activeSelf() << " video " << GameSystem::RewardedVideoOnScreen() << " cp " << GameSystem::CalledPre << " moving " << g.isBlocksMoveToAnim() << "\n"; if (i % 4 == 0) std::cout << "T score " << g.nowScore() << " swap " << bool(g._swapTest1) << " touched " << g._touched << " upd " << g._updateHint << "\n"; }
+      for (int i = 0; i < 3; ++i) { engine.Frame(); Blocks* b = g.GetBlocks().At(2, 1); if (b) std::cout << "F " << b->gameObject().transform.localPosition.y << " anim " << b->isAnimation() << " scale " << b->gameObject().transform.localScale.x << " drop " << b->dropAnimation << "\n"; }
+      for (int y = 0; y < g.maxY(); ++y) for (int x = 0; x < g.maxX(); ++x) if (Blocks* b = g.GetBlocks().At(x, y); b && b->isAnimation())
+        std::cout << "STUCK " << x << "," << y << " type " << b->type() << " enabled " << b->enabled() << " active " << b->gameObject().activeInHierarchy()
+                  << " pos " << b->gameObject().transform.localPosition.x << "," << b->gameObject().transform.localPosition.y << " to " << b->_moveTo.x << "," << b->_moveTo.y << " cell " << b->pos().x << "," << b->pos().y << " name " << b->gameObject().name() << "\n"; }
     std::cout << "STATE called " << GameSystem::instance->Called << " death " << GameSystem::instance->CalledDeath << " open " << GameSystem::EndWindowOpen() << " ts " << engine.timeScale << " scene " << SceneManager::ActiveSceneName() << "\n";
     std::cout << "END " << vis("Canvas/Panels/EndWindow") << " DEATH " << vis("Canvas/Panels/DeathWindow") << " POST " << vis("Canvas/Panels/PostEndWindow") << "\n";
 }
