@@ -862,6 +862,11 @@ void GameSystem::PlayMatchSound(int lastType, int times) {
     }
 }
 
+void GameSystem::PlayEffectSound(const std::string& clip) {
+    if (PlayerPrefs::GetInt(SoundsKey, 1) != 1 || !aud) return;
+    if (AudioSource* source = aud->GetComponent<AudioSource>()) source->PlayOneShot(clip);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Gravity and refill
 

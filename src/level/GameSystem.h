@@ -232,6 +232,9 @@ public:
     void CheckLoss();
     void HideLossWindowsDuringVideo();
 
+    // A one-shot effect sound over the match sounds (a special firing), when sounds are on.
+    void PlayEffectSound(const std::string& clip);
+
     // One game-process tick in the documented order (tests and the bench call it directly).
     void GameProcessTick();
     // A cell the automation would swap first: the first matching swap of the move check's order.

@@ -27,6 +27,7 @@ void Match4Blocks::destroyEvent() {
     GameSystem* sys = _system.get();
     if (!sys) return;
     GameObject* fx = SpawnEffect(_particle);
+    sys->PlayEffectSound("special");
     int px = int(_posInBoard.x), py = int(_posInBoard.y);
     if (_direct) {
         if (fx) fx->transform.localRotationZ += 90;

@@ -44,6 +44,7 @@ void Match5Blocks::destroyEvent() {
     Blocks::destroyEvent();
     GameSystem* sys = _system.get();
     if (!sys || !_effect) return;
+    sys->PlayEffectSound("bomb");
     if (_destroyType == NoTarget) _destroyType = MostFrequentResource(*sys);
     if (_destroyType == NoTarget) return;
     for (int x = 0; x < sys->maxX(); ++x)

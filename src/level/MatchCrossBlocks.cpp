@@ -22,6 +22,7 @@ void MatchCrossBlocks::destroyEvent() {
     if (!sys) return;
     SpawnEffect(_particle);
     SpawnEffect(_particle, 90);
+    sys->PlayEffectSound("special");
     int px = int(_posInBoard.x), py = int(_posInBoard.y);
     for (int y = 0; y < sys->maxY(); ++y)
         if (y != py) sys->DestroyBlock(px, y);

@@ -9,6 +9,7 @@
 #include "BoardTestSupport.h"
 #include "level/BlockDestroyerMissile.h"
 #include "level/LevelComponents.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/world/SpriteRenderer.h"
 
 using leveltest::Board;
@@ -346,4 +347,22 @@ TEST(GameSystem, EntryMakesOnePiecePerEntryColumnPerTickAtItsTopBoardCell) {
     EXPECT_TRUE(b.sys->_updateHint);
     b.sys->UpdateEntryBlock();  // the entry cells are taken: nothing more enters
     EXPECT_EQ(b.Rows(), (std::vector<std::string>{" .B", "B..", "..."}));
+}
+
+TEST(GameSystem, MatchSoundRestartsOncePerPieceBeyondTwoAndStaysQuietWhenSoundsAreOff) {
+    struct Case {
+        int soundsSetting;
+        uint64_t plays;
+    } cases[] = {{1, 4}, {0, 0}};
+    for (auto& c : cases) {
+        Board b({"AAAC", "CBBB"});
+        platform::GameObject* speaker = b.engine->CreateObject("Audio", b.root);
+        auto* source = speaker->AddComponent<platform::AudioSource>();
+        source->playOnAwake = false;
+        b.sys->aud = speaker;
+        platform::PlayerPrefs::SetInt("SoundButton.Sounds", c.soundsSetting);
+        b.sys->Update3Match();
+        EXPECT_EQ(b.sys->soundPlays_, c.plays) << c.soundsSetting;
+        EXPECT_EQ(source->clip, c.plays ? "match" : "") << c.soundsSetting;
+    }
 }
