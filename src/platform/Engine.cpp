@@ -289,6 +289,18 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     root->Visit(true, [this](GameObject* o) { o->scene_ = &longLived_; });
 }
 
+GameObject* Engine::ObjectAtPath(const std::string& path) {
+    size_t slash = path.find('/');
+    std::string rootName = path.substr(0, slash);
+    for (SceneRecord* scene : {activeScene_, &longLived_})
+        for (GameObject* r : scene->roots) {
+            if (!r->IsAlive() || r->name() != rootName) continue;
+            if (slash == std::string::npos) return r;
+            if (GameObject* o = r->Find(path.substr(slash + 1))) return o;
+        }
+    return nullptr;
+}
+
 void Engine::VisitAll(bool includeInactive, const std::function<void(GameObject*)>& fn) {
     auto roots = activeScene_->roots;
     for (GameObject* r : roots)

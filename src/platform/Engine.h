@@ -70,6 +70,9 @@ public:
     // Finishes an object tree made from data: wires it into the scene and runs Awake/OnEnable.
     void Activate(GameObject* root);
 
+    // The object at "Root/Child/Name" from a root of the active scene, then of the long-lived
+    // objects, active or not; nullptr when there is none.
+    GameObject* ObjectAtPath(const std::string& path);
     // Walks the loaded scenes' objects in hierarchy order (active scene, then long-lived ones).
     void VisitAll(bool includeInactive, const std::function<void(GameObject*)>& fn);
     template <class T>

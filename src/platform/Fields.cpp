@@ -207,16 +207,7 @@ GameObject* Fields::ResolvePath(const std::string& path) const {
     if (path == "~") return ctx_.templateRoot;
     if (ctx_.templateRoot)
         if (GameObject* o = ctx_.templateRoot->Find(path)) return o;
-    Engine& e = Engine::Get();
-    size_t slash = path.find('/');
-    std::string rootName = path.substr(0, slash);
-    for (SceneRecord* scene : {&e.ActiveScene(), &e.LongLivedScene()})
-        for (GameObject* r : scene->roots) {
-            if (!r->IsAlive() || r->name() != rootName) continue;
-            if (slash == std::string::npos) return r;
-            if (GameObject* o = r->Find(path.substr(slash + 1))) return o;
-        }
-    return nullptr;
+    return Engine::Get().ObjectAtPath(path);
 }
 
 void BoundCall::Invoke() const {

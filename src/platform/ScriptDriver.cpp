@@ -96,18 +96,7 @@ Vector2 ScriptDriver::ScreenCentre(GameObject* object) {
     return WorldToScreen(object->Position());
 }
 
-GameObject* ScriptDriver::ObjectAtPath(const std::string& path) {
-    Engine& e = Engine::Get();
-    size_t slash = path.find('/');
-    std::string rootName = path.substr(0, slash);
-    for (SceneRecord* scene : {&e.ActiveScene(), &e.LongLivedScene()})
-        for (GameObject* r : scene->roots) {
-            if (!r->IsAlive() || r->name() != rootName) continue;
-            if (slash == std::string::npos) return r;
-            if (GameObject* o = r->Find(path.substr(slash + 1))) return o;
-        }
-    return nullptr;
-}
+GameObject* ScriptDriver::ObjectAtPath(const std::string& path) { return Engine::Get().ObjectAtPath(path); }
 
 std::vector<std::pair<GameObject*, std::string>> ScriptDriver::VisibleTexts() {
     // Canvases in draw order, texts in hierarchy order within each: the last entry is topmost.
