@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the release build, then the sanitizer build.
+# Sets up, builds and runs every test: benchmark figures, the release build's tests, then the
+# sanitizer build's tests (the last lines are CTest's summary).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc 2>/dev/null || echo 4)
+echo "== benchmarks (figures only, no pass or fail)"
+build/veltrana_bench --benchmark_min_time=0.05 || echo "benchmarks did not finish"
 echo "== tests (release build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== tests (address and undefined-behaviour sanitizers)"
@@ -13,5 +16,3 @@ tools/setup.sh --sanitize
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -E 'SdlBackend'
-echo "== benchmarks (figures only)"
-build/veltrana_bench --benchmark_min_time=0.05 || true
