@@ -16,6 +16,17 @@ protected:
         PlayerPrefs::DeleteAll();
     }
     void TearDown() override { SetUp(); }
+    // What the survivor controller loads at its creation.
+    static void LoadEverything() {
+        PersonState::LoadHealthState();
+        PersonState::LoadHungryState();
+        PersonState::LoadDryState();
+        PersonState::LoadEnergyState();
+        PersonState::LoadPoisonState();
+        PersonState::LoadBleedingState();
+        PersonState::LoadBoostedEnergyState();
+        PersonState::LoadBoostedHealthState();
+    }
 };
 
 // Brings the health boost to `boost` points on top of full health.
@@ -139,14 +150,7 @@ TEST_F(PersonStateTest, EmptyStoreLoadsAHealthySurvivor) {
     PersonState::AddPoison();
     PersonState::AddBleeding();
     PersonState::AddEnergyWithBoost(200);
-    PersonState::LoadHealthState();
-    PersonState::LoadHungryState();
-    PersonState::LoadDryState();
-    PersonState::LoadEnergyState();
-    PersonState::LoadPoisonState();
-    PersonState::LoadBleedingState();
-    PersonState::LoadBoostedEnergyState();
-    PersonState::LoadBoostedHealthState();
+    LoadEverything();
     EXPECT_EQ(PersonState::GetHealth(), 100);
     EXPECT_EQ(PersonState::GetHungry(), 100);
     EXPECT_EQ(PersonState::GetDry(), 100);
@@ -181,14 +185,7 @@ TEST_F(PersonStateTest, SaveAndLoadRoundTripTheWholeSurvivor) {
     PersonState::AddBleeding();
     PersonState::SaveAllState();
     PersonState::Reset();
-    PersonState::LoadHealthState();
-    PersonState::LoadHungryState();
-    PersonState::LoadDryState();
-    PersonState::LoadEnergyState();
-    PersonState::LoadPoisonState();
-    PersonState::LoadBleedingState();
-    PersonState::LoadBoostedEnergyState();
-    PersonState::LoadBoostedHealthState();
+    LoadEverything();
     EXPECT_EQ(PersonState::GetHealth(), 42);
     EXPECT_EQ(PersonState::GetHungry(), 17);
     EXPECT_EQ(PersonState::GetDry(), 8);
