@@ -305,6 +305,31 @@ TEST_F(RenderTest, RichTextDrawsInkAndItsCrystalTokenAsAColouredIcon) {
     EXPECT_GT(colouredIcon, 100) << "the crystal is a colour emoji";
 }
 
+// One screen of everything a game screen is made of: a world sprite under a canvas that holds an
+// image, a rich text with an icon token and a button. Each must land where it was laid out.
+TEST_F(RenderTest, ScreenOfSpriteImageIconTextAndButtonMatchesItsLayout) {
+    Build({{"name", "Rock"},
+           {"pos", {2.0, -4.0, 0}},
+           {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:rect"}, {"color", "#ff0000"}}})}});
+    json label = {{"name", "Label"},
+                  {"rect", {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {40, 1000}}, {"size", {640, 80}}}},
+                  {"components", json::array({{{"type", "RichText"}, {"text", "|crystal"}, {"fontSize", 60},
+                                               {"color", "#ffffff"}, {"alignment", "MiddleCenter"}}})}};
+    json button = Panel("Button", {220, 600, 280, 120}, "#0000ff");
+    button["components"].push_back({{"type", "Button"}, {"transition", "None"}});
+    Build(CanvasNode("Canvas", 0, json::array({Panel("Image", {40, 200, 200, 200}, "#00ff00"), label, button})));
+
+    Shot shot(Capture());
+    ASSERT_TRUE(shot.Loaded());
+    Vector2 rock = Camera::WorldToScreen({2.0f, -4.0f, 0});
+    EXPECT_TRUE(shot.At(rock.x, rock.y).Near(Red)) << shot.At(rock.x, rock.y);
+    EXPECT_TRUE(shot.At(140, 300).Near(Green)) << shot.At(140, 300);
+    EXPECT_TRUE(shot.At(360, 660).Near(Blue)) << shot.At(360, 660);
+    EXPECT_TRUE(shot.At(30, 300).Near(Backdrop, 12)) << "nothing drawn outside the image";
+    int icon = shot.Count({300, 1000, 120, 80}, [](Rgba c) { return c.Saturation() > 60 && !c.Near(Backdrop, 30); });
+    EXPECT_GT(icon, 200) << "the crystal token is drawn as a colour icon";
+}
+
 TEST_F(RenderTest, WorldTextMeshDrawsAroundItsAnchorPoint) {
     // Font size 40 under a 0.1 scale is 40 px tall through the default camera.
     Build({{"name", "Label"},
