@@ -58,9 +58,9 @@ Engine::~Engine() {
     // Tear the world down the way a closing application does: every live component gets its
     // disable and destroy callbacks, so nothing leaks into the next engine of a test run.
     auto roots = activeScene_->roots;
-    for (GameObject* root : roots) DestroyTree(root, true);
+    for (GameObject* root : roots) DestroyTree(root);
     auto longLived = longLived_.roots;
-    for (GameObject* root : longLived) DestroyTree(root, true);
+    for (GameObject* root : longLived) DestroyTree(root);
     routines_.Clear();
     Http::Shutdown();
     for (auto& o : objects_) o->Invalidate();
@@ -220,7 +220,7 @@ void Engine::Destroy(Object* object) {
 void Engine::DestroyImmediate(Object* object) {
     if (!object || !object->IsAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        DestroyTree(go, true);
+        DestroyTree(go);
         return;
     }
     auto* c = static_cast<Component*>(object);
@@ -238,7 +238,7 @@ void Engine::DestroyImmediate(Object* object) {
     }
 }
 
-void Engine::DestroyTree(GameObject* object, bool /*immediate*/) {
+void Engine::DestroyTree(GameObject* object) {
     if (!object->IsAlive()) return;
     object->Visit(true, [](GameObject* o) {
         o->destroying_ = true;
@@ -390,7 +390,6 @@ void Engine::RunInvokes() {
 }
 
 void Engine::Frame() {
-    inFrame_ = true;
     backend_->BeginFrame(*this);
     Input::BeginFrame();
     double now = backend_->Now();
@@ -422,10 +421,9 @@ void Engine::Frame() {
     EndOfFrame();
     RunHooks(HookPhase::EndOfFrame);
     backend_->EndFrame(*this);
-    inFrame_ = false;
 }
 
-void Engine::EndOfFrame() {
+void Engine::DrainDestroyQueue() {
     for (int pass = 0; pass < MaxDestroyPasses && !destroyQueue_.empty(); ++pass) {
         std::vector<Ref<Object>> queue;
         queue.swap(destroyQueue_);
@@ -433,11 +431,15 @@ void Engine::EndOfFrame() {
             Object* o = ref.get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o))
-                DestroyTree(go, false);
+                DestroyTree(go);
             else
                 DestroyImmediate(o);
         }
     }
+}
+
+void Engine::EndOfFrame() {
+    DrainDestroyQueue();
     SceneManager::ProcessPending(*this);
     std::erase_if(updateList_, [](const Ref<Component>& r) { return !r; });
     graveyard_.clear();
@@ -447,18 +449,8 @@ void Engine::EndOfFrame() {
 void Engine::SwitchScene(const std::string& name) {
     // The old scene closes completely (its components save their keys) before the new one exists.
     auto roots = activeScene_->roots;
-    for (GameObject* root : roots) DestroyTree(root, true);
-    for (int pass = 0; pass < MaxDestroyPasses && !destroyQueue_.empty(); ++pass) {
-        std::vector<Ref<Object>> queue;
-        queue.swap(destroyQueue_);
-        for (auto& ref : queue)
-            if (Object* o = ref.get()) {
-                if (auto* go = dynamic_cast<GameObject*>(o))
-                    DestroyTree(go, true);
-                else
-                    DestroyImmediate(o);
-            }
-    }
+    for (GameObject* root : roots) DestroyTree(root);
+    DrainDestroyQueue();
     PlayerPrefs::Save();
     auto record = std::make_unique<SceneRecord>();
     record->name = name;

@@ -135,7 +135,6 @@ private:
     bool quitRequested_ = false;
     bool quitDone_ = false;
     bool paused_ = false;
-    bool inFrame_ = false;
     struct Hook {
         uint64_t id;
         HookPhase phase;
@@ -156,8 +155,9 @@ private:
     void RunStarts();
     void RunInvokes();
     void EndOfFrame();
+    void DrainDestroyQueue();  // queued destroys, including those their callbacks queue
     void SwitchScene(const std::string& name);
-    void DestroyTree(GameObject* object, bool immediate);
+    void DestroyTree(GameObject* object);  // callbacks now, memory at the end of the frame
     void AwakeAndEnable(GameObject* object);
     void DisableTree(GameObject* object);
     void CallAwake(Component* c);
