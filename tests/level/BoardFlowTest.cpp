@@ -10,17 +10,13 @@
 #include "platform/world/Camera.h"
 
 using leveltest::Board;
+using leveltest::Window;
 using leveltest::ProbeOver;
 using platform::Vector2;
 using Over = GameOverCondition::OverType;
 using Clear = GameClearCondition::ClearType;
 
 namespace {
-
-struct Registered {
-    Registered() { RegisterLevelComponents(); }
-};
-const Registered registered;
 
 // What the pointer does when the player swaps: the pieces exchange and the pass settles it.
 void PlayerSwap(Board& b, Vector2 touched, Vector2 target) {
@@ -33,12 +29,6 @@ void PlayerSwap(Board& b, Vector2 touched, Vector2 target) {
     b.sys->_lastMovedBlock1 = p;
     b.sys->_lastMovedBlock2 = t;
     b.Land();
-}
-
-platform::GameObject* Window(Board& b, const char* name) {
-    platform::GameObject* o = b.engine->CreateObject(name, b.root);
-    o->SetActive(false);
-    return o;
 }
 
 std::vector<int> Strikes(const ProbeOver* c) {

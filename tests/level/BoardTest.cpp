@@ -13,32 +13,15 @@
 #include "platform/world/SpriteRenderer.h"
 
 using leveltest::Board;
+using leveltest::BombTemplates;
+using leveltest::CountType;
+using leveltest::CrossTemplates;
+using leveltest::LineTemplates;
+using leveltest::WithSpecials;
 using platform::Vector2;
 
 namespace {
 
-struct Registered {
-    Registered() { RegisterLevelComponents(); }
-};
-const Registered registered;
-
-const std::vector<platform::TemplateRef> LineTemplates{{"Level/Specials/Line"}};
-const std::vector<platform::TemplateRef> BombTemplates{{"Level/Specials/Bomb"}};
-const std::vector<platform::TemplateRef> CrossTemplates{{"Level/Specials/Cross"}};
-
-void WithSpecials(Board& b) {
-    b.sys->_match4 = LineTemplates;
-    b.sys->_match5 = BombTemplates;
-    b.sys->_matchCross = CrossTemplates;
-}
-
-int CountType(const Board& b, int type) {
-    int n = 0;
-    for (int y = 0; y < b.sys->maxY(); ++y)
-        for (int x = 0; x < b.sys->maxX(); ++x)
-            if (Blocks* p = b.At(x, y); p && p->type() == type) ++n;
-    return n;
-}
 
 }  // namespace
 

@@ -15,11 +15,13 @@
 #include "level/GameOverCondition.h"
 #include "level/GameSystem.h"
 #include "level/GameSystemMessage.h"
+#include "level/LevelComponents.h"
 #include "level/Match4Blocks.h"
 #include "level/Match5Blocks.h"
 #include "level/MatchCrossBlocks.h"
 #include "level/BoostsKeeper.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/world/SpriteRenderer.h"
@@ -209,5 +211,39 @@ public:
     GameSystem* sys = nullptr;
     EventLog* log = nullptr;
 };
+
+// The level's components, registered once per test binary.
+struct Registered {
+    Registered() { RegisterLevelComponents(); }
+};
+inline const Registered registered;
+
+// The special pieces of long matches, as the level scenes give them.
+inline const std::vector<platform::TemplateRef> LineTemplates{{"Level/Specials/Line"}};
+inline const std::vector<platform::TemplateRef> BombTemplates{{"Level/Specials/Bomb"}};
+inline const std::vector<platform::TemplateRef> CrossTemplates{{"Level/Specials/Cross"}};
+
+// A board that makes the three special pieces of long matches.
+inline void WithSpecials(Board& b) {
+    b.sys->_match4 = LineTemplates;
+    b.sys->_match5 = BombTemplates;
+    b.sys->_matchCross = CrossTemplates;
+}
+
+// How many pieces of `type` stand on the board.
+inline int CountType(const Board& b, int type) {
+    int n = 0;
+    for (int y = 0; y < b.sys->maxY(); ++y)
+        for (int x = 0; x < b.sys->maxX(); ++x)
+            if (Blocks* p = b.At(x, y); p && p->type() == type) ++n;
+    return n;
+}
+
+// An inactive window object under the board, as a level's panels start.
+inline platform::GameObject* Window(Board& b, const char* name) {
+    platform::GameObject* o = b.engine->CreateObject(name, b.root);
+    o->SetActive(false);
+    return o;
+}
 
 }  // namespace leveltest

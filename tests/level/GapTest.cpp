@@ -13,42 +13,20 @@
 #include "level/LevelComponents.h"
 
 using leveltest::Board;
+using leveltest::CountType;
+using leveltest::Window;
+using leveltest::WithSpecials;
 using platform::Vector2;
 using Over = GameOverCondition::OverType;
 using Clear = GameClearCondition::ClearType;
 
 namespace {
 
-struct Registered {
-    Registered() { RegisterLevelComponents(); }
-};
-const Registered registered;
-
-void WithSpecials(Board& b) {
-    b.sys->_match4 = {platform::TemplateRef{"Level/Specials/Line"}};
-    b.sys->_match5 = {platform::TemplateRef{"Level/Specials/Bomb"}};
-    b.sys->_matchCross = {platform::TemplateRef{"Level/Specials/Cross"}};
-}
-
-int CountType(const Board& b, int type) {
-    int n = 0;
-    for (int y = 0; y < b.sys->maxY(); ++y)
-        for (int x = 0; x < b.sys->maxX(); ++x)
-            if (Blocks* p = b.At(x, y); p && p->type() == type) ++n;
-    return n;
-}
-
 std::map<char, int> Letters(const std::vector<std::string>& rows) {
     std::map<char, int> out;
     for (auto& r : rows)
         for (char c : r) ++out[c];
     return out;
-}
-
-platform::GameObject* Window(Board& b, const char* name) {
-    platform::GameObject* o = b.engine->CreateObject(name, b.root);
-    o->SetActive(false);
-    return o;
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ using platform::GameObject;
 using platform::PlayerPrefs;
 using Kind = PersonResources::AvailibleResources;
 
+using paneltest::Button;
+using paneltest::Label;
+
 namespace {
 
 GameObject* Path(const std::string& path) {
@@ -47,32 +50,12 @@ std::string TextOf(GameObject* o) {
     return t ? t->GetText() : "<no text>";
 }
 bool Interactable(GameObject* o) { return o && o->GetComponent<platform::Button>()->interactable(); }
-json Button(const std::string& name) {
-    return {
-        {"name", name}, {"rect", {{"size", {100, 100}}}}, {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}};
-}
-json Label(const std::string& name) {
-    return {{"name", name}, {"rect", {{"size", {100, 40}}}}, {"components", {{{"type", "Text"}}}}};
-}
-
 class GapPanelsTest : public ::testing::Test {
 protected:
     platform::Engine engine{paneltest::Options()};
 
     void SetUp() override {
-        PlayerPrefs::DeleteAll();
-        PersonState::Reset();
-        PersonResources::Reset();
-        BoostsKeeper::Reset();
-        GameSystem::Reset();
-        LevelPanels::Reset();
-        MapData::Reset();
-        UnityAds::Reset();
-        GameUpdatePause::Reset();
-        platform::VideoAdvertisement::Reset();
-        platform::RewardedVideoAd::Reset();
-        platform::AnalyticsSdk::Reset();
-        platform::Time::SetTimeScale(1);
+        paneltest::ResetLevelState();
         engine.LoadSceneNow("Fruit");
     }
     void Frames(int n) {

@@ -11,6 +11,20 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameRegistry.h"
+#include "level/BoostsKeeper.h"
+#include "level/GameSystem.h"
+#include "level/GameUpdatePause.h"
+#include "level/LevelPanels.h"
+#include "platform/Time.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/RewardedVideoAd.h"
+#include "platform/sdk/VideoAdvertisement.h"
+#include "services/UnityAds.h"
+#include "survivor/ComaState.h"
+#include "survivor/PersonResources.h"
+#include "survivor/PersonState.h"
+#include "world/EnterLocation.h"
+#include "world/MapData.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
@@ -52,5 +66,30 @@ inline platform::EngineOptions Options() {
 inline platform::GameObject* Build(const nlohmann::json& node, platform::GameObject* parent = nullptr) {
     return platform::SceneLoader::BuildObject(node, parent, "test");
 }
+
+// Every process-wide state a level panel touches, back to a fresh start.
+inline void ResetLevelState() {
+    platform::PlayerPrefs::DeleteAll();
+    PersonState::Reset();
+    PersonResources::Reset();
+    BoostsKeeper::Reset();
+    GameSystem::Reset();
+    LevelPanels::Reset();
+    MapData::Reset();
+    EnterLocation::Reset();
+    ComaState::Reset();
+    UnityAds::Reset();
+    GameUpdatePause::Reset();
+    platform::VideoAdvertisement::Reset();
+    platform::RewardedVideoAd::Reset();
+    platform::AnalyticsSdk::Reset();
+    platform::Time::SetTimeScale(1);
+}
+
+// A button and a label as the panels hold them.
+inline nlohmann::json Button(const std::string& name) {
+    return {{"name", name}, {"rect", {{"size", {100, 100}}}}, {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}};
+}
+inline nlohmann::json Label(const std::string& name) { return {{"name", name}, {"rect", {{"size", {100, 40}}}}, {"components", {{{"type", "Text"}}}}}; }
 
 }  // namespace paneltest
