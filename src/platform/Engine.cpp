@@ -1,4 +1,5 @@
 #include "platform/Engine.h"
+#include "platform/BuildPaths.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,7 +34,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
         std::abort();
     }
     g_current = this;
-    assetsDir_ = options_.assetsDir.empty() ? std::string(VELTRANA_ASSETS_DIR) : options_.assetsDir;
+    assetsDir_ = options_.assetsDir.empty() ? BuildAssetsDir() : options_.assetsDir;
     if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
     // A headless run's wall clock moves with its frames, so time away can be tested in CPU time.
     if (backend_->Headless() && !Clock::Pinned()) Clock::PinToMachine();

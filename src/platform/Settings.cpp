@@ -1,4 +1,5 @@
 #include "platform/Settings.h"
+#include "platform/BuildPaths.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -38,7 +39,7 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace
 
-std::string Settings::DefaultPath() { return std::string(VELTRANA_ASSETS_DIR) + "/config/settings.json"; }
+std::string Settings::DefaultPath() { return BuildAssetsDir() + "/config/settings.json"; }
 
 bool Settings::Load(const std::string& path) {
     SettingsState& state = State();

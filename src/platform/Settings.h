@@ -9,7 +9,7 @@ namespace platform {
 
 class Settings {
 public:
-    // VELTRANA_ASSETS_DIR "/config/settings.json".
+    // BuildAssetsDir() + "/config/settings.json".
     static std::string DefaultPath();
     // Replaces the file values with those of path. A missing or malformed file leaves none (every
     // Get falls back to the environment and the caller's default) and writes one warning; a member

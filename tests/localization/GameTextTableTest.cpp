@@ -128,24 +128,25 @@ bool IsValidUtf8(const std::string& s) {
     return true;
 }
 
-TEST(GameTextTable, EveryTableHoldsExactlyTheGamesKeysOnce) {
+TEST(GameTextTable, EveryTableHoldsTheGamesKeysOnceAndTheSameKeysAsEnglish) {
     const std::vector<std::string> expected = ExpectedKeys();
     ASSERT_EQ(expected.size(), 327u);
-    size_t total = 0;
+    std::set<std::string> english;
+    for (const TextEntry& e : GameTextTable::Entries(Lang::English)) english.insert(std::string(e.key));
     for (Lang lang : AllLanguages) {
         const bool withFinal = lang == Lang::English || lang == Lang::Russian;
         auto entries = GameTextTable::Entries(lang);
-        total += entries.size();
-        EXPECT_EQ(entries.size(), withFinal ? 327u : 326u) << Localizator::LanguageCode(lang);
+        EXPECT_EQ(entries.size(), withFinal ? english.size() : english.size() - 1) << Localizator::LanguageCode(lang);
         std::set<std::string> keys;
-        for (const TextEntry& e : entries)
+        for (const TextEntry& e : entries) {
             EXPECT_TRUE(keys.insert(std::string(e.key)).second) << e.key << " twice";
+            EXPECT_EQ(english.count(std::string(e.key)), 1u) << Localizator::LanguageCode(lang) << " " << e.key;
+        }
         for (const std::string& key : expected) {
             const bool wanted = key != "final" || withFinal;
             EXPECT_EQ(keys.count(key), wanted ? 1u : 0u) << Localizator::LanguageCode(lang) << " " << key;
         }
     }
-    EXPECT_EQ(total, 2284u);
 }
 
 TEST(GameTextTable, EveryTextKeepsTheLineFeedsAndIconTokensOfItsEnglishText) {

@@ -1,4 +1,5 @@
 #include "platform/anim/AnimationClip.h"
+#include "platform/BuildPaths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -183,7 +184,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& name
         return nullptr;
     }
     Engine* engine = Engine::TryGet();
-    std::string path = (engine ? engine->AssetsDir() : std::string(VELTRANA_ASSETS_DIR)) + "/animations/" + name + ".json";
+    std::string path = (engine ? engine->AssetsDir() : platform::BuildAssetsDir()) + "/animations/" + name + ".json";
     std::ifstream in(path);
     if (!in) {
         Log::Error("Animation clip \"" + name + "\": no file " + path);

@@ -1,4 +1,5 @@
 #include "platform/ui/Sprite.h"
+#include "platform/BuildPaths.h"
 
 #include <algorithm>
 #include <charconv>
@@ -107,7 +108,7 @@ SpriteRef MakeFile(std::string_view id, std::string_view rel) {
         return Refuse(id, "a sprite file must be a relative path under the assets folder");
     for (auto& part : p)
         if (part == "..") return Refuse(id, "\"..\" may not leave the assets folder");
-    std::string assets = VELTRANA_ASSETS_DIR;
+    std::string assets = BuildAssetsDir();
     if (Engine* e = Engine::TryGet()) assets = e->AssetsDir();
     std::string full = assets + "/" + std::string(rel);
     Vector2 size;
@@ -123,7 +124,7 @@ std::shared_ptr<const Sprite> Sprite::Get(std::string_view id) {
     std::string key(id);
     if (id.starts_with("file:")) {
         Engine* e = Engine::TryGet();
-        key = (e ? e->AssetsDir() : std::string(VELTRANA_ASSETS_DIR)) + "|" + key;
+        key = (e ? e->AssetsDir() : BuildAssetsDir()) + "|" + key;
     }
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     SpriteRef made;
