@@ -1,13 +1,21 @@
 #include "app/GameRegistry.h"
 
+#include "camp/CampComponents.h"
 #include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "services/ServicesRegistry.h"
+#include "shell/ShellComponents.h"
 #include "survivor/SurvivorComponents.h"
+#include "tutorials/TutorialComponents.h"
+#include "world/WorldComponents.h"
 
 void RegisterGameComponents() {
     RegisterLocalizationComponents();
     RegisterSurvivorComponents();
     RegisterServicesComponents();
     RegisterLevelComponents();
+    RegisterCampComponents();
+    RegisterWorldComponents();
+    RegisterShellComponents();
+    RegisterTutorialComponents();
 }

@@ -1,0 +1,7 @@
+#include "camp/CampComponents.h"
+
+#include "platform/ComponentRegistry.h"
+
+void RegisterCampComponents() {
+    using platform::ComponentRegistry;
+}

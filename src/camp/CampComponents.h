@@ -1,0 +1,4 @@
+// The camp's components by their scene names.
+#pragma once
+
+void RegisterCampComponents();

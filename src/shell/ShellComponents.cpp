@@ -1,0 +1,7 @@
+#include "shell/ShellComponents.h"
+
+#include "platform/ComponentRegistry.h"
+
+void RegisterShellComponents() {
+    using platform::ComponentRegistry;
+}

@@ -1,0 +1,4 @@
+// The application shell's components by their scene names.
+#pragma once
+
+void RegisterShellComponents();

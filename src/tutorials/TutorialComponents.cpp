@@ -1,0 +1,7 @@
+#include "tutorials/TutorialComponents.h"
+
+#include "platform/ComponentRegistry.h"
+
+void RegisterTutorialComponents() {
+    using platform::ComponentRegistry;
+}

@@ -1,0 +1,4 @@
+// The guided tutorials' components by their scene names.
+#pragma once
+
+void RegisterTutorialComponents();

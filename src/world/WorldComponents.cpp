@@ -1,0 +1,7 @@
+#include "world/WorldComponents.h"
+
+#include "platform/ComponentRegistry.h"
+
+void RegisterWorldComponents() {
+    using platform::ComponentRegistry;
+}
