@@ -132,9 +132,54 @@ bool Expand(json& node, const std::string& file, int depth) {
             Log::Error(file + ": \"children\" of \"" + node.value("name", "?") + "\" is not a list");
             node.erase("children");
         } else {
-            for (auto& c : node["children"]) Expand(c, file, depth + 1);
+            // Children sit in the same template: only a template inside a template nests deeper.
+            // A child that cannot be expanded is built as a plain node, once: retrying it on
+            // every walk would repeat the error without end.
+            for (auto& c : node["children"])
+                if (!Expand(c, file, depth) && c.is_object()) c.erase("template");
         }
     }
+    return true;
+}
+
+// A scene may stand on a scene template: {"template": "Path", "overrides": {"Root/Child": patch},
+// "objects": [extra roots]}. The template file is itself a scene (it may stand on another); its
+// roots are expanded first so that overrides can reach into the templates they hold.
+bool ExpandScene(json& scene, const std::string& file, int depth) {
+    if (!scene.contains("template")) return true;
+    std::string path = scene["template"].is_string() ? scene["template"].get<std::string>() : "";
+    if (depth > MaxTemplateDepth) {
+        Log::Error(file + ": scene templates nest too deep at \"" + path + "\"");
+        return false;
+    }
+    std::string templateFile = TemplateFile(path);
+    auto data = path.find("..") == std::string::npos ? LoadFile(templateFile) : nullptr;
+    if (!data || !data->is_object()) {
+        Log::Error(file + ": no scene template \"" + path + "\"");
+        return false;
+    }
+    json base = *data;
+    if (!ExpandScene(base, templateFile, depth + 1)) return false;
+    if (!base.contains("objects") || !base["objects"].is_array()) {
+        Log::Error(templateFile + ": a scene template needs an \"objects\" list");
+        return false;
+    }
+    json holder = {{"children", json::array()}};
+    for (auto& root : base["objects"]) {
+        if (!root.is_object()) continue;
+        if (Expand(root, templateFile, depth + 1)) holder["children"].push_back(std::move(root));
+    }
+    if (scene.contains("overrides") && scene["overrides"].is_object())
+        for (auto& [childPath, patch] : scene["overrides"].items()) {
+            json* child = FindChild(holder, childPath);
+            if (!child)
+                Log::Error(file + ": scene template \"" + path + "\" has no object \"" + childPath + "\" to override");
+            else if (patch.is_object())
+                ApplyPatch(*child, patch);
+        }
+    if (scene.contains("objects") && scene["objects"].is_array())
+        for (auto& extra : scene["objects"]) holder["children"].push_back(extra);
+    scene = json{{"objects", std::move(holder["children"])}};
     return true;
 }
 
@@ -296,12 +341,17 @@ bool SceneLoader::BuildScene(Engine& engine, const std::string& name) {
         Log::Error(path + ": cannot read the scene");
         return false;
     }
-    if (!data->is_object() || !data->contains("objects") || !(*data)["objects"].is_array()) {
+    json scene = *data;
+    if (!scene.is_object() || !ExpandScene(scene, path, 0)) {
+        Log::Error(path + ": cannot build the scene");
+        return false;
+    }
+    if (!scene.contains("objects") || !scene["objects"].is_array()) {
         Log::Error(path + ": a scene needs an \"objects\" list");
         return false;
     }
     std::vector<GameObject*> roots;
-    for (auto& node : (*data)["objects"]) {
+    for (auto& node : scene["objects"]) {
         if (!node.is_object()) {
             Log::Error(path + ": an entry of \"objects\" is not an object");
             continue;
