@@ -1,7 +1,8 @@
 // The level scenes stand on one scene template with per-level overrides. These tests pin the
 // template rules the scenes rely on (components merge by type, overrides patch by path, nesting is
 // bounded) on small files of their own, then check that each shipped level scene really carries
-// its own overrides: a loader that ignored them would build nine copies of one level.
+// its own overrides: a loader that ignored them would build nine copies of one level, and that
+// each level whose enemies bleed or poison has the panel that explains it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "app/GameRegistry.h"
 #include "level/Blocks.h"
+#include "level/GameOverCondition_Health.h"
 #include "level/GameSystem.h"
 #include "localization/LocalizedText.h"
 #include "platform/Engine.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
+#include "survivor/BleedOrPoisonPanel.h"
 
 namespace fs = std::filesystem;
 using platform::GameObject;
@@ -195,6 +198,16 @@ TEST_P(LevelScenes, CarryTheirOwnLevelTitleAndBoardFrame) {
     GameSystem& sys = *GameSystem::instance;
     EXPECT_FLOAT_EQ(sprite->size.x, float(sys.maxX()) + 0.5f);
     EXPECT_FLOAT_EQ(sprite->size.y, float(sys.maxY()) + 0.5f);
+    // Enemies that make the survivor bleed or poison them explain it on the first wound.
+    for (auto& over : sys._overCondition) {
+        auto* health = dynamic_cast<GameOverCondition_Health*>(over.get());
+        if (!health) continue;
+        int type = health->AttackReferenceType();
+        bool lasting = type == GameSystem::BleedEnemyType || type == GameSystem::PoisonEnemyType;
+        GameObject* panel = health->BleedOrPoisonInfo.get();
+        EXPECT_EQ(panel != nullptr, lasting) << "enemy type " << type;
+        if (panel) EXPECT_TRUE(panel->GetComponent<BleedOrPoisonPanel>());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Nine, LevelScenes,
