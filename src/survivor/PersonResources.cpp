@@ -5,7 +5,6 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
-#include "world/Tasks.h"
 
 using platform::Log;
 using platform::PlayerPrefs;
@@ -65,7 +64,6 @@ void PersonResources::DecResource(AvailibleResources type, int count) {
     if (!Valid(type) || Resource[Index(type)] < count) return;
     Resource[Index(type)] -= count;
     Announce(type, count, false);
-    if (IsItem(type)) Tasks::HandleCraftItem(Tasks::CurrentMissionsList.get(), count, type, "");
 }
 
 bool PersonResources::IsItem(AvailibleResources type) {
