@@ -9,14 +9,14 @@
 
 class LaunchTutorial : public platform::Component {
 public:
-  static constexpr const char *StoneFlag = "Stone.AlredyLaunched";
-  static constexpr const char *BonfireFlag = "Bonfire.AlredyLaunched";
-  static constexpr const char *EquipFlag = "Equip.AlredyLaunched";
+    static constexpr const char* StoneFlag = "Stone.AlredyLaunched";
+    static constexpr const char* BonfireFlag = "Bonfire.AlredyLaunched";
+    static constexpr const char* EquipFlag = "Equip.AlredyLaunched";
 
-  platform::Ref<platform::GameObject> Stone;
-  platform::Ref<platform::GameObject> Bonfire;
-  platform::Ref<platform::GameObject> Equip;
+    platform::Ref<platform::GameObject> Stone;
+    platform::Ref<platform::GameObject> Bonfire;
+    platform::Ref<platform::GameObject> Equip;
 
-  void Deserialize(const platform::Fields &fields) override;
-  void Update() override;
+    void Deserialize(const platform::Fields& fields) override;
+    void Update() override;
 };

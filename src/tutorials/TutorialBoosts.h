@@ -7,13 +7,13 @@
 
 class TutorialBoosts : public TutorialOf<TutorialBoosts> {
 public:
-  static constexpr std::string_view ClassName = "TutorialBoosts";
-  static constexpr std::string_view MissionKey = "Tasks.Name.7";
-  static constexpr int MetalNeeded = 2, BranchesNeeded = 1, RopeNeeded = 2;
+    static constexpr std::string_view ClassName = "TutorialBoosts";
+    static constexpr std::string_view MissionKey = "Tasks.Name.7";
+    static constexpr int MetalNeeded = 2, BranchesNeeded = 1, RopeNeeded = 2;
 
-  void Awake() override;
-  void Start() override;
+    void Awake() override;
+    void Start() override;
 
 protected:
-  const Config &Settings() const override;
+    const Config& Settings() const override;
 };

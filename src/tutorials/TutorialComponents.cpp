@@ -23,33 +23,25 @@
 #include "tutorials/UnavailinleInTutor.h"
 
 void RegisterTutorialComponents() {
-  using platform::ComponentRegistry;
-  ComponentRegistry::Register<TutorialConstructor>("TutorialConstructor");
-  ComponentRegistry::Register<TutorialConstructorBleeding>(
-      "TutorialConstructorBleeding");
-  ComponentRegistry::Register<TutorialConstructorPoison>(
-      "TutorialConstructorPoison");
-  ComponentRegistry::Register<TutorialConstructorBasics>(
-      "TutorialConstructorBasics");
-  ComponentRegistry::Register<TutorialConstructorCraftStone>(
-      "TutorialConstructorCraftStone");
-  ComponentRegistry::Register<TutorialConstructorCraftBonfire>(
-      "TutorialConstructorCraftBonfire");
-  ComponentRegistry::Register<TutorialConstructorTasks>(
-      "TutorialConstructorTasks");
-  ComponentRegistry::Register<TutorialConstructorRequirment>(
-      "TutorialConstructorRequirment");
-  ComponentRegistry::Register<TutorialConstructorSea>("TutorialConstructorSea");
-  ComponentRegistry::Register<TutorialBoosts>("TutorialBoosts");
-  ComponentRegistry::Register<TutorialEquip>("TutorialEquip");
-  ComponentRegistry::Register<TutorialMap>("TutorialMap");
-  ComponentRegistry::Register<TutorialResourceUsage>("TutorialResourceUsage");
-  ComponentRegistry::Register<LaunchTutorial>("LaunchTutorial");
-  ComponentRegistry::Register<TutorialControlFirstWindow>(
-      "TutorialControlFirstWindow");
-  ComponentRegistry::Register<TutorialLauncher1>("TutorialLauncher1");
-  ComponentRegistry::Register<TutorialNewLocations>("TutorialNewLocations");
-  ComponentRegistry::Register<UnavailinleInTutor>("UnavailinleInTutor");
-  ComponentRegistry::Register<TutorialStoneCraft>("TutorialStoneCraft");
-  ComponentRegistry::Register<TutorialShade>("TutorialShade");
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<TutorialConstructor>("TutorialConstructor");
+    ComponentRegistry::Register<TutorialConstructorBleeding>("TutorialConstructorBleeding");
+    ComponentRegistry::Register<TutorialConstructorPoison>("TutorialConstructorPoison");
+    ComponentRegistry::Register<TutorialConstructorBasics>("TutorialConstructorBasics");
+    ComponentRegistry::Register<TutorialConstructorCraftStone>("TutorialConstructorCraftStone");
+    ComponentRegistry::Register<TutorialConstructorCraftBonfire>("TutorialConstructorCraftBonfire");
+    ComponentRegistry::Register<TutorialConstructorTasks>("TutorialConstructorTasks");
+    ComponentRegistry::Register<TutorialConstructorRequirment>("TutorialConstructorRequirment");
+    ComponentRegistry::Register<TutorialConstructorSea>("TutorialConstructorSea");
+    ComponentRegistry::Register<TutorialBoosts>("TutorialBoosts");
+    ComponentRegistry::Register<TutorialEquip>("TutorialEquip");
+    ComponentRegistry::Register<TutorialMap>("TutorialMap");
+    ComponentRegistry::Register<TutorialResourceUsage>("TutorialResourceUsage");
+    ComponentRegistry::Register<LaunchTutorial>("LaunchTutorial");
+    ComponentRegistry::Register<TutorialControlFirstWindow>("TutorialControlFirstWindow");
+    ComponentRegistry::Register<TutorialLauncher1>("TutorialLauncher1");
+    ComponentRegistry::Register<TutorialNewLocations>("TutorialNewLocations");
+    ComponentRegistry::Register<UnavailinleInTutor>("UnavailinleInTutor");
+    ComponentRegistry::Register<TutorialStoneCraft>("TutorialStoneCraft");
+    ComponentRegistry::Register<TutorialShade>("TutorialShade");
 }

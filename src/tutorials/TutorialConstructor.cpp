@@ -1,6 +1,13 @@
 #include "tutorials/TutorialConstructor.h"
 
-const TutorialStepEngine::Config &TutorialConstructor::Settings() const {
-  static const Config config{ClassName, Form::Gating};
-  return config;
+#include "tutorials/TutorialProgress.h"
+
+const TutorialStepEngine::Config& TutorialConstructor::Settings() const {
+    static const Config config{ClassName, Form::Gating};
+    return config;
+}
+
+void TutorialConstructor::Reset() {
+    TutorialOf<TutorialConstructor>::Reset();
+    TutorialProgress::ResetProgress();
 }

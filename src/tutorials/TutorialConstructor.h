@@ -8,8 +8,12 @@
 
 class TutorialConstructor : public TutorialOf<TutorialConstructor> {
 public:
-  static constexpr std::string_view ClassName = "TutorialConstructor";
+    static constexpr std::string_view ClassName = "TutorialConstructor";
+
+    // The progress reset: this tutorial back to a fresh process, and with it the eight tutorials
+    // that start over with a new save (TutorialProgress::ResetProgress).
+    static void Reset();
 
 protected:
-  const Config &Settings() const override;
+    const Config& Settings() const override;
 };

@@ -8,15 +8,15 @@
 
 class TutorialConstructorBasics : public TutorialOf<TutorialConstructorBasics> {
 public:
-  static constexpr std::string_view ClassName = "TutorialConstructorBasics";
-  static constexpr std::string_view MissionKey = "Tasks.Name.1";
+    static constexpr std::string_view ClassName = "TutorialConstructorBasics";
+    static constexpr std::string_view MissionKey = "Tasks.Name.1";
 
-  TutorialConstructorBasics();
-  void Awake() override;
-  void Start() override;
-  // Switches the tutorial on while its mission is current; never hides it.
-  void AppearPoint();
+    TutorialConstructorBasics();
+    void Awake() override;
+    void Start() override;
+    // Switches the tutorial on while its mission is current; never hides it.
+    void AppearPoint();
 
 protected:
-  const Config &Settings() const override;
+    const Config& Settings() const override;
 };

@@ -4,11 +4,10 @@
 #pragma once
 #include "tutorials/TutorialOf.h"
 
-class TutorialConstructorBleeding
-    : public TutorialOf<TutorialConstructorBleeding> {
+class TutorialConstructorBleeding : public TutorialOf<TutorialConstructorBleeding> {
 public:
-  static constexpr std::string_view ClassName = "TutorialConstructorBleeding";
+    static constexpr std::string_view ClassName = "TutorialConstructorBleeding";
 
 protected:
-  const Config &Settings() const override;
+    const Config& Settings() const override;
 };

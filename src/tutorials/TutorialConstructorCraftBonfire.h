@@ -4,33 +4,29 @@
 #pragma once
 #include "tutorials/TutorialCraft.h"
 
-class TutorialConstructorCraftBonfire
-    : public TutorialCraft<TutorialConstructorCraftBonfire> {
+class TutorialConstructorCraftBonfire : public TutorialCraft<TutorialConstructorCraftBonfire> {
 public:
-  static constexpr std::string_view ClassName =
-      "TutorialConstructorCraftBonfire";
-  static constexpr const char *OnceFlag = "FirstPointInstantiated.Bonfire";
-  static constexpr std::string_view MissionKey = "Tasks.Name.13";
-  static constexpr bool LogsStart = true;
-  static constexpr bool PauseSetsFlagAlways = true;
-  static constexpr bool SavesAtLastStep = true;
+    static constexpr std::string_view ClassName = "TutorialConstructorCraftBonfire";
+    static constexpr const char* OnceFlag = "FirstPointInstantiated.Bonfire";
+    static constexpr std::string_view MissionKey = "Tasks.Name.13";
+    static constexpr bool LogsStart = true;
+    static constexpr bool PauseSetsFlagAlways = true;
+    static constexpr bool SavesAtLastStep = true;
 
-  static bool ConditionHolds();
+    static bool ConditionHolds();
 
-  TutorialConstructorCraftBonfire();
-  // Switches the tutorial on while its mission is current.
-  void AppearPoint();
+    TutorialConstructorCraftBonfire();
+    // Switches the tutorial on while its mission is current.
+    void AppearPoint();
 
-  // The scale a scale step's UI target had when its frame was built; it keeps
-  // that scale.
-  float originalXScale = 1, originalYScale = 1, originalZScale = 1;
-  bool scaleEnabled = false;
+    // The scale a scale step's UI target had when its frame was built; it keeps
+    // that scale.
+    float originalXScale = 1, originalYScale = 1, originalZScale = 1;
+    bool scaleEnabled = false;
 
 protected:
-  const Config &Settings() const override;
-  void BeforeFrame(const StepStruct &step,
-                   platform::GameObject *target) override;
-  void BeforeRemoval(const StepStruct &step,
-                     platform::GameObject *target) override;
-  void AnimateObjectScale() override {}
+    const Config& Settings() const override;
+    void BeforeFrame(const StepStruct& step, platform::GameObject* target) override;
+    void BeforeRemoval(const StepStruct& step, platform::GameObject* target) override;
+    void AnimateObjectScale() override {}
 };

@@ -4,18 +4,17 @@
 #pragma once
 #include "tutorials/TutorialCraft.h"
 
-class TutorialConstructorCraftStone
-    : public TutorialCraft<TutorialConstructorCraftStone> {
+class TutorialConstructorCraftStone : public TutorialCraft<TutorialConstructorCraftStone> {
 public:
-  static constexpr std::string_view ClassName = "TutorialConstructorCraftStone";
-  static constexpr const char *OnceFlag = "FirstPointInstantiated.Stone";
-  static constexpr std::string_view MissionKey = "Tasks.Name.7";
-  static constexpr bool LogsStart = false;
-  static constexpr bool PauseSetsFlagAlways = false;
-  static constexpr bool SavesAtLastStep = false;
+    static constexpr std::string_view ClassName = "TutorialConstructorCraftStone";
+    static constexpr const char* OnceFlag = "FirstPointInstantiated.Stone";
+    static constexpr std::string_view MissionKey = "Tasks.Name.7";
+    static constexpr bool LogsStart = false;
+    static constexpr bool PauseSetsFlagAlways = false;
+    static constexpr bool SavesAtLastStep = false;
 
-  static bool ConditionHolds();
+    static bool ConditionHolds();
 
 protected:
-  const Config &Settings() const override;
+    const Config& Settings() const override;
 };

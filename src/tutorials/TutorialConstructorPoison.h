@@ -6,8 +6,8 @@
 
 class TutorialConstructorPoison : public TutorialOf<TutorialConstructorPoison> {
 public:
-  static constexpr std::string_view ClassName = "TutorialConstructorPoison";
+    static constexpr std::string_view ClassName = "TutorialConstructorPoison";
 
 protected:
-  const Config &Settings() const override;
+    const Config& Settings() const override;
 };

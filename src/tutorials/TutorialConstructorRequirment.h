@@ -11,25 +11,23 @@ namespace platform {
 class Image;
 }
 
-class TutorialConstructorRequirment
-    : public TutorialOf<TutorialConstructorRequirment> {
+class TutorialConstructorRequirment : public TutorialOf<TutorialConstructorRequirment> {
 public:
-  static constexpr std::string_view ClassName = "TutorialConstructorRequirment";
-  static constexpr std::string_view CellName = "Requirment(Clone)";
+    static constexpr std::string_view ClassName = "TutorialConstructorRequirment";
+    static constexpr std::string_view CellName = "Requirment(Clone)";
 
-  platform::Ref<platform::Image> TutorialRequirmentSkip;
+    platform::Ref<platform::Image> TutorialRequirmentSkip;
 
-  void Deserialize(const platform::Fields &fields) override;
-  void Start() override;
-  void Update() override;
-  void ActionComplited(int StepIndex) override;
+    void Deserialize(const platform::Fields& fields) override;
+    void Start() override;
+    void Update() override;
+    void ActionComplited(int StepIndex) override;
 
 protected:
-  const Config &Settings() const override;
-  bool &ComponentsAddedRef() override { return componentsAdded_; }
-  void AfterFrame(int step) override;
+    const Config& Settings() const override;
+    bool& ComponentsAddedRef() override { return componentsAdded_; }
+    void AfterFrame(int step) override;
 
 private:
-  bool componentsAdded_ =
-      false; // one per instance, unlike the raised-canvas classes
+    bool componentsAdded_ = false;  // one per instance, unlike the raised-canvas classes
 };

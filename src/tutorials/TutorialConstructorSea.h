@@ -13,24 +13,24 @@ class Button;
 
 class TutorialConstructorSea : public TutorialOf<TutorialConstructorSea> {
 public:
-  static constexpr std::string_view ClassName = "TutorialConstructorSea";
-  static constexpr int ChestStep = 3;
-  static constexpr int MapStep = 4;
-  // Readers' bounds: the beach's extras are free and held back below this step.
-  static constexpr int PaidFromStep = 6;
+    static constexpr std::string_view ClassName = "TutorialConstructorSea";
+    static constexpr int ChestStep = 3;
+    static constexpr int MapStep = 4;
+    // Readers' bounds: the beach's extras are free and held back below this step.
+    static constexpr int PaidFromStep = 6;
 
-  platform::Ref<platform::Button> Map;
-  platform::Ref<platform::GameObject> EventObj;
+    platform::Ref<platform::Button> Map;
+    platform::Ref<platform::GameObject> EventObj;
 
-  void Deserialize(const platform::Fields &fields) override;
-  // The step is read when the scene is built, so that a new game never writes
-  // over the stored one.
-  void Awake() override { LoadStep(); }
-  void Start() override {}
-  void Update() override {}
-  void ActionComplited(int StepIndex) override;
+    void Deserialize(const platform::Fields& fields) override;
+    // The step is read when the scene is built, so that a new game never writes
+    // over the stored one.
+    void Awake() override { LoadStep(); }
+    void Start() override {}
+    void Update() override {}
+    void ActionComplited(int StepIndex) override;
 
 protected:
-  const Config &Settings() const override;
-  void AfterAdvance() override;
+    const Config& Settings() const override;
+    void AfterAdvance() override;
 };

@@ -9,30 +9,28 @@
 
 class TutorialConstructorTasks : public TutorialOf<TutorialConstructorTasks> {
 public:
-  static constexpr std::string_view ClassName = "TutorialConstructorTasks";
-  static constexpr std::string_view MissionKey = "Tasks.Name.1";
-  static constexpr const char *BushRewardKey = "Bush.FirstTimeReward";
-  static constexpr int BranchesNeeded = 10;
-  // The step whose target sits in a window that must not be opened for it.
-  static constexpr int StepWithoutAncestors = 6;
+    static constexpr std::string_view ClassName = "TutorialConstructorTasks";
+    static constexpr std::string_view MissionKey = "Tasks.Name.1";
+    static constexpr const char* BushRewardKey = "Bush.FirstTimeReward";
+    static constexpr int BranchesNeeded = 10;
+    // The step whose target sits in a window that must not be opened for it.
+    static constexpr int StepWithoutAncestors = 6;
 
-  platform::Ref<platform::GameObject> FreeText;
-  float originalXScale = 1, originalYScale = 1, originalZScale = 1;
-  bool scaleEnabled = false;
+    platform::Ref<platform::GameObject> FreeText;
+    float originalXScale = 1, originalYScale = 1, originalZScale = 1;
+    bool scaleEnabled = false;
 
-  TutorialConstructorTasks();
-  void Deserialize(const platform::Fields &fields) override;
-  void Awake() override;
-  void Start() override;
-  void FindParent(platform::GameObject *child) override;
-  // Switches the tutorial on while the first mission is current.
-  void AppearPoint();
+    TutorialConstructorTasks();
+    void Deserialize(const platform::Fields& fields) override;
+    void Awake() override;
+    void Start() override;
+    void FindParent(platform::GameObject* child) override;
+    // Switches the tutorial on while the first mission is current.
+    void AppearPoint();
 
 protected:
-  const Config &Settings() const override;
-  void BeforeFrame(const StepStruct &step,
-                   platform::GameObject *target) override;
-  void BeforeRemoval(const StepStruct &step,
-                     platform::GameObject *target) override;
-  void AnimateObjectScale() override {}
+    const Config& Settings() const override;
+    void BeforeFrame(const StepStruct& step, platform::GameObject* target) override;
+    void BeforeRemoval(const StepStruct& step, platform::GameObject* target) override;
+    void AnimateObjectScale() override {}
 };

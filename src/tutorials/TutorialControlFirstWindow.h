@@ -9,22 +9,21 @@
 
 class TutorialControlFirstWindow : public platform::Component {
 public:
-  static constexpr const char *FirstWindowKey = "FirstWindow.Deactivate";
-  static constexpr const char *CreditsKey = "Credits.Activate";
-  static constexpr const char *CreditsEpisode2Key =
-      "Credits.Activate.Episode.2";
-  static constexpr const char *FirstMission = "Tasks.Name.1";
+    static constexpr const char* FirstWindowKey = "FirstWindow.Deactivate";
+    static constexpr const char* CreditsKey = "Credits.Activate";
+    static constexpr const char* CreditsEpisode2Key = "Credits.Activate.Episode.2";
+    static constexpr const char* FirstMission = "Tasks.Name.1";
 
-  platform::Ref<platform::GameObject> Credits;
-  platform::Ref<platform::GameObject> CreditsEpisode2;
-  platform::Ref<platform::GameObject> TutorialBush;
-  platform::Ref<platform::GameObject> FirstAppearWindow;
-  platform::Ref<platform::GameObject> TasksTutorial;
+    platform::Ref<platform::GameObject> Credits;
+    platform::Ref<platform::GameObject> CreditsEpisode2;
+    platform::Ref<platform::GameObject> TutorialBush;
+    platform::Ref<platform::GameObject> FirstAppearWindow;
+    platform::Ref<platform::GameObject> TasksTutorial;
 
-  TutorialControlFirstWindow();
-  void Deserialize(const platform::Fields &fields) override;
-  void Awake() override;
-  void AppearPoint();
-  // The welcome window's way forward.
-  void Next();
+    TutorialControlFirstWindow();
+    void Deserialize(const platform::Fields& fields) override;
+    void Awake() override;
+    void AppearPoint();
+    // The welcome window's way forward.
+    void Next();
 };

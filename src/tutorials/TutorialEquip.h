@@ -8,18 +8,18 @@
 
 class TutorialEquip : public TutorialOf<TutorialEquip> {
 public:
-  static constexpr std::string_view ClassName = "TutorialEquip";
-  static constexpr const char *OnceFlag = "FirstPointInstantiated.Equip";
-  static constexpr std::string_view MissionKey = "Tasks.Name.16";
+    static constexpr std::string_view ClassName = "TutorialEquip";
+    static constexpr const char* OnceFlag = "FirstPointInstantiated.Equip";
+    static constexpr std::string_view MissionKey = "Tasks.Name.16";
 
-  platform::Ref<platform::GameObject> BuildingWindow;
+    platform::Ref<platform::GameObject> BuildingWindow;
 
-  void Deserialize(const platform::Fields &fields) override;
-  void Awake() override;
-  void Start() override;
+    void Deserialize(const platform::Fields& fields) override;
+    void Awake() override;
+    void Start() override;
 
 protected:
-  const Config &Settings() const override;
-  void AfterFrame(int step) override;
-  void StoreOnClose(Closing why) override;
+    const Config& Settings() const override;
+    void AfterFrame(int step) override;
+    void StoreOnClose(Closing why) override;
 };

@@ -6,8 +6,8 @@
 
 class TutorialLauncher1 : public platform::Component {
 public:
-  platform::Ref<platform::GameObject> TutorialBasics;
+    platform::Ref<platform::GameObject> TutorialBasics;
 
-  void Deserialize(const platform::Fields &fields) override;
-  void Awake() override;
+    void Deserialize(const platform::Fields& fields) override;
+    void Awake() override;
 };

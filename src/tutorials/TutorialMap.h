@@ -7,18 +7,15 @@
 
 class TutorialMap : public TutorialOf<TutorialMap> {
 public:
-  static constexpr std::string_view ClassName = "TutorialMap";
+    static constexpr std::string_view ClassName = "TutorialMap";
 
-  platform::Ref<platform::GameObject>
-      BuildingWindow; // not used; kept for scene data
+    platform::Ref<platform::GameObject> BuildingWindow;  // not used; kept for scene data
 
-  void Deserialize(const platform::Fields &fields) override;
-  void Awake() override;
-  void Start() override;
+    void Deserialize(const platform::Fields& fields) override;
+    void Awake() override;
+    void Start() override;
 
 protected:
-  const Config &Settings() const override;
-  bool ShowsText(const std::string &text) const override {
-    return !text.empty();
-  }
+    const Config& Settings() const override;
+    bool ShowsText(const std::string& text) const override { return !text.empty(); }
 };

@@ -11,14 +11,14 @@
 
 class TutorialMission {
 public:
-  TutorialMission() = delete;
+    TutorialMission() = delete;
 
-  using Kind = PersonResources::AvailibleResources;
+    using Kind = PersonResources::AvailibleResources;
 
-  // The current mission's name key is `key`; false without a list or with an
-  // index outside it.
-  static bool CurrentIs(std::string_view key);
-  static int Episode();
-  // Every listed kind is held at least in the listed amount.
-  static bool Holds(std::initializer_list<std::pair<Kind, int>> stock);
+    // The current mission's name key is `key`; false without a list or with an
+    // index outside it.
+    static bool CurrentIs(std::string_view key);
+    static int Episode();
+    // Every listed kind is held at least in the listed amount.
+    static bool Holds(std::initializer_list<std::pair<Kind, int>> stock);
 };

@@ -6,20 +6,17 @@
 using platform::PlayerPrefs;
 
 TutorialNewLocations::TutorialNewLocations() {
-  Expose("Apppear", &TutorialNewLocations::Apppear);
-  Expose("Ok", &TutorialNewLocations::Ok);
+    Expose("Apppear", &TutorialNewLocations::Apppear);
+    Expose("Ok", &TutorialNewLocations::Ok);
 }
 
 void TutorialNewLocations::Apppear() {
-  if (PlayerPrefs::GetInt(ClosedKey, 0) != 0)
-    return;
-  if (TutorialMission::CurrentIs(MissionKey))
-    gameObject().SetActive(true);
+    if (PlayerPrefs::GetInt(ClosedKey, 0) != 0) return;
+    if (TutorialMission::CurrentIs(MissionKey)) gameObject().SetActive(true);
 }
 
 void TutorialNewLocations::Ok() {
-  if (PlayerPrefs::GetInt(ClosedKey, 0) != 0)
-    return;
-  gameObject().SetActive(false);
-  PlayerPrefs::SetInt(ClosedKey, 1);
+    if (PlayerPrefs::GetInt(ClosedKey, 0) != 0) return;
+    gameObject().SetActive(false);
+    PlayerPrefs::SetInt(ClosedKey, 1);
 }

@@ -5,10 +5,10 @@
 
 class TutorialNewLocations : public platform::Component {
 public:
-  static constexpr const char *ClosedKey = "Tutorial.Airplane.NewLocations";
-  static constexpr const char *MissionKey = "Tasks.Name.4";
+    static constexpr const char* ClosedKey = "Tutorial.Airplane.NewLocations";
+    static constexpr const char* MissionKey = "Tasks.Name.4";
 
-  TutorialNewLocations();
-  void Apppear();
-  void Ok();
+    TutorialNewLocations();
+    void Apppear();
+    void Ok();
 };

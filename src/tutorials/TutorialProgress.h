@@ -6,8 +6,8 @@
 
 class TutorialProgress {
 public:
-  TutorialProgress() = delete;
-  static void ResetProgress();
-  // Every tutorial class back to a fresh process (tests).
-  static void ResetAll();
+    TutorialProgress() = delete;
+    static void ResetProgress();
+    // Every tutorial class back to a fresh process (tests).
+    static void ResetAll();
 };

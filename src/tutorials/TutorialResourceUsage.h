@@ -10,30 +10,30 @@
 
 class TutorialResourceUsage : public TutorialOf<TutorialResourceUsage> {
 public:
-  static constexpr std::string_view ClassName = "TutorialResourceUsage";
-  static constexpr const char *OnceFlag = "FirstPointInstantiated.Usage";
-  static constexpr const char *UsedItemKey = "Storage.AlredyUseItem";
-  static constexpr std::string_view MissionKey = "Tasks.Name.4";
-  static constexpr int TaskWindowPlacesBack = 7;
+    static constexpr std::string_view ClassName = "TutorialResourceUsage";
+    static constexpr const char* OnceFlag = "FirstPointInstantiated.Usage";
+    static constexpr const char* UsedItemKey = "Storage.AlredyUseItem";
+    static constexpr std::string_view MissionKey = "Tasks.Name.4";
+    static constexpr int TaskWindowPlacesBack = 7;
 
-  platform::Ref<platform::GameObject> TaskWindow;
-  platform::Ref<platform::GameObject> BuildingWindow;
+    platform::Ref<platform::GameObject> TaskWindow;
+    platform::Ref<platform::GameObject> BuildingWindow;
 
-  void Deserialize(const platform::Fields &fields) override;
-  void Awake() override;
-  void Start() override;
-  // Hides the tutorial unless its mission, its stock and an unused storage call
-  // for it.
-  void Check();
+    void Deserialize(const platform::Fields& fields) override;
+    void Awake() override;
+    void Start() override;
+    // Hides the tutorial unless its mission, its stock and an unused storage call
+    // for it.
+    void Check();
 
 protected:
-  const Config &Settings() const override;
-  void AfterFrame(int step) override;
-  void AfterAdvance() override;
-  void StoreOnClose(Closing why) override;
+    const Config& Settings() const override;
+    void AfterFrame(int step) override;
+    void AfterAdvance() override;
+    void StoreOnClose(Closing why) override;
 
 private:
-  int TaskWindowSilingIndex = 0;
-  bool taskWindowMoved_ = false;
-  bool removed_ = false;
+    int TaskWindowSilingIndex = 0;
+    bool taskWindowMoved_ = false;
+    bool removed_ = false;
 };

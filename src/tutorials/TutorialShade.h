@@ -10,18 +10,17 @@
 
 class TutorialShade : public platform::Component {
 public:
-  static constexpr float DefaultPadding =
-      10; // design px of light around the target
+    static constexpr float DefaultPadding = 10;  // design px of light around the target
 
-  float Padding = DefaultPadding;
+    float Padding = DefaultPadding;
 
-  void Deserialize(const platform::Fields &fields) override;
-  void SetHole(platform::GameObject *target);
-  void LateUpdate() override;
-  // Lays the pieces out now (the frame calls it so the first drawn frame is
-  // already right).
-  void Layout();
+    void Deserialize(const platform::Fields& fields) override;
+    void SetHole(platform::GameObject* target);
+    void LateUpdate() override;
+    // Lays the pieces out now (the frame calls it so the first drawn frame is
+    // already right).
+    void Layout();
 
 private:
-  platform::Ref<platform::GameObject> target_;
+    platform::Ref<platform::GameObject> target_;
 };

@@ -4,12 +4,8 @@
 #include "platform/ui/Button.h"
 #include "tutorials/TutorialConstructorSea.h"
 
-void UnavailinleInTutor::Deserialize(const platform::Fields &f) {
-  f.Get("btn", btn);
-}
+void UnavailinleInTutor::Deserialize(const platform::Fields& f) { f.Get("btn", btn); }
 
 void UnavailinleInTutor::Update() {
-  if (auto *b = btn.get())
-    b->SetInteractable(TutorialConstructorSea::Step >=
-                       TutorialConstructorSea::PaidFromStep);
+    if (auto* b = btn.get()) b->SetInteractable(TutorialConstructorSea::Step >= TutorialConstructorSea::PaidFromStep);
 }

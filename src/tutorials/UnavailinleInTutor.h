@@ -10,8 +10,8 @@ class Button;
 
 class UnavailinleInTutor : public platform::Component {
 public:
-  platform::Ref<platform::Button> btn;
+    platform::Ref<platform::Button> btn;
 
-  void Deserialize(const platform::Fields &fields) override;
-  void Update() override;
+    void Deserialize(const platform::Fields& fields) override;
+    void Update() override;
 };
