@@ -26,7 +26,7 @@ protected:
 TEST_F(LocalizatorTest, MissingKeyYieldsEmptyTextWithOneLogLine) {
     const char* missing[] = {"eventText1", "tasks.name.1", "TASKS.NAME.1", "freeInTutorial",
                              "Build.Description.Bonfire", "Camp.Storage.Fruits.Food",
-                             "Map.EnterLocationPanel.Name.Mountain", "Tasks.Name.16.1.1", ""};
+                             "Map.EnterLocationPanel.Name.Start", "Tasks.Name.18", ""};
     for (const char* key : missing) {
         LogCapture log;
         EXPECT_EQ(Localizator::GetTextValue(key), "") << key;
