@@ -6,7 +6,6 @@
 #include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
-#include "world/Tasks.h"
 
 using platform::Log;
 using platform::PlayerPrefs;
@@ -66,7 +65,6 @@ void PersonResources::DecResource(AvailibleResources type, int count) {
     if (!Valid(type) || Resource[Index(type)] < count) return;
     Resource[Index(type)] -= count;
     Announce(type, count, false);
-    if (IsItem(type)) Tasks::HandleCraftItem(Tasks::CurrentMissionsList.get(), count, type, "");
 }
 
 bool PersonResources::IsItem(AvailibleResources type) {
