@@ -330,6 +330,8 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Engine.SaveNotice.InMemory", "Dein Fortschritt kann auf diesem Gerät nicht gespeichert werden. Du kannst spielen, aber er geht beim Beenden verloren."},
+    {"Engine.SaveNotice.Failing", "Der Fortschritt wird nicht gespeichert: Der Gerätespeicher ist voll. Gib Platz frei, dann wird er gespeichert."},
     {"Shell.Tagline", "Überlebe auf der Insel"},
     {"Shell.Continue", "Weiterspielen"},
     {"Shell.NewGame", "Neues Spiel"},

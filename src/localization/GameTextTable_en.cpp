@@ -331,6 +331,8 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Engine.SaveNotice.InMemory", "Your progress cannot be saved on this device. You can play, but it will be lost when the game closes."},
+    {"Engine.SaveNotice.Failing", "Progress is not being saved: the device storage is full. Free some space and it will be saved."},
     {"Shell.Tagline", "Survive the island"},
     {"Shell.Continue", "Continue"},
     {"Shell.NewGame", "New game"},

@@ -330,6 +330,8 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Engine.SaveNotice.InMemory", "No se puede guardar tu progreso en este dispositivo. Puedes jugar, pero se perderá al cerrar el juego."},
+    {"Engine.SaveNotice.Failing", "El progreso no se está guardando: el almacenamiento está lleno. Libera espacio y se guardará."},
     {"Shell.Tagline", "Sobrevive en la isla"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Nueva partida"},

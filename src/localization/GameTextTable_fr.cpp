@@ -330,6 +330,8 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Engine.SaveNotice.InMemory", "Ta progression ne peut pas être enregistrée sur cet appareil. Tu peux jouer, mais elle sera perdue à la fermeture du jeu."},
+    {"Engine.SaveNotice.Failing", "La progression n'est pas enregistrée : la mémoire de l'appareil est pleine. Libère de l'espace et elle sera enregistrée."},
     {"Shell.Tagline", "Survis sur l'île"},
     {"Shell.Continue", "Continuer"},
     {"Shell.NewGame", "Nouvelle partie"},

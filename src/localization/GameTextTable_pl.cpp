@@ -330,6 +330,8 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Engine.SaveNotice.InMemory", "Na tym urządzeniu nie można zapisać postępów. Możesz grać, ale po zamknięciu gry zostaną utracone."},
+    {"Engine.SaveNotice.Failing", "Postępy nie są zapisywane: pamięć urządzenia jest pełna. Zwolnij miejsce, a zostaną zapisane."},
     {"Shell.Tagline", "Przetrwaj na wyspie"},
     {"Shell.Continue", "Kontynuuj"},
     {"Shell.NewGame", "Nowa gra"},

@@ -330,6 +330,8 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Engine.SaveNotice.InMemory", "Não é possível salvar seu progresso neste aparelho. Você pode jogar, mas ele será perdido ao fechar o jogo."},
+    {"Engine.SaveNotice.Failing", "O progresso não está sendo salvo: o armazenamento está cheio. Libere espaço e ele será salvo."},
     {"Shell.Tagline", "Sobreviva na ilha"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Novo jogo"},

@@ -331,6 +331,8 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Engine.SaveNotice.InMemory", "На этом устройстве не удаётся сохранить прогресс. Играть можно, но после закрытия игры он пропадёт."},
+    {"Engine.SaveNotice.Failing", "Прогресс не сохраняется: память устройства заполнена. Освободите место, и он сохранится."},
     {"Shell.Tagline", "Выживи на острове"},
     {"Shell.Continue", "Продолжить"},
     {"Shell.NewGame", "Новая игра"},
