@@ -372,7 +372,6 @@ constexpr TextEntry Texts[] = {
     {"Tasks.Go", "Los"},
     {"Tasks.Choose.Title", "Welcher Weg führt zum Berg?"},
     {"Tasks.Choose.Apply", "Wählen"},
-    {"freeInTutorial", "Gratis"},
     {"Credits.Title", "Ende von Episode 1"},
     {"Credits.Story", "Vom Gipfel aus empfing das Funkgerät ein Signal mit Koordinaten. Die Rettung ist noch weit, aber nun gibt es Hoffnung."},
     {"Credits.Thanks", "Danke fürs Spielen!"},

@@ -373,7 +373,6 @@ constexpr TextEntry Texts[] = {
     {"Tasks.Go", "Go"},
     {"Tasks.Choose.Title", "Which way to the mountain?"},
     {"Tasks.Choose.Apply", "Choose"},
-    {"freeInTutorial", "Free"},
     {"Credits.Title", "End of episode 1"},
     {"Credits.Story", "From the mountain top the radio caught a signal with coordinates. Rescue is still far away, but now there is hope."},
     {"Credits.Thanks", "Thank you for playing!"},

@@ -372,7 +372,6 @@ constexpr TextEntry Texts[] = {
     {"Tasks.Go", "Ir"},
     {"Tasks.Choose.Title", "¿Qué camino lleva a la montaña?"},
     {"Tasks.Choose.Apply", "Elegir"},
-    {"freeInTutorial", "Gratis"},
     {"Credits.Title", "Fin del episodio 1"},
     {"Credits.Story", "Desde la cima, la radio captó una señal con coordenadas. El rescate aún está lejos, pero ahora hay esperanza."},
     {"Credits.Thanks", "¡Gracias por jugar!"},

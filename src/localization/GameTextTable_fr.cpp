@@ -372,7 +372,6 @@ constexpr TextEntry Texts[] = {
     {"Tasks.Go", "En route"},
     {"Tasks.Choose.Title", "Quel chemin vers la montagne ?"},
     {"Tasks.Choose.Apply", "Choisir"},
-    {"freeInTutorial", "Gratuit"},
     {"Credits.Title", "Fin de l'épisode 1"},
     {"Credits.Story", "Du sommet, la radio a capté un signal avec des coordonnées. Le sauvetage est encore loin, mais l'espoir est là."},
     {"Credits.Thanks", "Merci d'avoir joué !"},

@@ -372,7 +372,6 @@ constexpr TextEntry Texts[] = {
     {"Tasks.Go", "Ruszaj"},
     {"Tasks.Choose.Title", "Którędy na górę?"},
     {"Tasks.Choose.Apply", "Wybierz"},
-    {"freeInTutorial", "Za darmo"},
     {"Credits.Title", "Koniec odcinka 1"},
     {"Credits.Story", "Ze szczytu radio złapało sygnał ze współrzędnymi. Ratunek jest jeszcze daleko, ale teraz jest nadzieja."},
     {"Credits.Thanks", "Dziękujemy za grę!"},

@@ -372,7 +372,6 @@ constexpr TextEntry Texts[] = {
     {"Tasks.Go", "Ir"},
     {"Tasks.Choose.Title", "Que caminho leva à montanha?"},
     {"Tasks.Choose.Apply", "Escolher"},
-    {"freeInTutorial", "Grátis"},
     {"Credits.Title", "Fim do episódio 1"},
     {"Credits.Story", "Do topo da montanha, o rádio captou um sinal com coordenadas. O resgate ainda está longe, mas agora há esperança."},
     {"Credits.Thanks", "Obrigado por jogares!"},

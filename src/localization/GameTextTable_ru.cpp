@@ -373,7 +373,6 @@ constexpr TextEntry Texts[] = {
     {"Tasks.Go", "Вперёд"},
     {"Tasks.Choose.Title", "Как добраться до горы?"},
     {"Tasks.Choose.Apply", "Выбрать"},
-    {"freeInTutorial", "Бесплатно"},
     {"Credits.Title", "Конец первого эпизода"},
     {"Credits.Story", "С вершины горы рация поймала сигнал с координатами. До спасения ещё далеко, но теперь есть надежда."},
     {"Credits.Thanks", "Спасибо, что играете!"},
