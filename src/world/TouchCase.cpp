@@ -1,5 +1,6 @@
 #include "world/TouchCase.h"
 
+#include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,12 @@ void TouchCase::Deserialize(const platform::Fields& f) {
     f.Get("FictiveObject", FictiveObject);
     f.Get("Opened", Opened);
     f.Get("Locked", Locked);
+}
+
+// The scene's controller may stand after the chests, so it is also looked up by type.
+EventScript* TouchCase::Controller() const {
+    if (EventController) return EventController->GetComponent<EventScript>();
+    return platform::FindObjectOfType<EventScript>();
 }
 
 void TouchCase::Picture(const std::string& sprite) {
@@ -69,14 +76,14 @@ void TouchCase::OnDestroy() { Save(); }
 void TouchCase::ShowReward() {
     if (!Reward) return;
     if (auto* img = Reward->GetComponent<platform::Image>()) {
-        auto* script = EventController ? EventController->GetComponent<EventScript>() : nullptr;
+        auto* script = Controller();
         if (script && type >= 0 && type < static_cast<int>(script->RewardSprites.size()))
             img->SetSprite(script->RewardSprites[static_cast<size_t>(type)]);
     }
 }
 
 void TouchCase::Tap() {
-    auto* script = EventController ? EventController->GetComponent<EventScript>() : nullptr;
+    auto* script = Controller();
     if (Collected >= MaxOpenings || Waiting) return;
     if (!IsSomeOpen) {
         if (!IsOpenThis) {

@@ -8,6 +8,8 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+class EventScript;
+
 class TouchCase : public platform::Component {
 public:
     static constexpr const char* CasesTag = "Cases";
@@ -44,6 +46,7 @@ public:
 
 private:
     void Picture(const std::string& sprite);
+    EventScript* Controller() const;
     void Save() const;
     std::string Key(const char* base) const { return base + std::to_string(IndexCase); }
 };
