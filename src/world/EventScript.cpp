@@ -100,7 +100,8 @@ std::string EventScript::RewardText_(AvailibleRewards reward, int count) {
 }
 
 void EventScript::Deserialize(const platform::Fields& f) {
-    for (const char* key : {"Beach", "Store", "TutorialPanel", "RewardText", "ExplainText", "CollectButtonObject", "MoreWindow"}) {
+    for (const char* key :
+         {"Beach", "Store", "TutorialPanel", "RewardText", "ExplainText", "CollectButtonObject", "MoreWindow"}) {
         std::string path;
         f.Get(key, path);
         paths_.push_back({key, path});
@@ -117,13 +118,20 @@ void EventScript::Awake() {
     for (const auto& [key, path] : paths_) {
         std::string k = key;
         auto ref = at(path);
-        if (k == "Beach") Beach = ref;
-        else if (k == "Store") Store = ref;
-        else if (k == "TutorialPanel") TutorialPanel = ref;
-        else if (k == "RewardText") RewardText = ref;
-        else if (k == "ExplainText") ExplainText = ref;
-        else if (k == "CollectButtonObject") CollectButtonObject = ref;
-        else if (k == "MoreWindow") MoreWindow = ref;
+        if (k == "Beach")
+            Beach = ref;
+        else if (k == "Store")
+            Store = ref;
+        else if (k == "TutorialPanel")
+            TutorialPanel = ref;
+        else if (k == "RewardText")
+            RewardText = ref;
+        else if (k == "ExplainText")
+            ExplainText = ref;
+        else if (k == "CollectButtonObject")
+            CollectButtonObject = ref;
+        else if (k == "MoreWindow")
+            MoreWindow = ref;
     }
     Cases.clear();
     for (const auto& p : casePaths_) Cases.push_back(at(p));
@@ -147,12 +155,13 @@ void EventScript::Start() {
 }
 
 void EventScript::Update() {
-    if (PlayerPrefs::GetInt(TouchCase::CollectedKey, 0) > 1 && !(CollectButtonObject && CollectButtonObject->activeSelf()))
+    if (PlayerPrefs::GetInt(TouchCase::CollectedKey, 0) > 1 &&
+        !(CollectButtonObject && CollectButtonObject->activeSelf()))
         Show(ExplainText.get(), false);
     // A chest left waiting on an earlier visit offers its reward again.
     for (auto& c : Cases)
-        if (TouchCase* chest = Chest(c);
-            chest && chest->Waiting && c->activeInHierarchy() && !(CollectButtonObject && CollectButtonObject->activeSelf())) {
+        if (TouchCase* chest = Chest(c); chest && chest->Waiting && c->activeInHierarchy() &&
+                                         !(CollectButtonObject && CollectButtonObject->activeSelf())) {
             chest->ShowReward();
             OpenedIndex = chest->IndexCase;
             Opened(*chest);

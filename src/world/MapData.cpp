@@ -47,7 +47,8 @@ float PingPong(float t, float length) {
 
 MapData::MapData() {
     // Data names the marker by its path.
-    Expose("Click", [this](const platform::MessageArg& a) { Click(platform::Engine::Get().ObjectAtPath(a.AsString())); });
+    Expose("Click",
+           [this](const platform::MessageArg& a) { Click(platform::Engine::Get().ObjectAtPath(a.AsString())); });
 }
 
 int MapData::SearchesNeeded(std::string_view missionName) {
@@ -94,8 +95,15 @@ void MapData::Deserialize(const platform::Fields& f) {
     f.Get("Locations", locationPaths_);
     f.Get("MapLocations", mapLocationPaths_);
     for (auto [key, ref] : std::initializer_list<std::pair<const char*, platform::Ref<platform::GameObject>*>>{
-             {"Airplane", &Airplane}, {"MapAirplane", &MapAirplane}, {"Forest", &Forest}, {"MapForest", &MapForest},
-             {"Mountain", &Mountain}, {"Glade", &Glade}, {"Bay", &Bay}, {"Bog", &Bog}, {"Event", &Event}}) {
+             {"Airplane", &Airplane},
+             {"MapAirplane", &MapAirplane},
+             {"Forest", &Forest},
+             {"MapForest", &MapForest},
+             {"Mountain", &Mountain},
+             {"Glade", &Glade},
+             {"Bay", &Bay},
+             {"Bog", &Bog},
+             {"Event", &Event}}) {
         std::string path;
         f.Get(key, path);
         if (!path.empty()) paths_.push_back({path, ref});

@@ -84,7 +84,7 @@ void TouchCase::ShowReward() {
 
 void TouchCase::Tap() {
     auto* script = Controller();
-    if (Collected >= MaxOpenings || Waiting) return;
+    if (Collected >= MaxOpenings || AnyWaiting()) return;
     if (!IsSomeOpen) {
         if (!IsOpenThis) {
             if (PlayerPrefs::GetInt(EventScript::FirstRewardKey, 0) == 0) {
@@ -109,6 +109,13 @@ void TouchCase::Tap() {
         EventScript::OpenedIndex = IndexCase;
         if (script && script->MoreWindow) script->MoreWindow->SetActive(true);
     }
+}
+
+// No chest opens while another one's reward waits to be collected.
+bool TouchCase::AnyWaiting() {
+    for (TouchCase* c : platform::FindObjectsOfType<TouchCase>())
+        if (c->Waiting) return true;
+    return false;
 }
 
 void TouchCase::Collect() {

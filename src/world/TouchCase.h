@@ -43,6 +43,7 @@ public:
     // The reward is taken: the chest forgets it.
     void Collect();
     void ShowReward();
+    static bool AnyWaiting();
 
 private:
     void Picture(const std::string& sprite);

@@ -98,7 +98,8 @@ void UITasks::OnEnable() {
     }
     // The fork of the first episode is chosen before its mission is shown.
     // The choice window may stand after this one in the scene, so it is also looked up by type.
-    UIChoose* choose = ChooseWindow ? ChooseWindow->GetComponent<UIChoose>() : platform::FindObjectOfType<UIChoose>(true);
+    UIChoose* choose =
+        ChooseWindow ? ChooseWindow->GetComponent<UIChoose>() : platform::FindObjectOfType<UIChoose>(true);
     if (Tasks::CurrentEpisode == 1 && Tasks::CurrentMission == BranchIndex && choose && !Tasks::CurrentComplete())
         if (choose->Appear()) {
             gameObject().SetActive(false);
