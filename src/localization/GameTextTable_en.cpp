@@ -150,7 +150,7 @@ constexpr TextEntry Texts[] = {
     {"Map.EnterLocationPanel.Description.Glade", "A sunny glade where wild animals graze. Take the trap with you."},
     {"Map.EnterLocationPanel.Danger", "DANGER:"},
     {"Map.EnterLocationPanel.Requirment", "REQUIREMENTS: "},
-    {"Map.EnterLocationPanel.Resources", "RESORCES:"},
+    {"Map.EnterLocationPanel.Resources", "RESOURCES:"},
     {"Store.Store", "SHOP"},
     {"Store.Cost", "10 crystals"},
     {"Store.Name.HealthKit", "First-aid kit"},
