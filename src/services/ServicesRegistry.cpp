@@ -20,6 +20,13 @@
 #include "services/OmbrixAdsIcon.h"
 #include "services/OmbrixAdsScheduler.h"
 #include "services/OmbrixAdsSchedulerIcon.h"
+#include "services/CommitPanel.h"
+#include "services/PersonolizedAdsCheck.h"
+#include "services/PrivacyPolicyApplyWindow.h"
+#include "services/PrivacyWindowControl.h"
+#include "services/RatePanel.h"
+#include "services/ShopItems.h"
+#include "services/higlightBtns.h"
 #include "services/UnityAds.h"
 
 using platform::ScriptDriver;
@@ -70,6 +77,13 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<OmbrixAds>("OmbrixAds");
     ComponentRegistry::Register<BuyButtons>("BuyButtons");
     ComponentRegistry::Register<CostKeeper>("CostKeeper");
+    ComponentRegistry::Register<higlightBtns>("higlightBtns");
+    ComponentRegistry::Register<ShopItems>("ShopItems");
+    ComponentRegistry::Register<RatePanel>("RatePanel");
+    ComponentRegistry::Register<PrivacyWindowControl>("PrivacyWindowControl");
+    ComponentRegistry::Register<PrivacyPolicyApplyWindow>("PrivacyPolicyApplyWindow");
+    ComponentRegistry::Register<PersonolizedAdsCheck>("PersonolizedAdsCheck");
+    ComponentRegistry::Register<CommitPanel>("CommitPanel");
     ComponentRegistry::Register<platform::VideoStandIn>("VideoStandIn");
     ScriptDriver::AddCommand("ads", AdsCommand);
 }

@@ -39,7 +39,7 @@ void ButtonMethods::Deserialize(const platform::Fields& f) {
     f.Get("EnergyWindow", EnergyWindow);
 }
 
-void ButtonMethods::Awake() {
+ButtonMethods::ButtonMethods() {
     Expose("ChangeSceneButton", &ButtonMethods::ChangeSceneButton);
     Expose("ChangeSceneButtonCheckHealth", &ButtonMethods::ChangeSceneButtonCheckHealth);
     Expose("ButtonStart", &ButtonMethods::ButtonStart);

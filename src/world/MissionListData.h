@@ -12,12 +12,11 @@
 
 class MissionListData {
 public:
-  MissionListData() = delete;
+    MissionListData() = delete;
 
-  // `path` is relative to the assets folder ("world/Missions.Episode1.json")
-  // and may not leave it.
-  static std::optional<Tasks::MissionList> LoadAsset(const std::string &path,
-                                                     std::string &error);
-  static std::optional<Tasks::MissionList>
-  Parse(const nlohmann::json &doc, const std::string &file, std::string &error);
+    // `path` is relative to the assets folder ("world/Missions.Episode1.json")
+    // and may not leave it.
+    static std::optional<Tasks::MissionList> LoadAsset(const std::string& path, std::string& error);
+    static std::optional<Tasks::MissionList> Parse(const nlohmann::json& doc, const std::string& file,
+                                                   std::string& error);
 };

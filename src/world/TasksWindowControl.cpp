@@ -5,14 +5,10 @@
 
 bool TasksWindowControl::Appear = false;
 
-void TasksWindowControl::Deserialize(const platform::Fields &f) {
-  f.Get("WindowTask", WindowTask);
-}
+void TasksWindowControl::Deserialize(const platform::Fields& f) { f.Get("WindowTask", WindowTask); }
 
 void TasksWindowControl::Update() {
-  if (Appear || !Tasks::CurrentComplete())
-    return;
-  if (WindowTask)
-    WindowTask->SetActive(true);
-  Appear = true;
+    if (Appear || !Tasks::CurrentComplete()) return;
+    if (WindowTask) WindowTask->SetActive(true);
+    Appear = true;
 }

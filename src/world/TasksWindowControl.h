@@ -7,13 +7,13 @@
 
 class TasksWindowControl : public platform::Component {
 public:
-  static bool Appear; // the window was opened by this component for the current
-                      // completion
-  static void Reset() { Appear = false; }
+    static bool Appear;  // the window was opened by this component for the current
+                         // completion
+    static void Reset() { Appear = false; }
 
-  platform::Ref<platform::GameObject> WindowTask;
+    platform::Ref<platform::GameObject> WindowTask;
 
-  void Deserialize(const platform::Fields &f) override;
-  void Update() override;
-  void OnDestroy() override { Appear = false; }
+    void Deserialize(const platform::Fields& f) override;
+    void Update() override;
+    void OnDestroy() override { Appear = false; }
 };

@@ -58,7 +58,7 @@ struct FindReport {
     const char* mission;
     L location;
 };
-constexpr FindReport FindReports[] = {{"Tasks.Name.4", L::Airplane}, {"Tasks.Name.6", L::Forest},
+constexpr FindReport FindReports[] = {{"Tasks.Name.4", L::Airplane},  {"Tasks.Name.6", L::Forest},
                                       {"Tasks.Name.12", L::NotExist}, {"Tasks.Name.16", L::Mountain},
                                       {"Tasks.Name.2.2", L::Bay},     {"Tasks.Name.2.5", L::Glade},
                                       {"Tasks.Name.2.9", L::Bog}};
@@ -125,8 +125,9 @@ protected:
                 case T::StartCraftItem: {
                     bool start = goal == T::StartCraftItem;
                     for (const auto& e : start ? m.StartItems : m.Items) {
-                        std::vector<Kind> reports = start ? std::vector<Kind>(std::begin(CraftStartReports), std::end(CraftStartReports))
-                                                          : std::vector<Kind>(std::begin(CraftReports), std::end(CraftReports));
+                        std::vector<Kind> reports =
+                            start ? std::vector<Kind>(std::begin(CraftStartReports), std::end(CraftStartReports))
+                                  : std::vector<Kind>(std::begin(CraftReports), std::end(CraftReports));
                         if (std::find(reports.begin(), reports.end(), e.ItemType) == reports.end())
                             return ::testing::AssertionFailure()
                                    << m.Name << ": no craft of " << PersonResources::Name(e.ItemType) << " is reported";
@@ -144,13 +145,15 @@ protected:
                     });
                     if (r == std::end(BuildReports))
                         return ::testing::AssertionFailure() << m.Name << ": no build of that building names it";
-                    goal == T::Build ? Tasks::HandleBuild(list, wanted, text) : Tasks::HandleStartBuild(list, wanted, text);
+                    goal == T::Build ? Tasks::HandleBuild(list, wanted, text)
+                                     : Tasks::HandleStartBuild(list, wanted, text);
                     break;
                 }
                 case T::Modify:
                 case T::StartModify: {
                     B wanted = goal == T::Modify ? m.ModifyType : m.StartModifyType;
-                    if (std::find(std::begin(UpgradeReports), std::end(UpgradeReports), wanted) == std::end(UpgradeReports))
+                    if (std::find(std::begin(UpgradeReports), std::end(UpgradeReports), wanted) ==
+                        std::end(UpgradeReports))
                         return ::testing::AssertionFailure() << m.Name << ": that upgrade is never reported";
                     goal == T::Modify ? Tasks::HandleModify(list, wanted) : Tasks::HandleStartModify(list, wanted);
                     break;
@@ -222,7 +225,8 @@ TEST(MissionListData, BrokenListsAreRefusedWithTheirPlace) {
     const Case cases[] = {
         {R"({})", "list.json: missions: expected a list of missions"},
         {R"({"missions": [{"Type": []}]})", "list.json: missions[0].Name: a mission needs a name"},
-        {R"({"missions": [{"Name": "a", "Type": ["Fly"]}]})", "list.json: missions[0].Type[0].goal: unknown name \"Fly\""},
+        {R"({"missions": [{"Name": "a", "Type": ["Fly"]}]})",
+         "list.json: missions[0].Type[0].goal: unknown name \"Fly\""},
         {R"({"missions": [{"Name": "a", "Type": ["GetResource"]}]})",
          "list.json: missions[0].Resources: a resource goal needs its entries"},
         {R"({"missions": [{"Name": "a", "Type": ["CraftItem"], "Items": [{"kind": "Wood", "total": 1}]}]})",
