@@ -330,6 +330,23 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Build.Description.Bonfire", "Wärme, Licht und warmes Essen. Das Herz jedes Lagers."},
+    {"Build.Description.Canopy", "Ein Dach gegen Regen und Sonne und ein trockener Platz für Vorräte."},
+    {"Build.Description.Abatis", "Angespitzte Pfähle halten wilde Tiere vom Lager fern."},
+    {"freeInTutorial", "Gratis"},
+    {"Camp.Home.EverythingBuilt", "Alles ist gebaut! Verbessere dein Lager in seinen Gebäuden."},
+    {"Camp.Home.Map", "Karte"},
+    {"Camp.Home.Equipment", "Ausrüstung"},
+    {"Camp.Home.Equip", "Ausrüsten"},
+    {"Camp.Home.Unequip", "Zurück ins Lager"},
+    {"Camp.Home.Level1", "Stufe 1"},
+    {"Camp.Home.Level2", "Stufe 2"},
+    {"Camp.Home.FullyUpgraded", "Voll ausgebaut"},
+    {"Camp.Home.PointLocked", "Durch Ausbau freischalten"},
+    {"Camp.Home.Duration", "Dauer:"},
+    {"Camp.Home.Open", "Freischalten"},
+    {"Camp.Home.Empty", "Das Lager ist leer. Bring Beute von einer Expedition mit!"},
+    {"Camp.Home.Choose", "Tippe auf ein Rezept, um zu sehen, was es braucht."},
 };
 
 }  // namespace

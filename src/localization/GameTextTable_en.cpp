@@ -331,6 +331,23 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Build.Description.Bonfire", "Warmth, light and hot food. The heart of every camp."},
+    {"Build.Description.Canopy", "A roof against rain and sun, and a dry place to keep your supplies."},
+    {"Build.Description.Abatis", "Sharpened stakes keep wild animals away from the camp."},
+    {"freeInTutorial", "Free"},
+    {"Camp.Home.EverythingBuilt", "Everything is built! Upgrade your camp from its buildings."},
+    {"Camp.Home.Map", "Map"},
+    {"Camp.Home.Equipment", "Equipment"},
+    {"Camp.Home.Equip", "Equip"},
+    {"Camp.Home.Unequip", "Back to storage"},
+    {"Camp.Home.Level1", "Level 1"},
+    {"Camp.Home.Level2", "Level 2"},
+    {"Camp.Home.FullyUpgraded", "Fully upgraded"},
+    {"Camp.Home.PointLocked", "Upgrade to unlock"},
+    {"Camp.Home.Duration", "Time:"},
+    {"Camp.Home.Open", "Unlock"},
+    {"Camp.Home.Empty", "The storage is empty. Bring loot home from an expedition!"},
+    {"Camp.Home.Choose", "Tap a recipe to see what it needs."},
 };
 
 }  // namespace

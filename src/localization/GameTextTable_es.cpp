@@ -330,6 +330,23 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Build.Description.Bonfire", "Calor, luz y comida caliente. El corazón de todo campamento."},
+    {"Build.Description.Canopy", "Un techo contra la lluvia y el sol, y un lugar seco para tus provisiones."},
+    {"Build.Description.Abatis", "Estacas afiladas mantienen a los animales salvajes lejos del campamento."},
+    {"freeInTutorial", "Gratis"},
+    {"Camp.Home.EverythingBuilt", "¡Todo está construido! Mejora tu campamento desde sus edificios."},
+    {"Camp.Home.Map", "Mapa"},
+    {"Camp.Home.Equipment", "Equipo"},
+    {"Camp.Home.Equip", "Equipar"},
+    {"Camp.Home.Unequip", "Al almacén"},
+    {"Camp.Home.Level1", "Nivel 1"},
+    {"Camp.Home.Level2", "Nivel 2"},
+    {"Camp.Home.FullyUpgraded", "Mejorado al máximo"},
+    {"Camp.Home.PointLocked", "Mejora para desbloquear"},
+    {"Camp.Home.Duration", "Tiempo:"},
+    {"Camp.Home.Open", "Desbloquear"},
+    {"Camp.Home.Empty", "El almacén está vacío. ¡Trae botín de una expedición!"},
+    {"Camp.Home.Choose", "Toca una receta para ver qué necesita."},
 };
 
 }  // namespace

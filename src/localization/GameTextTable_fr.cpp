@@ -330,6 +330,23 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Build.Description.Bonfire", "Chaleur, lumière et repas chauds. Le cœur de tout camp."},
+    {"Build.Description.Canopy", "Un toit contre la pluie et le soleil, et un abri sec pour tes réserves."},
+    {"Build.Description.Abatis", "Des pieux taillés en pointe éloignent les bêtes sauvages du camp."},
+    {"freeInTutorial", "Gratuit"},
+    {"Camp.Home.EverythingBuilt", "Tout est construit ! Améliore ton camp depuis ses bâtiments."},
+    {"Camp.Home.Map", "Carte"},
+    {"Camp.Home.Equipment", "Équipement"},
+    {"Camp.Home.Equip", "Équiper"},
+    {"Camp.Home.Unequip", "Ranger"},
+    {"Camp.Home.Level1", "Niveau 1"},
+    {"Camp.Home.Level2", "Niveau 2"},
+    {"Camp.Home.FullyUpgraded", "Entièrement amélioré"},
+    {"Camp.Home.PointLocked", "Améliore pour débloquer"},
+    {"Camp.Home.Duration", "Durée :"},
+    {"Camp.Home.Open", "Débloquer"},
+    {"Camp.Home.Empty", "L'entrepôt est vide. Rapporte du butin d'une expédition !"},
+    {"Camp.Home.Choose", "Touche une recette pour voir ce qu'il faut."},
 };
 
 }  // namespace

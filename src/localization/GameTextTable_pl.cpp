@@ -330,6 +330,23 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Build.Description.Bonfire", "Ciepło, światło i gorące jedzenie. Serce każdego obozu."},
+    {"Build.Description.Canopy", "Dach przed deszczem i słońcem oraz suche miejsce na zapasy."},
+    {"Build.Description.Abatis", "Zaostrzone pale trzymają dzikie zwierzęta z dala od obozu."},
+    {"freeInTutorial", "Za darmo"},
+    {"Camp.Home.EverythingBuilt", "Wszystko zbudowane! Ulepszaj obóz w jego budynkach."},
+    {"Camp.Home.Map", "Mapa"},
+    {"Camp.Home.Equipment", "Ekwipunek"},
+    {"Camp.Home.Equip", "Załóż"},
+    {"Camp.Home.Unequip", "Do magazynu"},
+    {"Camp.Home.Level1", "Poziom 1"},
+    {"Camp.Home.Level2", "Poziom 2"},
+    {"Camp.Home.FullyUpgraded", "W pełni ulepszone"},
+    {"Camp.Home.PointLocked", "Ulepsz, aby odblokować"},
+    {"Camp.Home.Duration", "Czas:"},
+    {"Camp.Home.Open", "Odblokuj"},
+    {"Camp.Home.Empty", "Magazyn jest pusty. Przynieś łupy z wyprawy!"},
+    {"Camp.Home.Choose", "Dotknij przepisu, by zobaczyć, czego wymaga."},
 };
 
 }  // namespace

@@ -330,6 +330,23 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Build.Description.Bonfire", "Calor, luz e comida quente. O coração de qualquer acampamento."},
+    {"Build.Description.Canopy", "Um teto contra a chuva e o sol, e um lugar seco para os mantimentos."},
+    {"Build.Description.Abatis", "Estacas afiadas mantêm os animais selvagens longe do acampamento."},
+    {"freeInTutorial", "Grátis"},
+    {"Camp.Home.EverythingBuilt", "Tudo construído! Melhore o acampamento nas suas construções."},
+    {"Camp.Home.Map", "Mapa"},
+    {"Camp.Home.Equipment", "Equipamento"},
+    {"Camp.Home.Equip", "Equipar"},
+    {"Camp.Home.Unequip", "Para o armazém"},
+    {"Camp.Home.Level1", "Nível 1"},
+    {"Camp.Home.Level2", "Nível 2"},
+    {"Camp.Home.FullyUpgraded", "Totalmente melhorado"},
+    {"Camp.Home.PointLocked", "Melhore para desbloquear"},
+    {"Camp.Home.Duration", "Tempo:"},
+    {"Camp.Home.Open", "Desbloquear"},
+    {"Camp.Home.Empty", "O armazém está vazio. Traga saque de uma expedição!"},
+    {"Camp.Home.Choose", "Toque numa receita para ver o que precisa."},
 };
 
 }  // namespace

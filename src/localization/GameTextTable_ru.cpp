@@ -331,6 +331,23 @@ constexpr TextEntry Texts[] = {
     {"PrivacyPolicy.PolicyText", " "},
     {"PrivacyPolicy.PolicyButton", " "},
     {"PrivacyPolicy.Apply", " "},
+    {"Build.Description.Bonfire", "Тепло, свет и горячая еда. Сердце любого лагеря."},
+    {"Build.Description.Canopy", "Крыша от дождя и солнца и сухое место для припасов."},
+    {"Build.Description.Abatis", "Заострённые колья не подпустят диких зверей к лагерю."},
+    {"freeInTutorial", "Бесплатно"},
+    {"Camp.Home.EverythingBuilt", "Всё построено! Улучшайте лагерь в его постройках."},
+    {"Camp.Home.Map", "Карта"},
+    {"Camp.Home.Equipment", "Снаряжение"},
+    {"Camp.Home.Equip", "Взять с собой"},
+    {"Camp.Home.Unequip", "Вернуть на склад"},
+    {"Camp.Home.Level1", "Уровень 1"},
+    {"Camp.Home.Level2", "Уровень 2"},
+    {"Camp.Home.FullyUpgraded", "Полностью улучшено"},
+    {"Camp.Home.PointLocked", "Откроется улучшением"},
+    {"Camp.Home.Duration", "Время:"},
+    {"Camp.Home.Open", "Открыть"},
+    {"Camp.Home.Empty", "Склад пуст. Принесите добычу из экспедиции!"},
+    {"Camp.Home.Choose", "Нажмите на рецепт, чтобы узнать, что нужно."},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
 using platform::PlayerPrefs;
@@ -84,6 +85,31 @@ void Tasks::HandleCraftItem(MissionList* list, int, Kind type, const std::string
     if (PersonResources::IsItem(type) && CurrentMissionsList)
         for (auto& mission : *CurrentMissionsList)
             for (auto& entry : mission.Items)
+                if (entry.ItemType == type) entry.AmountOfItems = std::max(0, entry.MaxOfItems - 1);
+    SaveStructData(list);
+}
+
+void Tasks::HandleBuild(MissionList* list, BuildingsState::BuildingsTimeParameters, const std::string& MissionName) {
+    if (!list) return;
+    for (auto& mission : *list)
+        if (Localizator::GetTextValue(mission.Name) == MissionName) {
+            mission.isBuilded = true;
+            SaveStructData(list);
+        }
+}
+
+void Tasks::HandleStartModify(MissionList*, BuildingsState::BuildingsTimeParameters type) {
+    platform::Log::Info("HandleStartModify " + std::to_string(static_cast<int>(type)));
+}
+
+void Tasks::HandleModify(MissionList*, BuildingsState::BuildingsTimeParameters type) {
+    platform::Log::Info("HandleModify " + std::to_string(static_cast<int>(type)));
+}
+
+void Tasks::HandleStartCraftItem(MissionList* list, int, Kind type, const std::string&) {
+    if (PersonResources::IsItem(type) && list)
+        for (auto& mission : *list)
+            for (auto& entry : mission.StartItems)
                 if (entry.ItemType == type) entry.AmountOfItems = std::max(0, entry.MaxOfItems - 1);
     SaveStructData(list);
 }

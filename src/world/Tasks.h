@@ -10,6 +10,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "camp/BuildingsState.h"
 #include "survivor/PersonResources.h"
 
 class Tasks : public platform::Component {
@@ -31,6 +32,7 @@ public:
         bool MissionInProcess = false;
         bool MissionComplete = false;
         bool isLocationPlayed = false;  // its play-a-location goal is met
+        bool isBuilded = false;         // its build goal is met
         std::vector<KeyValueStruct> Resources;
         std::vector<KeyValueStructItem> Items;
         std::vector<KeyValueStructItem> StartItems;
@@ -51,6 +53,15 @@ public:
     // name are not used.
     static void HandleCraftItem(MissionList* list, int count, PersonResources::AvailibleResources type,
                                 const std::string& MissionName);
+
+    // The camp's reports. A finished build marks every mission whose name reads `MissionName`
+    // in the active language as built; the upgrade reports and the craft start are logged only
+    // until their goals exist.
+    static void HandleBuild(MissionList* list, BuildingsState::BuildingsTimeParameters type, const std::string& MissionName);
+    static void HandleStartModify(MissionList* list, BuildingsState::BuildingsTimeParameters type);
+    static void HandleModify(MissionList* list, BuildingsState::BuildingsTimeParameters type);
+    static void HandleStartCraftItem(MissionList* list, int count, PersonResources::AvailibleResources type,
+                                     const std::string& MissionName);
 
     // A won level: every mission of `list` whose name reads `MissionName` in the active language
     // gets its play goal met, saved after each match. Nothing without a list.

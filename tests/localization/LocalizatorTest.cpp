@@ -24,8 +24,8 @@ protected:
 };
 
 TEST_F(LocalizatorTest, MissingKeyYieldsEmptyTextWithOneLogLine) {
-    const char* missing[] = {"eventText1", "tasks.name.1", "TASKS.NAME.1", "freeInTutorial",
-                             "Build.Description.Bonfire", "Camp.Storage.Fruits.Food",
+    const char* missing[] = {"eventText1", "tasks.name.1", "TASKS.NAME.1", "FreeInTutorial",
+                             "Build.Description.Raft", "Camp.Storage.Fruits.Food",
                              "Map.EnterLocationPanel.Name.Mountain", "Tasks.Name.16.1.1", ""};
     for (const char* key : missing) {
         LogCapture log;
