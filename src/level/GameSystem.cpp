@@ -117,8 +117,9 @@ GameSystem::~GameSystem() {
 
 void GameSystem::Deserialize(const Fields& f) {
     instance = this;
-    f.Get("_maxX", _maxX);
-    f.Get("_maxY", _maxY);
+    // Bounded like a level file's board: a hostile size must not allocate gigabytes.
+    f.Get("_maxX", _maxX, 0, LevelDefinition::MaxSide);
+    f.Get("_maxY", _maxY, 0, LevelDefinition::MaxSide);
     f.Get("_boardshape", _boardshape);
     std::vector<int> entry;
     f.Get("_blockEntry", entry);

@@ -1,5 +1,10 @@
 #include "platform/Fields.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -15,36 +20,78 @@ const json* Fields::Raw(std::string_view key) const {
 }
 
 void Fields::Error(std::string_view key, std::string_view what) const {
-    Log::Error(ctx_.file + ": " + (object_ ? object_->Path() : std::string("?")) + " " + component_ + "." +
+    Log::Error(ctx_.file + ": " + (object_ ? object_->Path() : std::string("?")) + ": " + component_ + ": " +
                std::string(key) + ": " + std::string(what));
 }
+
+namespace {
+
+// A whole number that fits an int; a larger one is refused, never wrapped.
+bool IntOf(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        out = static_cast<int>(u);
+        return true;
+    }
+    if (!j.is_number_integer()) return false;
+    auto i = j.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(i);
+    return true;
+}
+
+// A number a float can hold; 1e39 would turn into infinity.
+bool FloatOf(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+}  // namespace
 
 void Fields::Get(std::string_view key, bool& out) const {
     if (const json* j = Raw(key)) {
         if (j->is_boolean()) out = j->get<bool>();
-        else if (j->is_number_integer()) out = j->get<int>() != 0;
+        else if (j->is_number_integer()) out = j->get<std::int64_t>() != 0 || j->get<std::uint64_t>() != 0;
         else Error(key, "expected true or false");
     }
 }
 
 void Fields::Get(std::string_view key, int& out) const {
     if (const json* j = Raw(key)) {
-        if (j->is_number_integer()) out = j->get<int>();
-        else if (j->is_boolean()) out = j->get<bool>() ? 1 : 0;
+        int value = 0;
+        if (j->is_boolean()) out = j->get<bool>() ? 1 : 0;
+        else if (IntOf(*j, value)) out = value;
+        else if (j->is_number_integer()) Error(key, "the number is out of range");
         else Error(key, "expected a whole number");
     }
 }
 
+void Fields::Get(std::string_view key, int& out, int min, int max) const {
+    int value = out;
+    const json* j = Raw(key);
+    if (!j) return;
+    if (!IntOf(*j, value)) return Get(key, out);  // the plain getter names the fault
+    if (value < min || value > max)
+        return Error(key, "expected " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
+                              std::to_string(value));
+    out = value;
+}
+
 void Fields::Get(std::string_view key, float& out) const {
     if (const json* j = Raw(key)) {
-        if (j->is_number()) out = j->get<float>();
-        else Error(key, "expected a number");
+        float value = 0;
+        if (FloatOf(*j, value)) out = value;
+        else Error(key, j->is_number() ? "the number is out of range" : "expected a number");
     }
 }
 
 void Fields::Get(std::string_view key, double& out) const {
     if (const json* j = Raw(key)) {
-        if (j->is_number()) out = j->get<double>();
+        if (j->is_number() && std::isfinite(j->get<double>())) out = j->get<double>();
         else Error(key, "expected a number");
     }
 }
@@ -58,10 +105,8 @@ void Fields::Get(std::string_view key, std::string& out) const {
 
 static bool ReadFloats(const json& j, float* out, size_t minN, size_t maxN) {
     if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!FloatOf(j[i], out[i])) return false;
     return true;
 }
 
@@ -126,11 +171,15 @@ void Fields::Get(std::string_view key, BoundCall& out) const {
     const json* j = Raw(key);
     if (!j) return;
     if (!j->is_object()) return Error(key, "expected {target, method}");
-    std::string target = j->value("target", ".");
+    auto text = [&](const char* member, const char* def) {
+        auto it = j->find(member);
+        return it != j->end() && it->is_string() ? it->get<std::string>() : std::string(def);
+    };
+    std::string target = text("target", ".");
     out.target = ResolvePath(target);
     if (!out.target) Error(key, "no object at path \"" + target + "\"");
-    out.component = j->value("component", "");
-    out.method = j->value("method", "");
+    out.component = text("component", "");
+    out.method = text("method", "");
     out.arg = j->contains("arg") ? (*j)["arg"] : json();
     if (out.method.empty()) Error(key, "a bound call needs a method");
 }
@@ -153,22 +202,26 @@ void Fields::Get(std::string_view key, std::vector<int>& out) const {
     const json* j = Raw(key);
     if (!j) return;
     if (!j->is_array()) return Error(key, "expected a list of whole numbers");
-    out.clear();
+    std::vector<int> read;
     for (auto& item : *j) {
-        if (!item.is_number_integer()) return Error(key, "expected a list of whole numbers");
-        out.push_back(item.get<int>());
+        int value = 0;
+        if (!IntOf(item, value)) return Error(key, "expected a list of whole numbers that fit");
+        read.push_back(value);
     }
+    out = std::move(read);
 }
 
 void Fields::Get(std::string_view key, std::vector<float>& out) const {
     const json* j = Raw(key);
     if (!j) return;
     if (!j->is_array()) return Error(key, "expected a list of numbers");
-    out.clear();
+    std::vector<float> read;
     for (auto& item : *j) {
-        if (!item.is_number()) return Error(key, "expected a list of numbers");
-        out.push_back(item.get<float>());
+        float value = 0;
+        if (!FloatOf(item, value)) return Error(key, "expected a list of numbers in range");
+        read.push_back(value);
     }
+    out = std::move(read);
 }
 
 void Fields::Get(std::string_view key, std::vector<std::string>& out) const {
@@ -214,8 +267,11 @@ void BoundCall::Invoke() const {
     GameObject* o = target.get();
     if (!o) return;
     MessageArg a;
-    if (arg.is_number_integer()) a = MessageArg(arg.get<int>());
-    else if (arg.is_number()) a = MessageArg(arg.get<float>());
+    int whole = 0;
+    float number = 0;
+    // A number out of range reaches the handler as no argument rather than a wrapped one.
+    if (IntOf(arg, whole)) a = MessageArg(whole);
+    else if (!arg.is_number_integer() && FloatOf(arg, number)) a = MessageArg(number);
     else if (arg.is_string()) a = MessageArg(arg.get<std::string>());
     else if (arg.is_boolean()) a = MessageArg(arg.get<bool>() ? 1 : 0);
     if (component.empty()) {

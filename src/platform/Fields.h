@@ -47,6 +47,8 @@ public:
 
     void Get(std::string_view key, bool& out) const;
     void Get(std::string_view key, int& out) const;
+    // A whole number within [min, max]; one outside is an error and leaves out as it was.
+    void Get(std::string_view key, int& out, int min, int max) const;
     void Get(std::string_view key, float& out) const;
     void Get(std::string_view key, double& out) const;
     void Get(std::string_view key, std::string& out) const;

@@ -1,12 +1,14 @@
 #include "platform/SceneLoader.h"
 
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <system_error>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -17,9 +19,43 @@ namespace {
 
 // Template files reference one another; this bounds a template that (indirectly) holds itself.
 constexpr int MaxTemplateDepth = 16;
+// Nesting of one scene or template file. The deepest authored file nests 15 levels; a hostile
+// chain of children or a deep field is refused before it is built or walked.
+constexpr int SceneMaxDepth = 64;
+// Objects one tree may expand to: templates that fan out into one another would otherwise grow
+// without bound before anything is built.
+constexpr int MaxExpandedObjects = 20000;
+// A broken file can hold thousands of faults; the first ones tell the author what to fix.
+constexpr int MaxReportedProblems = 20;
+
+// Faults of one load, each "file: object: component: field: what" (or a shorter prefix of it).
+struct Problems {
+    std::vector<std::string> lines;
+    int objects = 0;
+    void Add(std::string line) { lines.push_back(std::move(line)); }
+    bool Any() const { return !lines.empty(); }
+    void Report(const std::string& file, const char* outcome) const {
+        int shown = 0;
+        for (const std::string& line : lines) {
+            if (shown++ == MaxReportedProblems) {
+                Log::Error(file + ": " + std::to_string(lines.size() - MaxReportedProblems) + " more problems");
+                break;
+            }
+            Log::Error(line);
+        }
+        Log::Error(file + ": " + outcome);
+    }
+};
+
+struct LoadedFile {
+    std::shared_ptr<const json> data;  // nullptr when missing or malformed
+    std::string error;
+};
 
 struct Cache {
-    std::map<std::string, std::shared_ptr<json>> files;
+    std::map<std::string, LoadedFile> files;
+    // Templates fully expanded, ready to build; each instance shares its template's data.
+    std::map<std::string, std::shared_ptr<const json>> expanded;
     std::vector<std::string> sceneDirs;
 };
 Cache& C() {
@@ -27,52 +63,76 @@ Cache& C() {
     return c;
 }
 
-std::shared_ptr<json> LoadFile(const std::string& path) {
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// Parsed once per path (misses too), so building a piece costs no file-system call.
+const LoadedFile& LoadFile(const std::string& path) {
     auto it = C().files.find(path);
     if (it != C().files.end()) return it->second;
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json j = json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error(path + ": not valid JSON");
-        C().files[path] = nullptr;
-        return nullptr;
+    LoadedFile loaded;
+    if (!FileExists(path)) {
+        loaded.error = path + ": no such file";
+    } else if (auto parsed = LoadJsonFile(path, &loaded.error, SceneMaxDepth)) {
+        loaded.data = std::make_shared<const json>(std::move(*parsed));
     }
-    auto shared = std::make_shared<json>(std::move(j));
-    C().files[path] = shared;
-    return shared;
+    return C().files.emplace(path, std::move(loaded)).first->second;
 }
 
 std::string TemplateFile(const std::string& templatePath) {
     return Engine::Get().AssetsDir() + "/templates/" + templatePath + ".json";
 }
 
+bool SafeResourcePath(const std::string& path) {
+    return !path.empty() && path.find("..") == std::string::npos && path.find('\0') == std::string::npos &&
+           path.size() < 200;
+}
+
+// A member that must be text; anything else reads as "" (validation reports it).
+std::string TextOf(const json& node, const char* key) {
+    if (!node.is_object()) return "";
+    auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+std::string ObjectName(const json& node) {
+    std::string name = TextOf(node, "name");
+    return name.empty() ? "GameObject" : name;
+}
+
 void MergeComponents(json& target, const json& extra) {
-    if (!extra.is_array()) return;
+    if (!extra.is_array()) {
+        target["components"] = extra;  // validation names the fault
+        return;
+    }
     if (!target.contains("components") || !target["components"].is_array()) target["components"] = json::array();
     for (auto& comp : extra) {
-        if (!comp.is_object()) continue;
         bool merged = false;
-        std::string type = comp.value("type", "");
-        for (auto& existing : target["components"])
-            if (existing.is_object() && existing.value("type", "") == type) {
-                for (auto& [k, v] : comp.items()) existing[k] = v;
-                merged = true;
-                break;
-            }
+        std::string type = TextOf(comp, "type");
+        if (comp.is_object() && !type.empty())
+            for (auto& existing : target["components"])
+                if (existing.is_object() && TextOf(existing, "type") == type) {
+                    for (auto& [k, v] : comp.items()) existing[k] = v;
+                    merged = true;
+                    break;
+                }
         if (!merged) target["components"].push_back(comp);
     }
 }
 
 void ApplyPatch(json& node, const json& patch) {
+    if (!patch.is_object()) return;
     for (auto& [k, v] : patch.items()) {
         if (k == "components")
             MergeComponents(node, v);
         else if (k == "children") {
-            if (!node.contains("children")) node["children"] = json::array();
-            for (auto& c : v) node["children"].push_back(c);
+            if (!node.contains("children") || !node["children"].is_array() || !v.is_array()) {
+                node["children"] = v;
+            } else {
+                for (auto& c : v) node["children"].push_back(c);
+            }
         } else if (k == "rect" && v.is_object() && node.contains("rect") && node["rect"].is_object()) {
             for (auto& [rk, rv] : v.items()) node["rect"][rk] = rv;
         } else if (k != "template" && k != "overrides")
@@ -82,13 +142,16 @@ void ApplyPatch(json& node, const json& patch) {
 
 json* FindChild(json& node, const std::string& path) {
     json* current = &node;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '/')) {
-        if (!current->contains("children")) return nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        start = slash == std::string::npos ? path.size() + 1 : slash + 1;
+        auto children = current->find("children");
+        if (children == current->end() || !children->is_array()) return nullptr;
         json* next = nullptr;
-        for (auto& c : (*current)["children"])
-            if (c.is_object() && c.value("name", "") == part) {
+        for (auto& c : *children)
+            if (c.is_object() && TextOf(c, "name") == part) {
                 next = &c;
                 break;
             }
@@ -98,90 +161,202 @@ json* FindChild(json& node, const std::string& path) {
     return current;
 }
 
+std::shared_ptr<const json> ExpandedTemplate(const std::string& path, int templateDepth, const std::string& from,
+                                             const std::string& where, Problems& problems);
+void Validate(const json& node, const std::string& file, const std::string& parentPath, Problems& problems);
+
 // Replaces template instances by the template's data with the instance's own values on top.
-bool Expand(json& node, const std::string& file, int depth) {
-    if (!node.is_object()) return false;
+void Expand(json& node, const std::string& file, const std::string& where, int templateDepth, Problems& problems) {
+    if (!node.is_object()) return;  // validation names the fault
+    if (++problems.objects > MaxExpandedObjects) {
+        if (problems.objects == MaxExpandedObjects + 1)
+            problems.Add(file + ": " + where + ": expands to more than " + std::to_string(MaxExpandedObjects) + " objects");
+        return;
+    }
     if (node.contains("template")) {
-        if (depth > MaxTemplateDepth) {
-            Log::Error(file + ": templates nest too deep at \"" + node.value("template", "") + "\"");
-            return false;
+        if (!node["template"].is_string()) {
+            problems.Add(file + ": " + where + ": template: is not a text");
+            return;
         }
-        std::string path = node["template"].is_string() ? node["template"].get<std::string>() : "";
-        auto data = LoadFile(TemplateFile(path));
-        if (!data || !data->is_object()) {
-            Log::Error(file + ": no template \"" + path + "\"");
-            return false;
-        }
+        std::string path = node["template"].get<std::string>();
+        auto data = ExpandedTemplate(path, templateDepth + 1, file, where, problems);
+        if (!data) return;
         json expanded = *data;
-        if (!expanded.contains("name")) expanded["name"] = fs::path(path).filename().string();
-        if (!Expand(expanded, TemplateFile(path), depth + 1)) return false;
-        expanded["__templateRoot"] = true;
         ApplyPatch(expanded, node);
-        if (node.contains("overrides") && node["overrides"].is_object())
-            for (auto& [childPath, patch] : node["overrides"].items()) {
-                json* child = FindChild(expanded, childPath);
-                if (!child)
-                    Log::Error(file + ": template \"" + path + "\" has no child \"" + childPath + "\" to override");
-                else
-                    ApplyPatch(*child, patch);
+        if (node.contains("overrides")) {
+            if (!node["overrides"].is_object()) {
+                problems.Add(file + ": " + where + ": overrides: is not an object");
+            } else {
+                for (auto& [childPath, patch] : node["overrides"].items()) {
+                    json* child = FindChild(expanded, childPath);
+                    if (!child)
+                        problems.Add(file + ": " + where + ": overrides: template \"" + path + "\" has no child \"" +
+                                     childPath + "\"");
+                    else if (!patch.is_object())
+                        problems.Add(file + ": " + where + ": overrides: \"" + childPath + "\" is not an object");
+                    else
+                        ApplyPatch(*child, patch);
+                }
             }
+        }
         node = std::move(expanded);
     }
-    if (node.contains("children")) {
-        if (!node["children"].is_array()) {
-            Log::Error(file + ": \"children\" of \"" + node.value("name", "?") + "\" is not a list");
-            node.erase("children");
-        } else {
-            for (auto& c : node["children"]) Expand(c, file, depth + 1);
-        }
-    }
-    return true;
+    auto children = node.find("children");
+    if (children != node.end() && children->is_array())
+        for (auto& c : *children)
+            if (c.is_object()) Expand(c, file, where + "/" + ObjectName(c), templateDepth, problems);
 }
 
+std::shared_ptr<const json> ExpandedTemplate(const std::string& path, int templateDepth, const std::string& from,
+                                             const std::string& where, Problems& problems) {
+    const std::string file = TemplateFile(path);
+    if (auto it = C().expanded.find(file); it != C().expanded.end()) return it->second;
+    if (templateDepth > MaxTemplateDepth) {
+        problems.Add(from + ": " + where + ": template: templates nest too deep at \"" + path + "\"");
+        return nullptr;
+    }
+    if (!SafeResourcePath(path)) {
+        problems.Add(from + ": " + where + ": template: \"" + path + "\" is not a template path");
+        return nullptr;
+    }
+    const LoadedFile& loaded = LoadFile(file);
+    if (!loaded.data) {
+        problems.Add(from + ": " + where + ": template: no template \"" + path + "\" (" + loaded.error + ")");
+        return nullptr;
+    }
+    if (!loaded.data->is_object()) {
+        problems.Add(file + ": the template is not an object");
+        return nullptr;
+    }
+    json expanded = *loaded.data;
+    if (!expanded.contains("name")) expanded["name"] = fs::path(path).filename().string();
+    size_t before = problems.lines.size();
+    // A template's own size is bounded alone; the instance counts its copy again.
+    int outer = problems.objects;
+    problems.objects = 0;
+    Expand(expanded, file, ObjectName(expanded), templateDepth, problems);
+    problems.objects = outer;
+    if (problems.lines.size() == before) Validate(expanded, file, "", problems);
+    if (problems.lines.size() != before) return nullptr;
+    expanded["__templateRoot"] = true;
+    auto shared = std::make_shared<const json>(std::move(expanded));
+    C().expanded[file] = shared;
+    return shared;
+}
+
+
 bool ReadVec(const json& j, float* out, int n) {
+    auto finite = [](const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX; };
     if (j.is_number()) {
+        if (!finite(j)) return false;
         for (int i = 0; i < n; ++i) out[i] = j.get<float>();
         return true;
     }
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
     for (size_t i = 0; i < j.size() && i < static_cast<size_t>(n); ++i) {
-        if (!j[i].is_number()) return false;
+        if (!finite(j[i])) return false;
         out[i] = j[i].get<float>();
     }
     return true;
 }
 
-void ReadRect(GameObject* o, const json& r, const std::string& file) {
-    RectTransform& rt = o->rect();
-    auto bad = [&](const char* field) { Log::Error(file + ": " + o->Path() + " rect." + field + " is malformed"); };
+using AnchorPresets = std::map<std::string, std::pair<Vector2, Vector2>>;
+const AnchorPresets& Anchors() {
     // Shorthand anchors: "stretch" fills the parent; the others pin a side or corner.
-    if (r.contains("anchor") && r["anchor"].is_string()) {
-        static const std::map<std::string, std::pair<Vector2, Vector2>> presets = {
-            {"stretch", {{0, 0}, {1, 1}}},    {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},
-            {"bottom", {{.5f, 0}, {.5f, 0}}}, {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},
-            {"topleft", {{0, 1}, {0, 1}}},    {"topright", {{1, 1}, {1, 1}}},       {"bottomleft", {{0, 0}, {0, 0}}},
-            {"bottomright", {{1, 0}, {1, 0}}}, {"topstretch", {{0, 1}, {1, 1}}},    {"bottomstretch", {{0, 0}, {1, 0}}},
-        };
-        auto it = presets.find(r["anchor"].get<std::string>());
-        if (it == presets.end())
-            bad("anchor");
-        else {
-            rt.anchorMin = it->second.first;
-            rt.anchorMax = it->second.second;
-            if (it->first == "stretch") rt.sizeDelta = {0, 0};
+    static const AnchorPresets presets = {
+        {"stretch", {{0, 0}, {1, 1}}},    {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},
+        {"bottom", {{.5f, 0}, {.5f, 0}}}, {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},
+        {"topleft", {{0, 1}, {0, 1}}},    {"topright", {{1, 1}, {1, 1}}},       {"bottomleft", {{0, 0}, {0, 0}}},
+        {"bottomright", {{1, 0}, {1, 0}}}, {"topstretch", {{0, 1}, {1, 1}}},    {"bottomstretch", {{0, 0}, {1, 0}}},
+    };
+    return presets;
+}
+
+constexpr const char* RectVectors[] = {"anchorMin", "anchorMax", "pivot", "pos", "size"};
+
+// Checks an expanded tree before anything of it is built, so a bad file builds nothing.
+void Validate(const json& node, const std::string& file, const std::string& parentPath, Problems& problems) {
+    if (problems.lines.size() > static_cast<size_t>(MaxReportedProblems) * 4) return;
+    std::string path = parentPath.empty() ? ObjectName(node) : parentPath + "/" + ObjectName(node);
+    auto bad = [&](const std::string& field, const std::string& what) {
+        problems.Add(file + ": " + path + ": " + field + ": " + what);
+    };
+    for (const char* key : {"name", "tag"})
+        if (node.contains(key) && !node[key].is_string()) bad(key, "is not a text");
+    if (node.contains("active") && !node["active"].is_boolean()) bad("active", "expected true or false");
+    float v[3];
+    for (const char* key : {"pos", "scale"})
+        if (node.contains(key) && !ReadVec(node[key], v, 3)) bad(key, "expected a number or [x, y(, z)]");
+    if (node.contains("rot") && !(node["rot"].is_number() && ReadVec(node["rot"], v, 1))) bad("rot", "expected a number");
+    if (node.contains("rect")) {
+        const json& r = node["rect"];
+        if (!r.is_object()) {
+            bad("rect", "is not an object");
+        } else {
+            if (r.contains("anchor") && (!r["anchor"].is_string() || !Anchors().count(r["anchor"].get<std::string>())))
+                bad("rect.anchor", "is not one of the anchor names");
+            for (const char* key : RectVectors)
+                if (r.contains(key) && !ReadVec(r[key], v, 2)) bad(std::string("rect.") + key, "expected [x, y]");
         }
     }
-    auto vec2 = [&](const char* key, Vector2& out) {
-        if (!r.contains(key)) return;
-        float v[2] = {out.x, out.y};
-        if (!ReadVec(r[key], v, 2)) return bad(key);
-        out = {v[0], v[1]};
-    };
-    vec2("anchorMin", rt.anchorMin);
-    vec2("anchorMax", rt.anchorMax);
-    vec2("pivot", rt.pivot);
-    vec2("pos", rt.anchoredPosition);
-    vec2("size", rt.sizeDelta);
+    if (node.contains("components")) {
+        const json& list = node["components"];
+        if (!list.is_array()) {
+            bad("components", "is not a list");
+        } else {
+            for (size_t i = 0; i < list.size(); ++i) {
+                const json& comp = list[i];
+                std::string where = "components[" + std::to_string(i) + "]";
+                if (!comp.is_object()) {
+                    bad(where, "is not an object");
+                    continue;
+                }
+                auto type = comp.find("type");
+                if (type == comp.end() || !type->is_string()) {
+                    bad(where + ": type", "is not a text");
+                    continue;
+                }
+                std::string name = type->get<std::string>();
+                if (!ComponentRegistry::Has(name)) {
+                    bad(name + ": type", "unknown component type \"" + name + "\"");
+                    continue;
+                }
+                if (comp.contains("enabled") && !comp["enabled"].is_boolean())
+                    bad(name + ": enabled", "expected true or false");
+            }
+        }
+    }
+    if (node.contains("children")) {
+        const json& children = node["children"];
+        if (!children.is_array()) {
+            bad("children", "is not a list");
+        } else {
+            for (const json& child : children) {
+                if (child.is_object())
+                    Validate(child, file, path, problems);
+                else
+                    bad("children", "an entry is not an object");
+            }
+        }
+    }
+}
+
+void ReadRect(GameObject* o, const json& r) {
+    RectTransform& rt = o->rect();
+    if (auto anchor = r.find("anchor"); anchor != r.end()) {
+        auto it = Anchors().find(anchor->get<std::string>());
+        rt.anchorMin = it->second.first;
+        rt.anchorMax = it->second.second;
+        if (it->first == "stretch") rt.sizeDelta = {0, 0};
+    }
+    Vector2* targets[] = {&rt.anchorMin, &rt.anchorMax, &rt.pivot, &rt.anchoredPosition, &rt.sizeDelta};
+    for (size_t i = 0; i < std::size(RectVectors); ++i) {
+        auto it = r.find(RectVectors[i]);
+        if (it == r.end()) continue;
+        float v[2] = {targets[i]->x, targets[i]->y};
+        ReadVec(*it, v, 2);
+        *targets[i] = {v[0], v[1]};
+    }
 }
 
 struct Pending {
@@ -190,71 +365,54 @@ struct Pending {
     GameObject* templateRoot;
 };
 
+// Builds a validated tree; `data` owns every node, and each object keeps a share of it so that a
+// copy of the object can be built again without copying the data.
 GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent, const std::string& file,
                       GameObject* templateRoot, std::vector<Pending>& pending,
-                      const std::shared_ptr<const ObjectSource>& rootSource) {
-    std::string name = node.value("name", "GameObject");
-    GameObject* o = engine.CreateObject(name, parent);
+                      const std::shared_ptr<const json>& data) {
+    GameObject* o = engine.CreateObject(ObjectName(node), parent);
     o->SetBuilt(false);
-    if (node.value("__templateRoot", false)) templateRoot = o;
+    if (auto marker = node.find("__templateRoot"); marker != node.end() && marker->is_boolean() && marker->get<bool>())
+        templateRoot = o;
     if (!templateRoot) templateRoot = o;
-    if (node.contains("tag")) {
-        if (node["tag"].is_string())
-            o->SetTag(node["tag"].get<std::string>());
-        else
-            Log::Error(file + ": " + o->Path() + " tag is not a text");
-    }
-    if (node.contains("active")) o->SetActive(node["active"].is_boolean() ? node["active"].get<bool>() : true);
+    if (auto tag = node.find("tag"); tag != node.end()) o->SetTag(tag->get<std::string>());
+    if (auto active = node.find("active"); active != node.end()) o->SetActive(active->get<bool>());
     float v[3];
-    if (node.contains("pos")) {
+    if (auto pos = node.find("pos"); pos != node.end()) {
         v[0] = v[1] = v[2] = 0;
-        if (ReadVec(node["pos"], v, 3)) o->transform.localPosition = {v[0], v[1], v[2]};
-        else Log::Error(file + ": " + o->Path() + " pos is malformed");
+        ReadVec(*pos, v, 3);
+        o->transform.localPosition = {v[0], v[1], v[2]};
     }
-    if (node.contains("rot") && node["rot"].is_number()) o->transform.localRotationZ = node["rot"].get<float>();
-    if (node.contains("scale")) {
+    if (auto rot = node.find("rot"); rot != node.end()) o->transform.localRotationZ = rot->get<float>();
+    if (auto scale = node.find("scale"); scale != node.end()) {
         v[0] = v[1] = v[2] = 1;
-        if (ReadVec(node["scale"], v, 3)) o->transform.localScale = {v[0], v[1], v[2]};
-        else Log::Error(file + ": " + o->Path() + " scale is malformed");
+        ReadVec(*scale, v, 3);
+        o->transform.localScale = {v[0], v[1], v[2]};
     }
-    if (node.contains("rect")) {
-        if (node["rect"].is_object()) ReadRect(o, node["rect"], file);
-        else Log::Error(file + ": " + o->Path() + " rect is not an object");
-    }
-    if (rootSource) {
-        auto src = std::make_shared<ObjectSource>();
-        src->node = node;
-        src->file = file;
-        o->source = src;
-    }
-    if (node.contains("components")) {
-        if (!node["components"].is_array()) {
-            Log::Error(file + ": " + o->Path() + " components is not a list");
-        } else {
-            for (auto& comp : node["components"]) {
-                std::string type = comp.is_object() ? comp.value("type", "") : "";
-                auto c = ComponentRegistry::Create(type);
-                if (!c) {
-                    Log::Error(file + ": " + o->Path() + " has an unknown component type \"" + type + "\"");
-                    continue;
-                }
-                if (comp.contains("enabled") && comp["enabled"].is_boolean()) c->SetEnabled(comp["enabled"].get<bool>());
-                Component* raw = engine.Attach(o, std::move(c), type);
-                pending.push_back({raw, &comp, templateRoot});
-            }
+    if (auto rect = node.find("rect"); rect != node.end()) ReadRect(o, *rect);
+    auto src = std::make_shared<ObjectSource>();
+    src->data = data;
+    src->at = &node;
+    src->file = file;
+    o->source = std::move(src);
+    if (auto comps = node.find("components"); comps != node.end())
+        for (auto& comp : *comps) {
+            std::string type = comp["type"].get<std::string>();
+            auto c = ComponentRegistry::Create(type);
+            if (!c) continue;
+            if (auto enabled = comp.find("enabled"); enabled != comp.end()) c->SetEnabled(enabled->get<bool>());
+            Component* raw = engine.Attach(o, std::move(c), type);
+            pending.push_back({raw, &comp, templateRoot});
         }
-    }
-    if (node.contains("children") && node["children"].is_array())
-        for (auto& child : node["children"])
-            if (child.is_object()) BuildNode(engine, child, o, file, templateRoot, pending, rootSource);
+    if (auto children = node.find("children"); children != node.end())
+        for (auto& child : *children) BuildNode(engine, child, o, file, templateRoot, pending, data);
     return o;
 }
 
-GameObject* BuildTree(Engine& engine, json node, GameObject* parent, const std::string& file, bool keepSource) {
-    if (!Expand(node, file, 0)) return nullptr;
+GameObject* BuildValidated(Engine& engine, const std::shared_ptr<const json>& data, const json& node,
+                           GameObject* parent, const std::string& file) {
     std::vector<Pending> pending;
-    auto marker = keepSource ? std::make_shared<ObjectSource>() : nullptr;
-    GameObject* root = BuildNode(engine, node, parent, file, nullptr, pending, marker);
+    GameObject* root = BuildNode(engine, node, parent, file, nullptr, pending, data);
     // Fields are read once every object of the tree exists, so paths can point anywhere in it.
     for (auto& p : pending) {
         if (!p.component->IsAlive()) continue;
@@ -263,11 +421,21 @@ GameObject* BuildTree(Engine& engine, json node, GameObject* parent, const std::
         try {
             p.component->Deserialize(fields);
         } catch (const std::exception& e) {
-            Log::Error(file + ": " + p.component->gameObject().Path() + " " + p.component->TypeName() +
-                       ": " + e.what());
+            Log::Error(file + ": " + p.component->gameObject().Path() + ": " + p.component->TypeName() + ": " +
+                       e.what());
         }
     }
     return root;
+}
+
+// Expands and checks one tree; nullptr (problems filled) when it must not be built.
+std::shared_ptr<const json> Prepare(json node, const std::string& file, Problems& problems) {
+    size_t before = problems.lines.size();
+    problems.objects = 0;
+    Expand(node, file, ObjectName(node), 0, problems);
+    if (problems.lines.size() == before) Validate(node, file, "", problems);
+    if (problems.lines.size() != before) return nullptr;
+    return std::make_shared<const json>(std::move(node));
 }
 
 }  // namespace
@@ -275,12 +443,12 @@ GameObject* BuildTree(Engine& engine, json node, GameObject* parent, const std::
 void SceneLoader::AddSceneDirectory(const std::string& dir) { C().sceneDirs.push_back(dir); }
 
 std::string SceneLoader::ScenePath(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos) return "";
+    if (!SafeResourcePath(name) || name.find('/') != std::string::npos) return "";
     std::string main = Engine::Get().AssetsDir() + "/scenes/" + name + ".json";
-    if (fs::exists(main)) return main;
+    if (FileExists(main)) return main;
     for (auto& dir : C().sceneDirs) {
         std::string p = dir + "/" + name + ".json";
-        if (fs::exists(p)) return p;
+        if (FileExists(p)) return p;
     }
     return "";
 }
@@ -291,56 +459,73 @@ bool SceneLoader::BuildScene(Engine& engine, const std::string& name) {
         Log::Error("Scene \"" + name + "\" has no data file");
         return false;
     }
-    auto data = LoadFile(path);
-    if (!data) {
-        Log::Error(path + ": cannot read the scene");
+    const LoadedFile& loaded = LoadFile(path);
+    if (!loaded.data) {
+        Log::Error(loaded.error);
+        Log::Error(path + ": the scene is not built");
         return false;
     }
-    if (!data->is_object() || !data->contains("objects") || !(*data)["objects"].is_array()) {
-        Log::Error(path + ": a scene needs an \"objects\" list");
+    const json& doc = *loaded.data;
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        Log::Error(path + ": objects: a scene needs an \"objects\" list");
+        Log::Error(path + ": the scene is not built");
+        return false;
+    }
+    Problems problems;
+    std::vector<std::shared_ptr<const json>> trees;
+    const json& objects = doc["objects"];
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i].is_object()) {
+            problems.Add(path + ": objects[" + std::to_string(i) + "]: is not an object");
+            continue;
+        }
+        if (auto tree = Prepare(objects[i], path, problems)) trees.push_back(std::move(tree));
+    }
+    if (problems.Any()) {
+        problems.Report(path, "the scene is not built");
         return false;
     }
     std::vector<GameObject*> roots;
-    for (auto& node : (*data)["objects"]) {
-        if (!node.is_object()) {
-            Log::Error(path + ": an entry of \"objects\" is not an object");
-            continue;
-        }
-        if (GameObject* root = BuildTree(engine, node, nullptr, path, true)) roots.push_back(root);
-    }
+    for (auto& tree : trees) roots.push_back(BuildValidated(engine, tree, *tree, nullptr, path));
     for (GameObject* root : roots)
         if (root->IsAlive()) engine.Activate(root);
     return true;
 }
 
 bool SceneLoader::TemplateExists(const std::string& templatePath) {
-    if (templatePath.find("..") != std::string::npos) return false;
-    return fs::exists(TemplateFile(templatePath));
+    if (!SafeResourcePath(templatePath)) return false;
+    const std::string file = TemplateFile(templatePath);
+    if (C().expanded.count(file)) return true;
+    return LoadFile(file).data != nullptr;
 }
 
 GameObject* SceneLoader::Instantiate(const std::string& templatePath, GameObject* parent) {
-    if (templatePath.find("..") != std::string::npos || !TemplateExists(templatePath)) {
-        Log::Error("Instantiate: no template \"" + templatePath + "\"");
+    Problems problems;
+    auto data = SafeResourcePath(templatePath) && LoadFile(TemplateFile(templatePath)).data
+                    ? ExpandedTemplate(templatePath, 0, TemplateFile(templatePath), "template", problems)
+                    : nullptr;
+    if (!data) {
+        if (problems.Any())
+            problems.Report(TemplateFile(templatePath), "the template is not built");
+        else
+            Log::Error("Instantiate: no template \"" + templatePath + "\"");
         return nullptr;
     }
-    json node = {{"template", templatePath}};
     Engine& engine = Engine::Get();
-    GameObject* root = BuildTree(engine, node, parent, TemplateFile(templatePath), true);
-    if (!root) return nullptr;
+    GameObject* root = BuildValidated(engine, data, *data, parent, TemplateFile(templatePath));
     root->SetName(root->name() + "(Clone)");
     engine.Activate(root);
     return root;
 }
 
 GameObject* SceneLoader::Clone(GameObject* source, GameObject* parent) {
-    if (!source || !source->source) {
+    if (!source || !source->source || !source->source->at) {
         Log::Error("Instantiate: the object has no data to copy");
         return nullptr;
     }
     Engine& engine = Engine::Get();
-    json node = source->source->node;
-    GameObject* root = BuildTree(engine, node, parent, source->source->file, true);
-    if (!root) return nullptr;
+    const ObjectSource& from = *source->source;
+    GameObject* root = BuildValidated(engine, from.data, *from.at, parent, from.file);
     root->SetName(source->name() + "(Clone)");
     root->transform = source->transform;
     engine.Activate(root);
@@ -348,13 +533,22 @@ GameObject* SceneLoader::Clone(GameObject* source, GameObject* parent) {
 }
 
 GameObject* SceneLoader::BuildObject(const json& node, GameObject* parent, const std::string& file) {
+    Problems problems;
+    auto tree = Prepare(node, file, problems);
+    if (!tree) {
+        problems.Report(file, "the object is not built");
+        return nullptr;
+    }
     Engine& engine = Engine::Get();
-    GameObject* root = BuildTree(engine, node, parent, file, true);
-    if (root) engine.Activate(root);
+    GameObject* root = BuildValidated(engine, tree, *tree, parent, file);
+    engine.Activate(root);
     return root;
 }
 
-void SceneLoader::ClearCache() { C().files.clear(); }
+void SceneLoader::ClearCache() {
+    C().files.clear();
+    C().expanded.clear();
+}
 
 GameObject* Instantiate(const TemplateRef& templ, GameObject* parent) { return SceneLoader::Instantiate(templ.path, parent); }
 GameObject* Instantiate(const std::string& templatePath, GameObject* parent) {

@@ -1,7 +1,8 @@
 // SceneLoader: builds scenes and templates from their data files under assets/ (scenes/NAME.json,
-// templates/PATH.json). A malformed file is a clear error naming the file and field; what can be
-// built is built and nothing crashes. Objects are created, their fields read, then woken in
-// hierarchy order, so creation order is the data's order and deterministic.
+// templates/PATH.json). Each file is parsed once with a depth cap and each template expanded once;
+// a malformed file builds nothing and logs "file: object: component: field: what", and no input
+// crashes. Objects are created, their fields read, then woken in hierarchy order, so creation
+// order is the data's order and deterministic.
 #pragma once
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -15,8 +16,11 @@ namespace platform {
 class Engine;
 class GameObject;
 
+// The data an object was built from: a share of its whole tree's expanded data and where in it
+// the object stands, so that a copy is built again without copying the data.
 struct ObjectSource {
-    nlohmann::json node;  // the expanded data of the object and its children
+    std::shared_ptr<const nlohmann::json> data;
+    const nlohmann::json* at = nullptr;
     std::string file;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
 #include "platform/sdk/PushSdk.h"
+#include "services/Consent.h"
 #include "services/HttpWait.h"
 
 using platform::Log;
@@ -64,7 +65,7 @@ std::string StoredPushId() {
 }  // namespace
 
 void ManagerNotify::BuildPostNotifiaction(double seconds, const std::string& LocalizatorTag) {
-    if (!instance) return;
+    if (!instance || Consent::Declined()) return;
     CancelNotify(StoredPushId());
     nlohmann::ordered_json request =
         BuildRequest(seconds, LocalizatorTag, platform::PushSdk::SubscriptionId(), platform::Clock::UtcNow());
@@ -140,6 +141,10 @@ void ManagerNotify::Start() {
         return;
     }
     key = Settings::Get(AppIdSetting);
+    instance = this;
+    platform::DontDestroyOnLoad(&gameObject());
+    // A player who declined the privacy policy gets no push subscription at all.
+    if (Consent::Declined()) return;
     platform::Ref<ManagerNotify> self(this);
     platform::PushSdk::StartInit(
         key,
@@ -148,8 +153,6 @@ void ManagerNotify::Start() {
         },
         platform::PushSdk::InFocusDisplay::None);
     platform::PushSdk::PromptLocation();
-    instance = this;
-    platform::DontDestroyOnLoad(&gameObject());
 }
 
 void ManagerNotify::OnDestroy() {

@@ -4,19 +4,20 @@
 #pragma once
 #include <string>
 
+#include "platform/Component.h"
+#include "platform/Object.h"
 #include "services/OmbrixClient.h"
 
 class IOmbrixAdsListener;
-namespace platform {
-class Component;
-class GameObject;
-}  // namespace platform
 
-class OmbrixAds {
+class OmbrixAds : public platform::Component {
 public:
     static constexpr const char* TemplatePath = "OmbrixAdsCanvas";
     static constexpr const char* PathPrefix = "api/games/";
 
+    // The form's template, loaded once by a component of this type placed in a scene and kept
+    // inactive across scenes; Show copies it. Empty until then, and Show loads by name instead.
+    static platform::Ref<platform::GameObject> Template;
     static bool isLoaded;
     static IOmbrixAdsListener* listener;
 
@@ -27,6 +28,9 @@ public:
     static void LoadAd(const std::string& key, platform::Component& context);
     static platform::GameObject* Show();
     static OmbrixClient::Form MakeForm();
+
+    // Fills the template slot when it is empty.
+    void Start() override;
 
     static void Reset();
 };

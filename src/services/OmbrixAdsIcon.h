@@ -4,19 +4,20 @@
 #pragma once
 #include <string>
 
+#include "platform/Component.h"
+#include "platform/Object.h"
 #include "services/OmbrixClient.h"
 
 class IOmbrixAdsListenerIcon;
-namespace platform {
-class Component;
-class GameObject;
-}  // namespace platform
 
-class OmbrixAdsIcon {
+class OmbrixAdsIcon : public platform::Component {
 public:
     static constexpr const char* TemplatePath = "OmbrixAdsIcon";
     static constexpr const char* PathPrefix = "api/startscreen/";
 
+    // The form's template, loaded once by a component of this type placed in a scene and kept
+    // inactive across scenes; Show copies it. Empty until then, and Show loads by name instead.
+    static platform::Ref<platform::GameObject> Template;
     static bool isLoaded;  // the last picture download worked
     static IOmbrixAdsListenerIcon* listener;
 
@@ -29,6 +30,9 @@ public:
     // Creates one icon; it waits off-screen until the picture is there.
     static platform::GameObject* Show();
     static OmbrixClient::Form MakeForm();
+
+    // Fills the template slot when it is empty.
+    void Start() override;
 
     static void Reset();  // no offer, no picture, no listener
 };

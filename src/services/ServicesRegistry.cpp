@@ -10,14 +10,24 @@
 #include "platform/sdk/VideoStandIn.h"
 #include "services/ADS.h"
 #include "services/AdsButtons.h"
+#include "services/BuyButtons.h"
+#include "services/CostKeeper.h"
 #include "services/DisableAdsButtons.h"
 #include "services/HideIOSButton.h"
 #include "services/IconScript.h"
 #include "services/ManagerNotify.h"
+#include "services/OmbrixAds.h"
+#include "services/OmbrixAdsIcon.h"
 #include "services/OmbrixAdsScheduler.h"
 #include "services/OmbrixAdsSchedulerIcon.h"
+#include "services/CommitPanel.h"
+#include "services/PersonolizedAdsCheck.h"
+#include "services/PrivacyPolicyApplyWindow.h"
+#include "services/PrivacyWindowControl.h"
+#include "services/RatePanel.h"
+#include "services/ShopItems.h"
+#include "services/higlightBtns.h"
 #include "services/UnityAds.h"
-#include "shell/ButtonMethods.h"
 
 using platform::ScriptDriver;
 
@@ -63,7 +73,17 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<IconScript>("IconScript");
     ComponentRegistry::Register<OmbrixAdsSchedulerIcon>("OmbrixAdsSchedulerIcon");
     ComponentRegistry::Register<OmbrixAdsScheduler>("OmbrixAdsScheduler");
-    ComponentRegistry::Register<ButtonMethods>("ButtonMethods");
+    ComponentRegistry::Register<OmbrixAdsIcon>("OmbrixAdsIcon");
+    ComponentRegistry::Register<OmbrixAds>("OmbrixAds");
+    ComponentRegistry::Register<BuyButtons>("BuyButtons");
+    ComponentRegistry::Register<CostKeeper>("CostKeeper");
+    ComponentRegistry::Register<higlightBtns>("higlightBtns");
+    ComponentRegistry::Register<ShopItems>("ShopItems");
+    ComponentRegistry::Register<RatePanel>("RatePanel");
+    ComponentRegistry::Register<PrivacyWindowControl>("PrivacyWindowControl");
+    ComponentRegistry::Register<PrivacyPolicyApplyWindow>("PrivacyPolicyApplyWindow");
+    ComponentRegistry::Register<PersonolizedAdsCheck>("PersonolizedAdsCheck");
+    ComponentRegistry::Register<CommitPanel>("CommitPanel");
     ComponentRegistry::Register<platform::VideoStandIn>("VideoStandIn");
     ScriptDriver::AddCommand("ads", AdsCommand);
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
-#include "world/Tasks.h"
 
 using platform::Log;
 using platform::PlayerPrefs;
@@ -57,7 +57,7 @@ void PersonResources::Announce(AvailibleResources type, int count, bool added) {
 
 void PersonResources::AddResource(AvailibleResources type, int count) {
     if (!Valid(type)) return;
-    Resource[Index(type)] += count;
+    Resource[Index(type)] = platform::Mathf::SaturatingAdd(Resource[Index(type)], count);
     Announce(type, count, true);
 }
 
@@ -65,7 +65,6 @@ void PersonResources::DecResource(AvailibleResources type, int count) {
     if (!Valid(type) || Resource[Index(type)] < count) return;
     Resource[Index(type)] -= count;
     Announce(type, count, false);
-    if (IsItem(type)) Tasks::HandleCraftItem(Tasks::CurrentMissionsList.get(), count, type, "");
 }
 
 bool PersonResources::IsItem(AvailibleResources type) {

@@ -46,8 +46,8 @@ public:
     static int GetResource(AvailibleResources type);
     // count is added without an upper limit; then the change is announced and stored.
     static void AddResource(AvailibleResources type, int count);
-    // Nothing at all when the stock is below count. Otherwise the change is announced and stored,
-    // and spending an item kind is then reported to the missions' craft goals.
+    // Nothing at all when the stock is below count. Otherwise the change is announced and stored.
+    // Spending or wearing out an item is not a craft: the missions hear of it only as a change.
     static void DecResource(AvailibleResources type, int count);
 
     // Kinds 12 to 17 and 34 to 37.

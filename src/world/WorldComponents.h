@@ -1,4 +1,5 @@
-// The world map's, the beach event's and the missions' components by their scene names.
+// The world map's, the beach event's and the missions' components by their
+// scene names.
 #pragma once
 
 void RegisterWorldComponents();

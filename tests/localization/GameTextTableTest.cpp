@@ -198,7 +198,7 @@ TEST(GameTextTable, MissionNamesAreDistinctWithinEachLanguage) {
             auto [it, fresh] = seen.emplace(text, key);
             EXPECT_TRUE(fresh) << Localizator::LanguageCode(lang) << ": " << key << " and " << it->second;
         }
-        EXPECT_EQ(names, 27);
+        EXPECT_EQ(names, 28) << "27 story missions and the branch mission";
     }
 }
 

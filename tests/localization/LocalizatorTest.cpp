@@ -24,9 +24,7 @@ protected:
 };
 
 TEST_F(LocalizatorTest, MissingKeyYieldsEmptyTextWithOneLogLine) {
-    const char* missing[] = {"eventText1", "tasks.name.1", "TASKS.NAME.1", "FreeInTutorial",
-                             "Build.Description.Raft", "Camp.Storage.Fruits.Food",
-                             "Map.EnterLocationPanel.Name.Mountain", "Tasks.Name.16.1.1", ""};
+    const char* missing[] = {"eventText1", "tasks.name.1", "TASKS.NAME.1", "Tasks.Name.99", "no.such.key", ""};
     for (const char* key : missing) {
         LogCapture log;
         EXPECT_EQ(Localizator::GetTextValue(key), "") << key;

@@ -207,13 +207,12 @@ TEST_F(EngineTest, TemplateCopiesAreNamedCloneAndKeepLocalValuesUnderAParent) {
     EXPECT_NE(copy->GetComponent<Recorder>(), nullptr);
 }
 
-TEST_F(EngineTest, UnknownComponentTypeInDataIsAnErrorNamingTheFile) {
+TEST_F(EngineTest, UnknownComponentTypeInDataIsAnErrorNamingTheFileAndBuildsNothing) {
     LogCapture log;
     GameObject* o = SceneLoader::BuildObject(json{{"name", "Bad"}, {"components", {{{"type", "NoSuchThing"}}}}}, nullptr,
                                              "levels/broken.json");
-    ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(log.Contains("levels/broken.json"));
-    EXPECT_TRUE(log.Contains("NoSuchThing"));
+    EXPECT_EQ(o, nullptr);
+    EXPECT_TRUE(log.Contains("levels/broken.json: Bad: NoSuchThing: type: unknown component type \"NoSuchThing\""));
 }
 
 TEST_F(EngineTest, MulticastEventToleratesHandlersChangingTheList) {

@@ -11,6 +11,7 @@
 #include "platform/LoopbackServer.h"
 #include "platform/PrefStore.h"
 #include "shell/ButtonMethods.h"
+#include "shell/ShellComponents.h"
 
 using platform::PlayerPrefs;
 using platform::PushSdk;
@@ -230,6 +231,7 @@ TEST_F(ManagerNotifyTest, WithoutAControllerNothingIsSent) {
 }
 
 TEST_F(ManagerNotifyTest, TheTestPushButtonSchedulesTheBonfireTextInThreeMinutes) {
+    RegisterShellComponents();  // the button lives in the shell
     MakeController();
     platform::Clock::Set(platform::DateTime::FromFields(2027, 1, 2, 23, 58, 30), 0);
     auto* object = platform::SceneLoader::BuildObject(

@@ -65,15 +65,14 @@ TEST_F(PersonResourcesTest, ShortStockRefusesTheSpendAndTellsNobody) {
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"event", "dec Crystals 10"}));
 }
 
-TEST_F(PersonResourcesTest, SpentItemReachesTheMissionsAfterTheListener) {
+TEST_F(PersonResourcesTest, SpentItemIsOnlyAChangeAndNotACraft) {
     InScene("Home");
     MissionWantingAxes();
     PersonResources::AddItem(Kind::Axe, 2);
     journal.lines.clear();
     PersonResources::DecResource(Kind::Axe, 1);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"event", "dec Axe 1 items=3"}));
-    EXPECT_EQ((*Tasks::CurrentMissionsList)[0].Items[0].AmountOfItems, 2);
-    EXPECT_EQ(PlayerPrefs::GetInt("Tasks.Tasks.Name.5.Items.AmountOfResources.0", -1), 2);
+    EXPECT_EQ((*Tasks::CurrentMissionsList)[0].Items[0].AmountOfItems, 3);
 }
 
 TEST_F(PersonResourcesTest, DecItemDoesNotReportToTheMissions) {
@@ -188,6 +187,18 @@ TEST(ResourceAdapter, BoardKindsMapBackToTheirPieces) {
     }
     EXPECT_EQ(ResourceAdapter::PersonResourceToFieldType(Kind::Crystals), 1);
     EXPECT_EQ(ResourceAdapter::PersonResourceToFieldType(Kind::Clay), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PersonResourcesTest, StockNearTheTopOfTheRangeSaturatesInsteadOfTurningNegative) {
+    PlayerPrefs::SetInt("PersonResources.Crystals", 2147483600);
+    PersonResources::LoadResourcesValues();
+    PersonResources::AddResource(Kind::Crystals, 100);
+    EXPECT_EQ(PersonResources::GetResource(Kind::Crystals), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("PersonResources.Crystals", -1), 2147483647);
 }
 
 }  // namespace

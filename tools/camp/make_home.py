@@ -267,7 +267,7 @@ canvas.add(N("StatusBars", template="Survivor/StatusBars", overrides={
     "AddEnergy": {"components": [{"type": "Button", "onClick": [call(energy, "EnergyWindow", "windowAppear")]}]}}))
 canvas.add(N("WarningStrip", template="Survivor/WarningStrip"))
 map_btn = canvas.add(N("MapButton", rect("topleft", (78, -250), (120, 120)),
-                       [img("shape:circle", "#fff3dcff", ray=True), button(call(buttons_obj, "ButtonMethods", "ChangeSceneButton", "Map"))]))
+                       [img("shape:circle", "#fff3dcff", ray=True), button(call(buttons_obj, "ButtonMethods", "ToMap"))]))
 map_btn.add(icon("Icon", "emoji:🗺️", "center", (0, 10), (76, 76)))
 map_btn.add(label("Text", "Camp.Home.Map", "", "bottom", (0, 6), (120, 32), 22, INK, True))
 

@@ -4,10 +4,11 @@
 
 #include <cstdlib>
 
-#include "ServicesTestSupport.h"
+#include "../services/ServicesTestSupport.h"
 #include "platform/Log.h"
 #include "platform/sdk/VideoStandIn.h"
 #include "services/HideIOSButton.h"
+#include "shell/ShellComponents.h"
 
 using platform::GameObject;
 using servicestest::ServicesTest;
@@ -18,6 +19,7 @@ class ButtonMethodsTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
+        RegisterShellComponents();
         platform::Device::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;

@@ -1,0 +1,5 @@
+#include "services/CostKeeper.h"
+
+#include "platform/Fields.h"
+
+void CostKeeper::Deserialize(const platform::Fields& f) { f.Get("cost", cost); }

@@ -1,0 +1,9 @@
+#include "world/FinalAppear.h"
+
+#include "platform/PlayerPrefs.h"
+
+void FinalAppear::Appear() {
+    if (platform::PlayerPrefs::GetInt(ShownKey, 0) != 0) return;
+    gameObject().SetActive(true);
+    platform::PlayerPrefs::SetInt(ShownKey, 1);
+}
