@@ -70,48 +70,67 @@ CellBoard::Scan CellBoard::FindMatches() const {
     Scan result;
     auto& lines = result.lines;
     auto& crossings = result.crossings;
-    Group run;
-    run.reserve(size_t(std::max(w_, h_)));
     // A run grows while pieces that match in lines share the first piece's type; anything else
-    // closes it, and a piece starts the next one.
+    // closes it, and a piece starts the next one. A run is its first cell, length and stride.
+    int first = -1, length = 0, stride = 1;
+    auto close = [&] {
+        if (length >= LineLength) {
+            Group& g = lines.emplace_back(size_t(length));
+            for (int k = 0; k < length; ++k) g[size_t(k)] = first + k * stride;
+        }
+        length = 0;
+    };
     auto visit = [&](int cell) {
-        bool piece = cell >= 0 && type_[size_t(cell)] != NoPiece;
-        bool extends = piece && (flags_[size_t(cell)] & MatchFlag) &&
-                       (run.empty() || type_[size_t(run.front())] == type_[size_t(cell)]);
-        if (extends) {
-            run.push_back(cell);
+        int16_t t = type_[size_t(cell)];
+        if (t == NoPiece) {
+            close();
             return;
         }
-        if (run.size() >= LineLength) lines.push_back(run);
-        run.clear();
-        if (piece) run.push_back(cell);
+        if ((flags_[size_t(cell)] & MatchFlag) && (length == 0 || type_[size_t(first)] == t)) {
+            if (length == 0) first = cell;
+            ++length;
+            return;
+        }
+        close();
+        first = cell;
+        length = 1;
     };
+    stride = 1;
     for (int y = 0; y < h_; ++y) {
-        run.clear();
-        for (int x = 0; x < w_; ++x) visit(Index(x, y));
-        visit(-1);
+        length = 0;
+        for (int x = 0; x < w_; ++x) visit(y * w_ + x);
+        close();
     }
+    stride = w_;
     for (int x = 0; x < w_; ++x) {
-        run.clear();
-        for (int y = 0; y < h_; ++y) visit(Index(x, y));
-        visit(-1);
+        length = 0;
+        for (int y = 0; y < h_; ++y) visit(y * w_ + x);
+        close();
     }
     if (lines.size() < 2) return result;
 
-    // Lines that share a piece merge into crossings, later lines first.
+    // Lines that share a piece merge into crossings, later lines first. A piece lies on at most
+    // one line of each direction: lineAt holds, per cell, the row line and the column line.
+    const size_t cells = type_.size();
+    thread_local std::vector<int> lineAt;
+    lineAt.assign(cells * 2, -1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        bool row = lines[i].size() < 2 || lines[i][1] - lines[i][0] == 1;
+        for (int c : lines[i]) lineAt[size_t(c) * 2 + (row ? 0 : 1)] = int(i);
+    }
     std::vector<bool> consumed(lines.size(), false);
     for (int i = int(lines.size()) - 1; i >= 0; --i) {
         if (consumed[size_t(i)]) continue;
         Group& f = lines[size_t(i)];
         for (size_t k = 0; k < f.size(); ++k) {
             int p = f[k];
-            const Group* other = GroupHolding(p, lines, &f);
-            size_t oi = other ? size_t(other - lines.data()) : 0;
-            if (other && !consumed[oi]) {
-                consumed[size_t(i)] = consumed[oi] = true;
+            int a = lineAt[size_t(p) * 2], b = lineAt[size_t(p) * 2 + 1];
+            int oi = a != i && a >= 0 ? a : (b != i && b >= 0 ? b : -1);
+            if (oi >= 0 && !consumed[size_t(oi)]) {
+                consumed[size_t(i)] = consumed[size_t(oi)] = true;
                 f.erase(f.begin() + long(k));
-                f.insert(f.end(), other->begin(), other->end());
-                crossings.push_back(f);
+                f.insert(f.end(), lines[size_t(oi)].begin(), lines[size_t(oi)].end());
+                crossings.push_back(std::move(f));
                 break;
             }
             if (const Group* c = GroupHolding(p, crossings, nullptr)) {
