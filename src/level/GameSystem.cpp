@@ -893,13 +893,15 @@ bool GameSystem::CheckFieldStable() const {
 // ---------------------------------------------------------------------------------------------
 // Move check, hints and reshuffle
 
-void GameSystem::SyncBoard() const {
+void GameSystem::SyncBoard(Mobility mobility) const {
     if (board_.width() != _maxX || board_.height() != _maxY) board_ = CellBoard(_maxX, _maxY, _boardshape);
     board_.ClearAll();
     for (int y = 0; y < _maxY; ++y)
         for (int x = 0; x < _maxX; ++x)
-            if (Blocks* b = _boards.At(x, y))
-                board_.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, b->_canMove);
+            if (Blocks* b = _boards.At(x, y)) {
+                bool movable = mobility == Mobility::Now ? b->_canMove : !b->Immovable();
+                board_.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, movable);
+            }
 }
 
 bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
@@ -914,7 +916,8 @@ bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
 
 bool GameSystem::HasAvailableMove() const {
     if (_maxX <= 0 || _maxY <= 0) return false;
-    SyncBoard();
+    // A guided board frozen for its animation is not dead: only rocks count as immovable here.
+    SyncBoard(Mobility::ByNature);
     return board_.HasMove();
 }
 
@@ -951,7 +954,7 @@ void GameSystem::UpdateHint() {
 std::vector<Vector2> GameSystem::GetAllAvailableMoves() const {
     std::vector<Vector2> out;
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable()) return out;
-    SyncBoard();
+    SyncBoard(Mobility::ByNature);
     for (auto [x, y] : board_.MoveCandidates()) out.push_back({float(x), float(y)});
     return out;
 }

@@ -268,8 +268,10 @@ private:
     void PlayMatchSound(int lastType, int times);
     platform::Vector2 PointerWorld() const;
     static platform::Vector2 ScreenToBoardWorld(platform::Vector2 screen);
-    // The pieces as cell codes, for the board's own rules.
-    void SyncBoard() const;
+    // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
+    // now (frozen by a tutorial or not), or by its nature (only rocks never move).
+    enum class Mobility { Now, ByNature };
+    void SyncBoard(Mobility mobility = Mobility::Now) const;
     mutable CellBoard board_;
     void ResolveSceneObjects();
     void MakeConditions(const LevelDefinition& level);

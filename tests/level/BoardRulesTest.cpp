@@ -110,6 +110,12 @@ TEST(BoardRules, StepsIntoBlankCellsAreNoMoveSoTheDeadBoardIsShuffled) {
         Board b(c.rows);
         EXPECT_EQ(b.sys->HasAvailableMove(), c.move);
     }
+    // A guided first board frozen while its animation plays is waiting, not dead: no banner,
+    // no reshuffle of the hand-set board.
+    Board guided({"AAD", "BCA"});
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) guided.At(x, y)->_canMove = false;
+    EXPECT_TRUE(guided.sys->HasAvailableMove());
 }
 
 TEST(BoardRules, ATapWithinOnePollStillStrikesWithTheArmedLance) {
