@@ -12,6 +12,7 @@
 #include "level/LevelDefinition.h"
 #include "level/LevelPanels.h"
 #include "level/board/CellBoard.h"
+#include "level/board/EndFlow.h"
 #include "localization/Localizator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -1084,17 +1085,16 @@ void GameSystem::CloseBoostTutor() {
 bool GameSystem::RewardedVideoOnScreen() { return UnityAds::VideoOnScreen(); }
 
 void GameSystem::CheckWin() {
-    bool clear = false;
+    EndFlow::WinState state;
     for (auto& c : _clearCondition)
-        if (c && c->isClear()) clear = true;
-    if (!clear || Called || !EndWindow || !DeathWindow) return;
-    // The win waits for the last cascade to land, so the backpack and the goals are complete.
-    if (!IsSettled()) return;
-    if (Shown(DeathWindow)) {
-        // An out-of-moves offer gives way to the win the last move earned; a death does not.
-        if (CalledDeath) return;
-        Hide(DeathWindow);
-    }
+        if (c && c->isClear()) state.anyClear = true;
+    state.called = Called;
+    state.hasWindows = EndWindow && DeathWindow;
+    state.deathUp = Shown(DeathWindow);
+    state.calledDeath = CalledDeath;
+    EndFlow::Win win = EndFlow::WinCheck(state, [this] { return IsSettled(); });
+    if (win == EndFlow::Win::No) return;
+    if (win == EndFlow::Win::OpenOverTheOffer) Hide(DeathWindow);
     Hide(PostEndWindow);
     std::string scene = SceneManager::ActiveSceneName();
     auto report = [](const char* key) {
@@ -1118,85 +1118,33 @@ void GameSystem::CheckWin() {
 }
 
 void GameSystem::CheckLoss() {
-    bool video = RewardedVideoOnScreen();
-    // The windows' final state of this tick is applied once at the end, so a window that stays
-    // up is never switched off and on again within one tick.
-    bool shown = false, hideRequested = false;
-    bool showDeath = false, showForest = false, showPost = false;
-    bool settledKnown = false, settled = false;
-    auto isSettled = [&] {
-        if (!settledKnown) {
-            settled = IsSettled();
-            settledKnown = true;
-        }
-        return settled;
-    };
-    bool deathUp = Shown(DeathWindow), postUp = Shown(PostEndWindow);
-    const bool deathWasUp = deathUp, postWasUp = postUp;
-    // Every window waits for a settled board: the last pass may still refill, strike or win.
-    // Until then a window already up stays up and no new one opens.
-    auto keepOpenWindows = [&] {
-        if (deathWasUp) showDeath = shown = true;
-        if (postWasUp) showPost = shown = true;
-    };
+    std::vector<EndFlow::Condition> conditions;
+    conditions.reserve(_overCondition.size());
     for (auto& c : _overCondition) {
         if (!c) continue;
-        if (c->isOver() && !video) {
-            GameOverCondition::OverType kind = c->overType();
-            if (kind != GameOverCondition::OverType::MOVE && !isSettled()) {
-                if (!CalledDeath || kind != GameOverCondition::OverType::TIME) keepOpenWindows();
-                continue;
-            }
-            switch (kind) {
-                case GameOverCondition::OverType::HEALTH:
-                    if (SceneManager::ActiveSceneName() == "Forest") showForest = DeathWindowForest.get() != nullptr;
-                    else showDeath = true;
-                    CalledDeath = true;
-                    shown = true;
-                    break;
-                case GameOverCondition::OverType::DAMAGE:
-                    showDeath = true;
-                    CalledDeath = true;
-                    shown = true;
-                    break;
-                case GameOverCondition::OverType::MOVE:
-                    if (CalledDeath) break;
-                    // The last move's cascade may still win the level: the window opens once the
-                    // board has landed, and an open one stays while the board moves behind it.
-                    if (!isSettled()) {
-                        bool up = CalledPre ? postWasUp : deathWasUp;
-                        if (up) {
-                            (CalledPre ? showPost : showDeath) = true;
-                            shown = true;
-                        }
-                        break;
-                    }
-                    if (!CalledPre) {
-                        if (!(postUp || showPost)) {
-                            showDeath = true;
-                            shown = true;
-                        }
-                    } else if (!(deathUp || showDeath)) {
-                        showPost = true;
-                        shown = true;
-                    }
-                    break;
-                case GameOverCondition::OverType::TIME:
-                    if (CalledDeath) break;
-                    showPost = true;
-                    shown = true;
-                    break;
-            }
-        } else if (!shown) {
-            hideRequested = true;
-            deathUp = postUp = false;
+        EndFlow::Over kind = EndFlow::Over::Move;
+        switch (c->overType()) {
+            case GameOverCondition::OverType::HEALTH: kind = EndFlow::Over::Health; break;
+            case GameOverCondition::OverType::DAMAGE: kind = EndFlow::Over::Damage; break;
+            case GameOverCondition::OverType::MOVE: kind = EndFlow::Over::Move; break;
+            case GameOverCondition::OverType::TIME: kind = EndFlow::Over::Time; break;
         }
+        conditions.push_back({kind, c->isOver()});
     }
-    if (showDeath) Show(DeathWindow);
-    else if (hideRequested) Hide(DeathWindow);
-    if (showPost) Show(PostEndWindow);
-    else if (hideRequested) Hide(PostEndWindow);
-    if (showForest) Show(DeathWindowForest);
+    EndFlow::LossState state;
+    state.video = RewardedVideoOnScreen();
+    state.deathUp = Shown(DeathWindow);
+    state.postUp = Shown(PostEndWindow);
+    state.calledPre = CalledPre;
+    state.calledDeath = CalledDeath;
+    state.forest = SceneManager::ActiveSceneName() == "Forest" && DeathWindowForest;
+    EndFlow::LossWindows w = EndFlow::Loss(conditions, state, [this] { return IsSettled(); });
+    CalledDeath = w.calledDeath;
+    if (w.showDeath) Show(DeathWindow);
+    else if (w.hide) Hide(DeathWindow);
+    if (w.showPost) Show(PostEndWindow);
+    else if (w.hide) Hide(PostEndWindow);
+    if (w.showForest) Show(DeathWindowForest);
 }
 
 void GameSystem::HideLossWindowsDuringVideo() {
