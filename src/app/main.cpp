@@ -141,6 +141,10 @@ int main(int argc, char** argv) {
     }
 
     RegisterGameComponents();
+    if (cl.scene.empty() && SceneManager::BuildScenes().empty()) {
+        std::cerr << "veltrana: assets/config/scenes.json names no scene to start in\n";
+        return 2;
+    }
     std::string first = cl.scene.empty() ? SceneManager::BuildScenes()[0] : cl.scene;
     if (!SceneManager::Exists(first)) {
         std::cerr << "veltrana: no scene named \"" << first << "\"\n";
