@@ -7,6 +7,8 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ScriptDriver.h"
 #include "shell/ButtonMethods.h"
+#include "shell/CostKeeper.h"
+#include "shell/BuyButtons.h"
 #include "shell/CrystalsText.h"
 #include "shell/WindowSwitch.h"
 #include "shell/ClearReward.h"
@@ -40,6 +42,8 @@ std::string PrefsAbsentCommand(platform::ScriptDriver&, const std::vector<std::s
 void RegisterShellComponents() {
     using platform::ComponentRegistry;
     ComponentRegistry::Register<ButtonMethods>("ButtonMethods");
+    ComponentRegistry::Register<CostKeeper>("CostKeeper");
+    ComponentRegistry::Register<BuyButtons>("BuyButtons");
     ComponentRegistry::Register<ClearReward>("ClearReward");
     ComponentRegistry::Register<ContentResize>("ContentResize");
     ComponentRegistry::Register<CrystalReward>("CrystalReward");
