@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "camp/BuildingsState.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ScriptDriver.h"
+#include "services/RewardedPlacement.h"
 #include "shell/ButtonMethods.h"
 #include "shell/CostKeeper.h"
 #include "shell/BuyButtons.h"
@@ -61,5 +63,9 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<WindowSwitch>("WindowSwitch");
     ComponentRegistry::Register<CrystalsText>("CrystalsText");
     platform::ScriptDriver::AddCommand("prefs-absent", PrefsAbsentCommand);
+    // The building-time video speeds up the older camp's building timer.
+    RewardedPlacement::hooks.addBuildingTime = [](int kind, float seconds) {
+        BuildingsState::AddTime(static_cast<BuildingsState::BuildingsTimeParameters>(kind), seconds);
+    };
     LongLivedObjects::Install();
 }
