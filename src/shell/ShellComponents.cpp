@@ -9,6 +9,13 @@
 #include "platform/ScriptDriver.h"
 #include "services/RewardedPlacement.h"
 #include "shell/ButtonMethods.h"
+#include "shell/UseButtons.h"
+#include "shell/LaunchText.h"
+#include "shell/StopAnim.h"
+#include "shell/DestroySelf.h"
+#include "shell/SoundScriptForCredits.h"
+#include "shell/SeaSound.h"
+#include "shell/SoundEmitterScript.h"
 #include "shell/CostKeeper.h"
 #include "shell/BuyButtons.h"
 #include "shell/CrystalsText.h"
@@ -44,6 +51,13 @@ std::string PrefsAbsentCommand(platform::ScriptDriver&, const std::vector<std::s
 void RegisterShellComponents() {
     using platform::ComponentRegistry;
     ComponentRegistry::Register<ButtonMethods>("ButtonMethods");
+    ComponentRegistry::Register<UseButtons>("UseButtons");
+    ComponentRegistry::Register<LaunchText>("LaunchText");
+    ComponentRegistry::Register<StopAnim>("StopAnim");
+    ComponentRegistry::Register<DestroySelf>("DestroySelf");
+    ComponentRegistry::Register<SoundScriptForCredits>("SoundScriptForCredits");
+    ComponentRegistry::Register<SeaSound>("SeaSound");
+    ComponentRegistry::Register<SoundEmitterScript>("SoundEmitterScript");
     ComponentRegistry::Register<CostKeeper>("CostKeeper");
     ComponentRegistry::Register<BuyButtons>("BuyButtons");
     ComponentRegistry::Register<ClearReward>("ClearReward");

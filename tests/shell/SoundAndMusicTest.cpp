@@ -76,3 +76,20 @@ TEST_F(SoundAndMusicTest, TheSwitchesGiveTheirCrystalsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundAndMusicTest, AOneShotSoundGoesWhenItEndsAndALoopStays) {
+    Load("Start");
+    platform::Ref<GameObject> shot =
+        Build({{"name", "Shot"}, {"components", {{{"type", "AudioSource"}, {"clip", "click"}, {"playOnAwake", false}}, {{"type", "SoundEmitterScript"}}}}});
+    platform::Ref<GameObject> loop = Build({{"name", "Loop"}, {"components", {{{"type", "AudioSource"}, {"clip", "music_camp"}, {"loop", true}, {"playOnAwake", false}},
+                                                                             {{"type", "SoundEmitterScript"}}}}});
+    Frames(1);
+    EXPECT_TRUE(shot);
+    for (int i = 0; i < 120 && shot; ++i) Frames(1);
+    EXPECT_FALSE(shot) << "the click is short";
+    EXPECT_TRUE(loop);
+}
+
+}  // namespace

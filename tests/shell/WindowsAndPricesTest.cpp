@@ -110,3 +110,22 @@ TEST_F(WindowsAndPricesTest, AWindowsContentGrowsOnceHoweverOftenItOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowsAndPricesTest, TheLeavesButtonsNeedFiveLeavesAndTheirCondition) {
+    GameObject* poison = Build({{"name", "Poison"}, {"components", {{{"type", "Button"}}}}});
+    Build({{"name", "Use"}, {"components", {{{"type", "UseButtons"}, {"PoisonLeafs", "Poison"}}}}});
+    struct Case {
+        int leaves;
+        bool poisoned, usable;
+    };
+    for (Case c : {Case{4, true, false}, Case{5, true, true}, Case{5, false, false}}) {
+        PersonResources::SetResource(Kind::LeafPoison, c.leaves);
+        PersonState::Poison = c.poisoned;
+        Frames(1);
+        EXPECT_EQ(poison->GetComponent<platform::Button>()->interactable(), c.usable) << c.leaves << " " << c.poisoned;
+    }
+}
+
+}  // namespace
