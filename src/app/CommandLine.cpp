@@ -1,20 +1,64 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/Device.h"
 
 namespace {
-bool ValidPrefValue(const std::string& type, const std::string& value) {
+
+// Scene names are file names under assets/scenes; a longer one is a mistake, not a scene.
+constexpr size_t MaxSceneNameLength = 64;
+
+// Converts the value the way the store will hold it; false when it does not fit.
+bool ConvertPrefValue(PrefSetting& p) {
+    const std::string& value = p.value;
+    if (p.type == "string") return true;
+    if (value.empty() || std::isspace(static_cast<unsigned char>(value[0]))) return false;
     char* end = nullptr;
-    if (type == "int") {
-        std::strtol(value.c_str(), &end, 10);
-        return !value.empty() && *end == '\0';
+    errno = 0;
+    if (p.type == "int") {
+        long long n = std::strtoll(value.c_str(), &end, 10);
+        if (*end != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return false;
+        p.intValue = static_cast<int>(n);
+        return true;
     }
-    if (type == "float") {
-        std::strtod(value.c_str(), &end);
-        return !value.empty() && *end == '\0';
-    }
-    return type == "string";
+    double d = std::strtod(value.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
+    p.floatValue = static_cast<float>(d);
+    return true;
 }
+
+bool ValidSceneName(const std::string& name) {
+    if (name.empty() || name.size() > MaxSceneNameLength) return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_' && c != '-') return false;
+    return true;
+}
+
+// "en", "pt-BR", "zh-Hant": a code the device maps to a language.
+bool KnownLanguage(const std::string& code) {
+    if (code.size() < 2 || code.size() > 16) return false;
+    for (unsigned char c : code)
+        if (!std::isalnum(c) && c != '-' && c != '_') return false;
+    size_t dash = code.find_first_of("-_");
+    if ((dash == std::string::npos ? code.size() : dash) > 3) return false;
+    auto language = platform::Device::LanguageFromCode(code);
+    return language != platform::SystemLanguage::Other && language != platform::SystemLanguage::Unknown;
+}
+
+bool ReadableFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    return std::ifstream(path).good();
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -46,28 +90,40 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return true;
         };
         std::string v;
+        auto refuse = [&](const std::string& why) {
+            error = a + ": " + why;
+            return std::nullopt;
+        };
         if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
+            if (cl.dataDir.empty()) return refuse("needs a folder, not an empty value");
         } else if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;
+            errno = 0;
             unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') {
+            if (v.empty() || *end != '\0' || !std::isdigit(static_cast<unsigned char>(v[0])) || errno == ERANGE) {
                 error = "--seed needs a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
             cl.seed = n;
         } else if (a == "--lang") {
             if (!value(cl.lang)) return std::nullopt;
+            if (!KnownLanguage(cl.lang)) return refuse("\"" + cl.lang + "\" is not a language code this game knows");
         } else if (a == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
+            if (!ValidSceneName(cl.scene))
+                return refuse("a scene name is 1 to " + std::to_string(MaxSceneNameLength) +
+                              " letters, digits, '_' or '-'");
         } else if (a == "--scene-dir") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) return refuse("needs a folder, not an empty value");
             cl.sceneDirs.push_back(v);
         } else if (a == "--script") {
             if (!value(cl.script)) return std::nullopt;
+            if (!ReadableFile(cl.script)) return refuse("\"" + cl.script + "\" is not a readable file");
         } else if (a == "--set-pref") {
             if (i + 3 >= args.size()) {
                 error = "--set-pref needs TYPE KEY VALUE";
@@ -79,8 +135,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--set-pref type must be int, float or string, not \"" + p.type + "\"";
                 return std::nullopt;
             }
-            if (!ValidPrefValue(p.type, p.value)) {
-                error = "--set-pref " + p.key + ": \"" + p.value + "\" is not a valid " + p.type;
+            if (!ConvertPrefValue(p)) {
+                error = "--set-pref " + p.key + ": \"" + p.value + "\" is not a valid " + p.type +
+                        (p.type == "int" ? " (whole numbers from -2147483648 to 2147483647)"
+                                         : " (a finite number within the float range)");
                 return std::nullopt;
             }
             cl.prefs.push_back(p);

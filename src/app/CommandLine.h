@@ -9,6 +9,8 @@ struct PrefSetting {
     std::string type;  // int | float | string
     std::string key;
     std::string value;
+    int intValue = 0;  // the value converted, for int and float settings
+    float floatValue = 0.0f;
 };
 
 struct CommandLine {
@@ -24,7 +26,9 @@ struct CommandLine {
     bool help = false;
     bool version = false;
 
-    // nullopt and a message in `error` for an unknown option or a missing or bad value.
+    // nullopt and a message in `error` naming the option for an unknown option or a missing or bad
+    // value: a number out of range, an empty folder, a script that is not a readable file, a
+    // language code the device does not know, a scene name that cannot be a scene.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
 };

@@ -2,12 +2,14 @@
 // and then either plays (window) or runs a script (usually headless).
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/GameRegistry.h"
+#include "app/SaveNotice.h"
 #include "localization/Localizator.h"
 #include "platform/BackendFactory.h"
 #include "platform/audio/Audio.h"
@@ -60,9 +62,16 @@ void DumpPrefs() {
         switch (e.type) {
             case PrefType::Int: std::cout << "\"type\":\"int\",\"value\":" << e.intValue; break;
             case PrefType::Float: {
-                char buf[64];
-                std::snprintf(buf, sizeof buf, "%.9g", e.floatValue);
-                std::cout << "\"type\":\"float\",\"value\":" << buf;
+                // JSON has no NaN or infinity: such a stored value prints as null with its name.
+                std::cout << "\"type\":\"float\",\"value\":";
+                if (std::isfinite(e.floatValue)) {
+                    char buf[64];
+                    std::snprintf(buf, sizeof buf, "%.9g", e.floatValue);
+                    std::cout << buf;
+                } else {
+                    std::cout << "null,\"special\":\""
+                              << (std::isnan(e.floatValue) ? "nan" : e.floatValue > 0 ? "inf" : "-inf") << "\"";
+                }
                 break;
             }
             case PrefType::String: std::cout << "\"type\":\"string\",\"value\":\"" << JsonEscape(e.stringValue) << "\""; break;
@@ -96,7 +105,11 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
-        std::cerr << "veltrana: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        std::cerr << "veltrana: --data-dir: cannot create the folder " << dataDir << ": " << ec.message() << "\n";
+        return 2;
+    }
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        std::cerr << "veltrana: --data-dir: " << dataDir << " is not a folder\n";
         return 2;
     }
     Log::SetFile(dataDir + "/veltrana.log");
@@ -116,8 +129,8 @@ int main(int argc, char** argv) {
     Audio::Init(!engine.GetBackend().Headless());
 
     for (auto& p : cl.prefs) {
-        if (p.type == "int") PlayerPrefs::SetInt(p.key, std::stoi(p.value));
-        else if (p.type == "float") PlayerPrefs::SetFloat(p.key, std::stof(p.value));
+        if (p.type == "int") PlayerPrefs::SetInt(p.key, p.intValue);
+        else if (p.type == "float") PlayerPrefs::SetFloat(p.key, p.floatValue);
         else PlayerPrefs::SetString(p.key, p.value);
     }
     PlayerPrefs::Save();
@@ -137,6 +150,7 @@ int main(int argc, char** argv) {
     // that button would have.
     if (!cl.scene.empty()) Localizator::Init();
     engine.LoadSceneNow(first);
+    SaveNotice::Install();
 
     int code = 0;
     if (!cl.script.empty()) {

@@ -5,6 +5,7 @@
 #include "camp/Storage_Equipment.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "services/FirebaseSendAnalytics.h"
@@ -46,7 +47,7 @@ bool BoostsKeeper::AddBoost(const Boosts& boost) {
     bool taken = false;
     for (auto& b : list) {
         if (b == boost) {
-            b.Count += boost.Count;
+            b.Count = platform::Mathf::SaturatingAdd(b.Count, boost.Count);
             taken = true;
             break;
         }

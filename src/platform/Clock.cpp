@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -30,6 +31,17 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     y = static_cast<int>(yy + (m <= 2));
+}
+
+// First and last second the fixed form can write.
+constexpr int64_t MinSeconds = -62135596800LL;  // 0001-01-01 00:00:00
+constexpr int64_t MaxSeconds = 253402300799LL;  // 9999-12-31 23:59:59
+
+int64_t Clamped(double s) {
+    if (std::isnan(s)) return 0;
+    if (s <= static_cast<double>(MinSeconds)) return MinSeconds;
+    if (s >= static_cast<double>(MaxSeconds)) return MaxSeconds;
+    return static_cast<int64_t>(s);
 }
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -73,6 +85,10 @@ DateTime DateTime::FromFields(int year, int month, int day, int hour, int minute
             minute * 60 + second};
 }
 
+DateTime DateTime::AddSeconds(double s) const {
+    return {Clamped(static_cast<double>(Clamped(static_cast<double>(seconds))) + (std::isfinite(s) ? s : 0.0))};
+}
+
 DateTime Clock::UtcNow() {
     ClockState& s = S();
     double base;
@@ -82,13 +98,13 @@ DateTime Clock::UtcNow() {
         using namespace std::chrono;
         base = static_cast<double>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
     }
-    return {static_cast<int64_t>(base + s.shift)};
+    return {Clamped(base + s.shift)};
 }
 
 DateTime Clock::Now() {
     ClockState& s = S();
     DateTime utc = UtcNow();
-    return {utc.seconds + (s.pinned ? s.offset : MachineOffset())};
+    return utc.AddSeconds(s.pinned ? s.offset : MachineOffset());
 }
 
 std::string Clock::Format(DateTime t) {
@@ -112,14 +128,21 @@ std::optional<DateTime> Clock::Parse(std::string_view text) {
     int y, mo, d, h, mi, s;
     if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d) || !num(11, 2, h) || !num(14, 2, mi) || !num(17, 2, s))
         return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    if (y < DateTime::MinYear || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || s > 59) return std::nullopt;
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     if (d > days[mo - 1] + (mo == 2 && leap ? 1 : 0)) return std::nullopt;
     return DateTime::FromFields(y, mo, d, h, mi, s);
 }
 
-void Clock::Shift(double seconds) { S().shift += seconds; }
+bool Clock::Shift(double seconds) {
+    if (!std::isfinite(seconds)) return false;
+    double now = static_cast<double>(UtcNow().seconds);
+    double target = now + seconds;
+    if (target < static_cast<double>(MinSeconds) || target > static_cast<double>(MaxSeconds)) return false;
+    S().shift += seconds;
+    return true;
+}
 
 void Clock::Set(DateTime utc, int utcOffsetSeconds) {
     ClockState& s = S();

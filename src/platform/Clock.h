@@ -19,7 +19,10 @@ struct DateTime {
     int Minute() const;
     int Second() const;
     static DateTime FromFields(int year, int month, int day, int hour, int minute, int second);
-    DateTime AddSeconds(double s) const { return {seconds + static_cast<int64_t>(s)}; }
+    // Saturates at the first and the last second of the years 1..9999 the game can write.
+    DateTime AddSeconds(double s) const;
+    static constexpr int MinYear = 1;
+    static constexpr int MaxYear = 9999;
     bool operator==(const DateTime&) const = default;
     auto operator<=>(const DateTime&) const = default;
 };
@@ -32,11 +35,13 @@ public:
     static double Seconds(DateTime from, DateTime to) { return static_cast<double>(to.seconds - from.seconds); }
 
     static std::string Format(DateTime t);  // "2026-12-26 10:15:00"
-    // nullopt for anything that is not exactly that form with a valid date and time.
+    // nullopt for anything that is not exactly that form with a valid date and time in the years
+    // 1..9999.
     static std::optional<DateTime> Parse(std::string_view text);
 
-    // Shifts the wall clock (scripts' `clock +S`, tests).
-    static void Shift(double seconds);
+    // Shifts the wall clock (scripts' `clock +S`, tests). False, and no shift, when the jump is not
+    // finite or would take the date outside the years 1..9999.
+    static bool Shift(double seconds);
     // Pins the wall clock: UTC `utc` at the engine's current real time, local = UTC + offset.
     static void Set(DateTime utc, int utcOffsetSeconds);
     static void Reset();  // back to the machine's own clock

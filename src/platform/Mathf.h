@@ -1,6 +1,7 @@
 // The engine's scalar helpers, with the semantics game code expects of a 2D engine
 // (Repeat and PingPong wrap negative values, Clamp01 saturates, Lerp clamps t).
 #pragma once
+#include <limits>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,18 @@ struct Mathf {
     static constexpr float PI = 3.14159265358979f;
     static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    // a + b held at the ends of int instead of wrapping: stocks and boosts read from a save can sit
+    // anywhere in the range.
+    static int SaturatingAdd(int a, int b) {
+        int sum = 0;
+        if (!__builtin_add_overflow(a, b, &sum)) return sum;
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    static int SaturatingSub(int a, int b) {
+        int diff = 0;
+        if (!__builtin_sub_overflow(a, b, &diff)) return diff;
+        return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
     static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

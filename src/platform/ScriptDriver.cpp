@@ -1,5 +1,7 @@
 #include "platform/ScriptDriver.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -24,6 +26,8 @@ namespace {
 constexpr int DragSteps = 8;
 // Upper bound of frames one `wait` may run, so a typo like `wait 99999999` cannot hang CI.
 constexpr double MaxWaitSeconds = 24 * 3600;
+// The same day of frames at 60 a second for `frames`.
+constexpr double MaxFrames = MaxWaitSeconds * 60;
 
 std::map<std::string, ScriptDriver::Command>& Commands() {
     static std::map<std::string, ScriptDriver::Command> commands;
@@ -203,7 +207,9 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
     double number = 0;
 
     if (cmd == "frames") {
-        if (!need(1) || !ParseNumber(w[1], number) || number < 0) return usage("frames N");
+        if (!need(1) || !ParseNumber(w[1], number) || number < 0 || number != std::floor(number))
+            return usage("frames N");
+        if (number > MaxFrames) return "frames: at most " + std::to_string(static_cast<long long>(MaxFrames)) + " at once";
         Frames(static_cast<int>(number));
         return "";
     }
@@ -215,7 +221,7 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
     }
     if (cmd == "clock") {
         if (!need(1) || (w[1][0] != '+' && w[1][0] != '-') || !ParseNumber(w[1], number)) return usage("clock +S | clock -S");
-        Clock::Shift(number);
+        if (!Clock::Shift(number)) return "clock: the jump must keep the date within the years 1 to 9999";
         return "";
     }
     if (cmd == "pause" || cmd == "resume") {
@@ -264,9 +270,11 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
         if (!need(3)) return usage("set-pref int|float|string KEY VALUE");
         if (w[1] == "int") {
             if (!ParseNumber(w[3], number) || number != std::floor(number)) return "not a whole number: " + w[3];
+            if (number < INT_MIN || number > INT_MAX) return "out of the int range: " + w[3];
             PlayerPrefs::SetInt(w[2], static_cast<int>(number));
         } else if (w[1] == "float") {
             if (!ParseNumber(w[3], number)) return "not a number: " + w[3];
+            if (std::fabs(number) > FLT_MAX) return "out of the float range: " + w[3];
             PlayerPrefs::SetFloat(w[2], static_cast<float>(number));
         } else if (w[1] == "string") {
             PlayerPrefs::SetString(w[2], w[3]);
@@ -318,7 +326,6 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
     }
     auto it = Commands().find(cmd);
     if (it != Commands().end()) return it->second(*this, std::vector<std::string>(w.begin() + 1, w.end()));
-    if (cmd == "swap") return "swap needs an open match-3 level; the scene \"" + SceneManager::ActiveSceneName() + "\" has none";
     return "unknown command \"" + cmd + "\"";
 }
 

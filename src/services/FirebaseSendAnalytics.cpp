@@ -3,10 +3,14 @@
 #include <string>
 
 #include "platform/sdk/AnalyticsSdk.h"
+#include "services/Consent.h"
 
 namespace {
 
-void Log(const std::string& name) { platform::AnalyticsSdk::LogEvent(name); }
+void Log(const std::string& name) {
+    if (Consent::Declined()) return;
+    platform::AnalyticsSdk::LogEvent(name);
+}
 
 std::string Cat(std::string_view a, std::string_view b, std::string_view c, std::string_view d = {}) {
     std::string out;

@@ -11,6 +11,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
 #include "platform/sdk/PushSdk.h"
+#include "services/Consent.h"
 #include "services/HttpWait.h"
 
 using platform::Log;
@@ -43,8 +44,18 @@ constexpr const char* PostedLine =
     "see a notification vs an in-app alert.\n";
 constexpr const char* FailedLine = "Notification failed to post:\n";
 
+// The service's answer goes to the log; a few KiB tell what happened, a huge answer would fill
+// the disk (three pushes once wrote 12 MB).
+constexpr size_t MaxLoggedAnswerBytes = 2048;
+
 std::string Dump(const nlohmann::json& answer) {
-    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > MaxLoggedAnswerBytes) {
+        size_t cut = MaxLoggedAnswerBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        text = text.substr(0, cut) + "... (" + std::to_string(text.size() - cut) + " more bytes)";
+    }
+    return text;
 }
 
 std::string BaseUrl() {
@@ -64,7 +75,7 @@ std::string StoredPushId() {
 }  // namespace
 
 void ManagerNotify::BuildPostNotifiaction(double seconds, const std::string& LocalizatorTag) {
-    if (!instance) return;
+    if (!instance || Consent::Declined()) return;
     CancelNotify(StoredPushId());
     nlohmann::ordered_json request =
         BuildRequest(seconds, LocalizatorTag, platform::PushSdk::SubscriptionId(), platform::Clock::UtcNow());
@@ -121,6 +132,10 @@ platform::Routine ManagerNotify::GetClear(std::string notificationId) {
         Log::Info("ManagerNotify: no push REST key in this build; the pending notification is not deleted");
         co_return;
     }
+    if (!platform::Http::IsPrivateChannel(BaseUrl())) {
+        Log::Warning("ManagerNotify: the push service's address is not https; the REST key is not sent");
+        co_return;
+    }
     platform::HttpRequest request;
     request.method = "DELETE";
     request.url = BaseUrl() + DeletePath + platform::Http::UrlEncode(notificationId) +
@@ -140,6 +155,10 @@ void ManagerNotify::Start() {
         return;
     }
     key = Settings::Get(AppIdSetting);
+    instance = this;
+    platform::DontDestroyOnLoad(&gameObject());
+    // A player who declined the privacy policy gets no push subscription at all.
+    if (Consent::Declined()) return;
     platform::Ref<ManagerNotify> self(this);
     platform::PushSdk::StartInit(
         key,
@@ -148,8 +167,6 @@ void ManagerNotify::Start() {
         },
         platform::PushSdk::InFocusDisplay::None);
     platform::PushSdk::PromptLocation();
-    instance = this;
-    platform::DontDestroyOnLoad(&gameObject());
 }
 
 void ManagerNotify::OnDestroy() {

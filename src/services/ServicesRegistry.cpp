@@ -5,6 +5,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/ScriptDriver.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/RewardedVideoAd.h"
 #include "platform/sdk/VideoAdvertisement.h"
 #include "platform/sdk/VideoStandIn.h"
@@ -20,6 +21,13 @@
 #include "services/OmbrixAdsIcon.h"
 #include "services/OmbrixAdsScheduler.h"
 #include "services/OmbrixAdsSchedulerIcon.h"
+#include "services/CommitPanel.h"
+#include "services/PersonolizedAdsCheck.h"
+#include "services/PrivacyPolicyApplyWindow.h"
+#include "services/PrivacyWindowControl.h"
+#include "services/RatePanel.h"
+#include "services/ShopItems.h"
+#include "services/higlightBtns.h"
 #include "services/UnityAds.h"
 
 using platform::ScriptDriver;
@@ -53,6 +61,22 @@ std::string AdsCommand(ScriptDriver&, const std::vector<std::string>& args) {
     return acted ? "" : "no video is on screen";
 }
 
+constexpr const char* AnalyticsUsage = "usage: analytics sent NAME | analytics none";
+
+// `analytics sent NAME` holds when that event was recorded in this run; `analytics none` when no
+// event was.
+std::string AnalyticsCommand(ScriptDriver&, const std::vector<std::string>& args) {
+    std::vector<std::string> names = platform::AnalyticsSdk::RecentNames();
+    if (args.size() == 1 && args[0] == "none")
+        return names.empty() ? "" : "recorded " + std::to_string(names.size()) + " events, the first " + names.front();
+    if (args.size() == 2 && args[0] == "sent") {
+        for (const std::string& name : names)
+            if (name == args[1]) return "";
+        return "no event " + args[1];
+    }
+    return AnalyticsUsage;
+}
+
 }  // namespace
 
 void RegisterServicesComponents() {
@@ -70,6 +94,14 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<OmbrixAds>("OmbrixAds");
     ComponentRegistry::Register<BuyButtons>("BuyButtons");
     ComponentRegistry::Register<CostKeeper>("CostKeeper");
+    ComponentRegistry::Register<higlightBtns>("higlightBtns");
+    ComponentRegistry::Register<ShopItems>("ShopItems");
+    ComponentRegistry::Register<RatePanel>("RatePanel");
+    ComponentRegistry::Register<PrivacyWindowControl>("PrivacyWindowControl");
+    ComponentRegistry::Register<PrivacyPolicyApplyWindow>("PrivacyPolicyApplyWindow");
+    ComponentRegistry::Register<PersonolizedAdsCheck>("PersonolizedAdsCheck");
+    ComponentRegistry::Register<CommitPanel>("CommitPanel");
     ComponentRegistry::Register<platform::VideoStandIn>("VideoStandIn");
     ScriptDriver::AddCommand("ads", AdsCommand);
+    ScriptDriver::AddCommand("analytics", AnalyticsCommand);
 }

@@ -31,7 +31,7 @@ public:
     platform::Ref<platform::GameObject> EnergyWindow;
 
     void Deserialize(const platform::Fields& f) override;
-    void Awake() override;
+    ButtonMethods();
 
     void ChangeSceneButton(const std::string& scene);
     void ChangeSceneButtonCheckHealth(const std::string& scene);

@@ -6,6 +6,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioSource.h"
 
@@ -51,6 +52,7 @@ void MusicObject::Awake() {
     instanceRef = this;
     platform::DontDestroyOnLoad(&gameObject());
     sources_ = gameObject().GetComponents<platform::AudioSource>();
+    MuteMusic(platform::PlayerPrefs::GetInt(MusicKey, 1) != 1);
 }
 
 void MusicObject::Start() {

@@ -16,6 +16,7 @@ class MusicObject : public platform::Component {
 public:
     static constexpr const char* Tag = "MusicObject";
     static constexpr const char* ObjectName = "Music Object";
+    static constexpr const char* MusicKey = "SoundButton.Music";
     static constexpr float FadeStep = 0.02f;
     static constexpr float FullLevel = 0.1f;  // a rising channel stops once it has passed this
 

@@ -1,16 +1,61 @@
 #include "shell/ShellComponents.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/ComponentRegistry.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ScriptDriver.h"
 #include "shell/ButtonMethods.h"
+#include "shell/CrystalsText.h"
+#include "shell/WindowSwitch.h"
+#include "shell/ClearReward.h"
+#include "shell/ContentResize.h"
+#include "shell/CrystalReward.h"
+#include "shell/DisablerButton.h"
+#include "shell/Interectable.h"
 #include "shell/LongLivedObjects.h"
+#include "shell/MenuControl.h"
 #include "shell/MusicObject.h"
+#include "shell/Scaler.h"
+#include "shell/SoundButton.h"
+#include "shell/Sounds.h"
+#include "shell/StartWindow.h"
+#include "shell/Touch.h"
 #include "shell/WindowsManager.h"
+
+namespace {
+
+// `prefs-absent KEY...`: every named key is missing from the save, as after a progress reset.
+std::string PrefsAbsentCommand(platform::ScriptDriver&, const std::vector<std::string>& keys) {
+    if (keys.empty()) return "usage: prefs-absent KEY...";
+    std::string present;
+    for (const std::string& key : keys)
+        if (platform::PlayerPrefs::HasKey(key)) present += (present.empty() ? "" : ", ") + key;
+    return present.empty() ? "" : "still stored: " + present;
+}
+
+}  // namespace
 
 void RegisterShellComponents() {
     using platform::ComponentRegistry;
     ComponentRegistry::Register<ButtonMethods>("ButtonMethods");
+    ComponentRegistry::Register<ClearReward>("ClearReward");
+    ComponentRegistry::Register<ContentResize>("ContentResize");
+    ComponentRegistry::Register<CrystalReward>("CrystalReward");
+    ComponentRegistry::Register<DisablerButton>("DisablerButton");
+    ComponentRegistry::Register<Interectable>("Interectable");
     ComponentRegistry::Register<LongLivedObjects>("LongLivedObjects");
+    ComponentRegistry::Register<MenuControl>("MenuControl");
     ComponentRegistry::Register<MusicObject>("MusicObject");
+    ComponentRegistry::Register<Scaler>("Scaler");
+    ComponentRegistry::Register<SoundButton>("SoundButton");
+    ComponentRegistry::Register<Sounds>("Sounds");
+    ComponentRegistry::Register<StartWindow>("StartWindow");
+    ComponentRegistry::Register<Touch>("Touch");
     ComponentRegistry::Register<WindowsManager>("WindowsManager");
+    ComponentRegistry::Register<WindowSwitch>("WindowSwitch");
+    ComponentRegistry::Register<CrystalsText>("CrystalsText");
+    platform::ScriptDriver::AddCommand("prefs-absent", PrefsAbsentCommand);
     LongLivedObjects::Install();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 
@@ -56,7 +57,7 @@ void PersonResources::Announce(AvailibleResources type, int count, bool added) {
 
 void PersonResources::AddResource(AvailibleResources type, int count) {
     if (!Valid(type)) return;
-    Resource[Index(type)] += count;
+    Resource[Index(type)] = platform::Mathf::SaturatingAdd(Resource[Index(type)], count);
     Announce(type, count, true);
 }
 

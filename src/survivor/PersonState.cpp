@@ -1,8 +1,11 @@
 #include "survivor/PersonState.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
 
 using platform::Log;
@@ -43,24 +46,27 @@ struct PersonState::BoostedVital {
         vital = value;
     }
 
+    // Boost points stop where the vital plus its boost, as the bars show them, still fits an int.
+    int MaxPoints() const { return std::numeric_limits<int>::max() - maximum; }
+
     void Lose(int amount) {
         if (active) {
-            points -= amount;
+            points = platform::Mathf::SaturatingSub(points, amount);
             if (points > 0) return;
             // The loss that empties the boost carries its remainder over to the vital.
-            vital += points;
+            vital = platform::Mathf::SaturatingAdd(vital, points);
             if (vital < 0) vital = 0;
             End();
             return;
         }
-        vital -= amount;
+        vital = platform::Mathf::SaturatingSub(vital, amount);
         if (vital <= 0) vital = 0;
     }
 
     void GainWithBoost(int amount) {
-        vital += amount;
+        vital = platform::Mathf::SaturatingAdd(vital, amount);
         if (vital < maximum) return;
-        points += vital - maximum;
+        points = std::min(platform::Mathf::SaturatingAdd(points, vital - maximum), MaxPoints());
         active = true;
         vital = maximum;
     }
@@ -84,6 +90,7 @@ struct PersonState::BoostedVital {
                          " is negative; the boost loads with 0 points");
             points = 0;
         }
+        points = std::min(points, MaxPoints());
     }
 };
 

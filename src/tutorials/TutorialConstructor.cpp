@@ -1,32 +1,13 @@
 #include "tutorials/TutorialConstructor.h"
 
-#include <string>
+#include "tutorials/TutorialProgress.h"
 
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-
-using platform::PlayerPrefs;
-
-int TutorialConstructor::Step = TutorialConstructor::FirstStep;
-
-void TutorialConstructor::LoadStep() {
-    int stored = PlayerPrefs::GetInt(StepKey, FirstStep);
-    if (stored < FirstStep) {
-        platform::Log::Warning("TutorialConstructor: stored step " + std::to_string(stored) + " is below " +
-                               std::to_string(FirstStep) + "; the tutorial starts over");
-        stored = FirstStep;
-    }
-    Step = stored;
+const TutorialStepEngine::Config& TutorialConstructor::Settings() const {
+    static const Config config{ClassName, Form::Gating, 11, "", false, true, true, false};
+    return config;
 }
 
-void TutorialConstructor::SaveStep() { PlayerPrefs::SetInt(StepKey, Step); }
-
-void TutorialConstructor::ActionComplited(int StepIndex) {
-    if (StepIndex != Step) return;
-    ++Step;
-    SaveStep();
+void TutorialConstructor::Reset() {
+    TutorialOf<TutorialConstructor>::Reset();
+    TutorialProgress::ResetProgress();
 }
-
-TutorialConstructor::TutorialConstructor() { Expose("ActionComplited", &TutorialConstructor::ActionComplited); }
-
-void TutorialConstructor::Awake() { LoadStep(); }

@@ -1,28 +1,19 @@
-// TutorialConstructor: the main camp tutorial's step counter, which other screens read as a gate
-// (the energy window stays shut before step 20). The step only ever moves forward one at a time,
-// when the action the current step asks for has been done; it never skips or goes back.
+// TutorialConstructor: the main tutorial, which leads a new game through the
+// camp, the map and the first level. Its step is read across the game as a gate
+// (the stamina window stays shut before step 20, builds are free before it,
+// continue needs step 24), and the camp finds it as the component of the object
+// tagged "Tutorial". It keeps only the target's button pressable.
 #pragma once
-#include <string_view>
+#include "tutorials/TutorialOf.h"
 
-#include "platform/Component.h"
-
-class TutorialConstructor : public platform::Component {
+class TutorialConstructor : public TutorialOf<TutorialConstructor> {
 public:
-    static constexpr int FirstStep = 1;
-    static constexpr std::string_view StepKey = "TutorialConstructor.Step";
+    static constexpr std::string_view ClassName = "TutorialConstructor";
 
-    // Counted from 1: at process start, when nothing is stored and after a progress reset.
-    static int Step;
+    // The progress reset: this tutorial back to a fresh process, and with it the eight tutorials
+    // that start over with a new save (TutorialProgress::ResetProgress).
+    static void Reset();
 
-    // A stored step below 1 is a damaged save: it loads as 1, with one log line.
-    static void LoadStep();
-    static void SaveStep();
-    static void Reset() { Step = FirstStep; }
-
-    // Acts only for the current step: the step advances by one and is stored. Any other index is
-    // an action of another step and is ignored.
-    void ActionComplited(int StepIndex);
-
-    TutorialConstructor();
-    void Awake() override;
+protected:
+    const Config& Settings() const override;
 };

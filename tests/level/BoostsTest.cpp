@@ -252,3 +252,14 @@ TEST_F(BoostsTest, NoStoredLengthOrADamagedKindLoadsNothingOfIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoostsTest, AddingToACountAtTheTopOfTheRangeSaturates) {
+    BoostsKeeper::BoostsStore.reset();
+    ASSERT_TRUE(BoostsKeeper::AddBoost({Kind::Lance, 2147483000, false, 0}));
+    ASSERT_TRUE(BoostsKeeper::AddBoost({Kind::Lance, 2147483000, false, 0}));
+    EXPECT_EQ(List(), (std::vector<B>{{Kind::Lance, 2147483647, false, 0}}));
+}
+
+}  // namespace

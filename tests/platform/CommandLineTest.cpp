@@ -6,7 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "platform/PrefStore.h"
 
 namespace {
 
@@ -68,6 +76,101 @@ TEST_F(CommandLineTest, BadSetPrefValueIsRefused) {
     EXPECT_NE(r.out.find("not a valid int"), std::string::npos) << r.out;
 }
 
+TEST_F(CommandLineTest, BadValuesExitTwoNamingTheOption) {
+    struct Case {
+        std::string args;
+        std::string expected;
+    };
+    std::string folder = dir.string();
+    const std::vector<Case> cases = {
+        {"--set-pref int k 99999999999", "--set-pref k: \"99999999999\" is not a valid int"},
+        {"--set-pref int k 1e10", "--set-pref k: \"1e10\" is not a valid int"},
+        {"--set-pref float k 1e39", "--set-pref k: \"1e39\" is not a valid float"},
+        {"--set-pref float k nan", "--set-pref k: \"nan\" is not a valid float"},
+        {"--seed 18446744073709551616", "--seed needs a whole number"},
+        {"--scene " + std::string(251, 'a'), "--scene: a scene name is"},
+        {"--scene ../etc/passwd", "--scene: a scene name is"},
+        {"--data-dir \"\"", "--data-dir: needs a folder"},
+        {"--script " + folder, "--script: \"" + folder + "\" is not a readable file"},
+        {"--script " + folder + "/none.vscript", "is not a readable file"},
+        {"--lang xx", "--lang: \"xx\" is not a language code"},
+        {"--lang \"\"", "--lang: \"\" is not a language code"},
+        {"--scene-dir \"\"", "--scene-dir: needs a folder"},
+        {"--scene NoSuchScene", "no scene named \"NoSuchScene\""},
+    };
+    for (const Case& c : cases) {
+        RunResult r = Veltrana("--headless --data-dir " + folder + " " + c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << "\n" << r.out;
+    }
+}
+
+TEST_F(CommandLineTest, DataDirThatIsAFileExitsTwo) {
+    std::ofstream(dir / "file") << "x";
+    RunResult r = Veltrana("--headless --dump-prefs --data-dir " + (dir / "file").string());
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("--data-dir"), std::string::npos) << r.out;
+}
+
+TEST_F(CommandLineTest, DumpPrefsIsValidJsonForFloatsJsonCannotHold) {
+    {
+        platform::PrefStore store((dir / "prefs.sqlite").string());
+        store.SetFloat("a.nan", std::numeric_limits<float>::quiet_NaN());
+        store.SetFloat("b.inf", std::numeric_limits<float>::infinity());
+        store.SetFloat("c.plain", 2.5f);
+        ASSERT_TRUE(store.Commit());
+    }
+    RunResult r = Veltrana(Base() + "--dump-prefs");
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::istringstream lines(r.out);
+    std::string line;
+    int parsed = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] != '{') continue;
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << line;
+        ++parsed;
+    }
+    EXPECT_EQ(parsed, 3) << r.out;
+    EXPECT_NE(r.out.find("{\"key\":\"a.nan\",\"type\":\"float\",\"value\":null,\"special\":\"nan\"}"), std::string::npos);
+}
+
+// Random command lines from the options and the values that broke them before; none may end in
+// a signal. In-process for many, through the real binary for a few.
+TEST_F(CommandLineTest, RandomCommandLinesNeverAbort) {
+    std::string quit = Script("quit\n");
+    const std::vector<std::string> options = {"--data-dir", "--seed", "--lang", "--scene", "--scene-dir", "--script",
+                                              "--set-pref", "int", "float", "string", "--dump-prefs", "--help",
+                                              "--headless", "-h", "--"};
+    const std::vector<std::string> values = {"",     "0",          "-1",       "99999999999", "1e39", "nan", "inf",
+                                             "1e10", "2147483648", "Start",    std::string(300, 'x'), "../..",
+                                             "en",   "xx",         dir.string(), quit,        "\n",  "--seed"};
+    std::mt19937 rng(77);
+    auto draw = [&] {
+        std::vector<std::string> args;
+        for (int n = static_cast<int>(rng() % 7); n > 0; --n)
+            args.push_back(rng() % 2 ? options[rng() % options.size()] : values[rng() % values.size()]);
+        return args;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        std::string error;
+        auto parsed = CommandLine::Parse(draw(), error);
+        EXPECT_TRUE(parsed.has_value() || !error.empty());
+    }
+    auto quote = [](const std::string& s) {
+        std::string out = "'";
+        for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    };
+    for (int i = 0; i < 24; ++i) {
+        std::string args;
+        for (auto& a : draw()) args += quote(a) + " ";
+        // Always ends headless on a script that quits, so a valid line finishes at once.
+        RunResult r = Veltrana(args + "--headless --data-dir " + dir.string() + " --script " + quit);
+        EXPECT_TRUE(r.code == 0 || r.code == 1 || r.code == 2) << args << "\n" << r.out;
+    }
+}
+
 TEST_F(CommandLineTest, ScriptFailureNamesTheLineAndWhatItSaw) {
     struct Case {
         std::string script;
@@ -81,6 +184,11 @@ TEST_F(CommandLineTest, ScriptFailureNamesTheLineAndWhatItSaw) {
         {"expect pref energy 5\n", "no stored key energy"},
         {"swap 0 0 1 0\n", "swap needs an open match-3 level"},
         {"wait nonsense\n", "usage: wait SECONDS"},
+        {"frames 2147483648\n", "frames: at most"},
+        {"set-pref int k 1e10\n", "out of the int range: 1e10"},
+        {"set-pref float k 1e39\n", "out of the float range: 1e39"},
+        {"clock +1e19\n", "within the years 1 to 9999"},
+        {"clock -1e12\n", "within the years 1 to 9999"},
     };
     for (auto& c : cases) {
         RunResult r = Veltrana(Base() + "--scene TestUi --script " + Script(c.script));
@@ -109,6 +217,26 @@ TEST_F(CommandLineTest, ScriptTapsThroughTheRealInputPath) {
     EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
     RunResult dump = Veltrana(Base() + "--dump-prefs");
     EXPECT_NE(dump.out.find("{\"key\":\"TestUi.Extra\",\"type\":\"int\",\"value\":7}"), std::string::npos) << dump.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandLineTest, StoreThatCannotBeOpenedIsToldOnScreenOnceAndLeftAlone) {
+    std::filesystem::create_directories(dir / "prefs.sqlite");
+    std::string script =
+        "frames 3\n"
+        "expect text \"Your progress cannot be saved on this device. You can play, but it will be lost when the game "
+        "closes.\"\n"
+        "screenshot " + (dir / "notice.png").string() + "\n"
+        "wait 7\n"
+        "expect hidden SaveNotice/SaveNoticeStrip(Clone)\n"
+        "set-pref int kept 1\n"
+        "wait 2\n";
+    RunResult r = Veltrana("--headless --lang en --data-dir " + dir.string() + " --script " + Script(script));
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.sqlite"));
 }
 
 }  // namespace

@@ -190,3 +190,15 @@ TEST(ResourceAdapter, BoardKindsMapBackToTheirPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersonResourcesTest, StockNearTheTopOfTheRangeSaturatesInsteadOfTurningNegative) {
+    PlayerPrefs::SetInt("PersonResources.Crystals", 2147483600);
+    PersonResources::LoadResourcesValues();
+    PersonResources::AddResource(Kind::Crystals, 100);
+    EXPECT_EQ(PersonResources::GetResource(Kind::Crystals), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("PersonResources.Crystals", -1), 2147483647);
+}
+
+}  // namespace

@@ -230,3 +230,23 @@ TEST_F(PersonStateTest, ClearBoostsEndsBothAndWritesAllFourKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PersonStateTest, BoostPointsStoredAtTheTopOfTheRangeStayPositiveWithTheVital) {
+    PlayerPrefs::SetInt("BoostedHealth", 1);
+    PlayerPrefs::SetInt("BoostedHealthValue", 2147483647);
+    PersonState::LoadBoostedHealthState();
+    PersonState::SetHealth(PersonState::MaxHealth);
+    PlayerPrefs::SetInt("BoostedHealth", 1);
+    PersonState::LoadBoostedHealthState();
+    PersonState::AddHealthWithBoost(1000);
+    // What the bars show is the vital plus its boost: it must fit an int.
+    long long shown = static_cast<long long>(PersonState::GetHealth()) + PersonState::HealthBoost;
+    EXPECT_GT(PersonState::HealthBoost, 0);
+    EXPECT_LE(shown, 2147483647LL);
+    PersonState::SaveBoostedHealthState();
+    EXPECT_GT(PlayerPrefs::GetInt("BoostedHealthValue", -1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "services/Consent.h"
+
+#include "platform/PlayerPrefs.h"
+#include "services/PrivacyPolicyApplyWindow.h"
+
+bool Consent::Declined() { return platform::PlayerPrefs::GetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 0) == 1; }

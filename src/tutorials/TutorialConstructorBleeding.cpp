@@ -1,0 +1,6 @@
+#include "tutorials/TutorialConstructorBleeding.h"
+
+const TutorialStepEngine::Config& TutorialConstructorBleeding::Settings() const {
+    static const Config config{ClassName, Form::Gating};
+    return config;
+}
