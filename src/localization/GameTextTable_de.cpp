@@ -444,6 +444,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Die Koordinaten führen quer über die Insel. Eine neue Reise beginnt!"},
     {"Final.Ok", "Weiter"},
     {"Common.Close", "Schließen"},
+    {"Credits.Title2", "Ende von Episode 2"},
+    {"Credits.Story2", "Hinter dem Sumpf führten die Koordinaten zu einem alten Funkfeuer. Endlich ist Hilfe unterwegs!"},
+    {"Credits.Next2", "Neue Abenteuer kommen mit dem nächsten Update."},
 };
 
 }  // namespace

@@ -445,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "The coordinates lead somewhere across the island. A new journey begins!"},
     {"Final.Ok", "Continue"},
     {"Common.Close", "Close"},
+    {"Credits.Title2", "End of episode 2"},
+    {"Credits.Story2", "Beyond the swamp the coordinates led to an old radio beacon. Help is on its way at last!"},
+    {"Credits.Next2", "New adventures are coming with the next update."},
 };
 
 }  // namespace

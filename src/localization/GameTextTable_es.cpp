@@ -444,6 +444,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Las coordenadas llevan al otro lado de la isla. ¡Empieza un nuevo viaje!"},
     {"Final.Ok", "Continuar"},
     {"Common.Close", "Cerrar"},
+    {"Credits.Title2", "Fin del episodio 2"},
+    {"Credits.Story2", "Tras el pantano, las coordenadas llevaban a una vieja baliza de radio. ¡Por fin llega la ayuda!"},
+    {"Credits.Next2", "Nuevas aventuras llegarán con la próxima actualización."},
 };
 
 }  // namespace

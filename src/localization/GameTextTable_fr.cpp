@@ -444,6 +444,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Les coordonnées mènent à l'autre bout de l'île. Un nouveau voyage commence !"},
     {"Final.Ok", "Continuer"},
     {"Common.Close", "Fermer"},
+    {"Credits.Title2", "Fin de l'épisode 2"},
+    {"Credits.Story2", "Au-delà du marais, les coordonnées menaient à une vieille balise radio. Les secours arrivent enfin !"},
+    {"Credits.Next2", "De nouvelles aventures arrivent avec la prochaine mise à jour."},
 };
 
 }  // namespace

@@ -444,6 +444,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Współrzędne prowadzą na drugi koniec wyspy. Zaczyna się nowa podróż!"},
     {"Final.Ok", "Dalej"},
     {"Common.Close", "Zamknij"},
+    {"Credits.Title2", "Koniec odcinka 2"},
+    {"Credits.Story2", "Za bagnem współrzędne doprowadziły do starej radiolatarni. Pomoc wreszcie jest w drodze!"},
+    {"Credits.Next2", "Nowe przygody pojawią się w następnej aktualizacji."},
 };
 
 }  // namespace

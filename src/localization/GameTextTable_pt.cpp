@@ -444,6 +444,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "As coordenadas levam ao outro lado da ilha. Começa uma nova viagem!"},
     {"Final.Ok", "Continuar"},
     {"Common.Close", "Fechar"},
+    {"Credits.Title2", "Fim do episódio 2"},
+    {"Credits.Story2", "Depois do pântano, as coordenadas levavam a um velho farol de rádio. A ajuda finalmente está a caminho!"},
+    {"Credits.Next2", "Novas aventuras chegam na próxima atualização."},
 };
 
 }  // namespace
