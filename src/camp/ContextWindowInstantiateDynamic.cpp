@@ -1,0 +1,84 @@
+#include "camp/ContextWindowInstantiateDynamic.h"
+
+#include "camp/ContextWindowMethods.h"
+#include "localization/Localizator.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SceneLoader.h"
+
+using Kind = PersonResources::AvailibleResources;
+
+platform::Ref<ContextWindowInstantiateDynamic> ContextWindowInstantiateDynamic::instance;
+platform::Ref<platform::GameObject> ContextWindowInstantiateDynamic::Window;
+
+void ContextWindowInstantiateDynamic::Deserialize(const platform::Fields& f) {
+    f.Get("WindowPrefabInformation", WindowPrefabInformation);
+}
+
+void ContextWindowInstantiateDynamic::Awake() {
+    if (instance) {
+        platform::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    first_ = true;
+    platform::DontDestroyOnLoad(&gameObject());
+}
+
+void ContextWindowInstantiateDynamic::OnDestroy() {
+    if (first_ && instance == this) instance = nullptr;
+}
+
+std::string ContextWindowInstantiateDynamic::KeyBase(Kind kind) {
+    switch (kind) {
+        case Kind::HealLeaf: return "LeafHeal";
+        case Kind::HealGrass: return "GrassHeal";
+        case Kind::Antidot: return "Poison";
+        case Kind::LeafHeal: return "LeafHeal";
+        case Kind::LeafPoison: return "GrassHeal";
+        case Kind::Meat: return "RawMeat";
+        case Kind::Fish: return "RawFish";
+        case Kind::RawFish: return "FriedFish";
+        case Kind::RawMeat: return "FriedMeat";
+        default: return std::string(PersonResources::Name(kind));
+    }
+}
+
+float ContextWindowInstantiateDynamic::EdgeCorrectedX(float x, float windowRight, float screenWidth) {
+    if (windowRight < screenWidth) return x;
+    return x - 0.5f * (windowRight - screenWidth) - EdgeMargin;
+}
+
+platform::GameObject* ContextWindowInstantiateDynamic::CurrentWindow() { return Window.get(); }
+
+void ContextWindowInstantiateDynamic::DestroyWindow() {
+    if (auto* w = Window.get()) platform::DestroyImmediate(w);
+    Window = nullptr;
+}
+
+void ContextWindowInstantiateDynamic::InstantiateInformationWindow(platform::GameObject* icon) {
+    auto* self = instance.get();
+    if (!self) return;
+    DestroyWindow();
+    platform::GameObject* parent = self->Parent.get() ? self->Parent.get() : icon;
+    auto* window = platform::Instantiate(self->WindowPrefabInformation, parent);
+    if (!window) return;
+    Window = window;
+    auto& r = window->rect();
+    r.anchorMin = r.anchorMax = {0.5f, 0.5f};
+    platform::Vector2 iconPos = icon && icon->rectOrNull() ? icon->rect().anchoredPosition : platform::Vector2{};
+    float width = r.sizeDelta.x;
+    r.anchoredPosition = {iconPos.x + width / 3.0f, iconPos.y - BelowIcon};
+    // Keep the window on screen at the right edge.
+    platform::GameObject* root = window->Root();
+    float screenWidth = root ? root->WorldRect().width : 0;
+    platform::Rect placed = window->WorldRect();
+    if (screenWidth > 0) r.anchoredPosition.x = EdgeCorrectedX(r.anchoredPosition.x, placed.x + placed.width, screenWidth);
+    if (auto* m = window->GetComponent<ContextWindowMethods>()) {
+        std::string base = "Camp.Storage." + KeyBase(self->ResourceItem);
+        m->SetContextName(Localizator::GetTextValue(base + ".Name"));
+        m->SetContextDesription(Localizator::GetTextValue(base));
+        m->SetIcon(self->ResourceItem);
+        m->disappear = true;
+    }
+}
