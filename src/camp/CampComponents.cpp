@@ -6,6 +6,7 @@
 #include "camp/CampManager.h"
 #include "camp/CampSmallPanels.h"
 #include "camp/ContextWindowCaller.h"
+#include "camp/ContextWindowInstantiate.h"
 #include "camp/ContextWindowInstantiateDynamic.h"
 #include "camp/ContextWindowMethods.h"
 #include "camp/ControlCampObjectsLevel.h"
@@ -30,6 +31,7 @@ void RegisterCampComponents() {
     ComponentRegistry::Register<SearchWindow>("SearchWindow");
     ComponentRegistry::Register<ChooseResourcePanel>("ChooseResourcePanel");
     ComponentRegistry::Register<ContextWindowCaller>("ContextWindowCaller");
+    ComponentRegistry::Register<ContextWindowInstantiate>("ContextWindowInstantiate");
     ComponentRegistry::Register<ContextWindowInstantiateDynamic>("ContextWindowInstantiateDynamic");
     ComponentRegistry::Register<ContextWindowMethods>("ContextWindowMethods");
     ComponentRegistry::Register<SpecialItemsPanel>("SpecialItemsPanel");

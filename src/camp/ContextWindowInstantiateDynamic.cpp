@@ -66,14 +66,24 @@ void ContextWindowInstantiateDynamic::InstantiateInformationWindow(platform::Gam
     Window = window;
     auto& r = window->rect();
     r.anchorMin = r.anchorMax = {0.5f, 0.5f};
-    platform::Vector2 iconPos = icon && icon->rectOrNull() ? icon->rect().anchoredPosition : platform::Vector2{};
+    // A window opened inside its own icon reads the icon's place as its origin; and it keeps its
+    // own size whatever scale the icon is drawn at.
+    platform::Vector2 iconPos{};
+    if (icon && icon != parent && icon->rectOrNull()) iconPos = icon->rect().anchoredPosition;
+    platform::Vector3 scale = parent->LossyScale();
+    if (scale.x > 0 && scale.y > 0) window->transform.localScale = {1.0f / scale.x, 1.0f / scale.y, 1};
     float width = r.sizeDelta.x;
     r.anchoredPosition = {iconPos.x + width / 3.0f, iconPos.y - BelowIcon};
     // Keep the window on screen at the right edge.
     platform::GameObject* root = window->Root();
     float screenWidth = root ? root->WorldRect().width : 0;
     platform::Rect placed = window->WorldRect();
-    if (screenWidth > 0) r.anchoredPosition.x = EdgeCorrectedX(r.anchoredPosition.x, placed.x + placed.width, screenWidth);
+    if (screenWidth > 0) {
+        r.anchoredPosition.x = EdgeCorrectedX(r.anchoredPosition.x, placed.x + placed.width, screenWidth);
+        // and at the left edge, the same way
+        placed = window->WorldRect();
+        if (placed.x < 0) r.anchoredPosition.x += (-placed.x + EdgeMargin) / (scale.x > 0 ? scale.x : 1.0f);
+    }
     if (auto* m = window->GetComponent<ContextWindowMethods>()) {
         std::string base = "Camp.Storage." + KeyBase(self->ResourceItem);
         m->SetContextName(Localizator::GetTextValue(base + ".Name"));

@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Freischalten"},
     {"Camp.Home.Empty", "Das Lager ist leer. Bring Beute von einer Expedition mit!"},
     {"Camp.Home.Choose", "Tippe auf ein Rezept, um zu sehen, was es braucht."},
+    {"Camp.Home.CraftPoints", "Arbeitsplätze"},
     {"Shell.Tagline", "Überlebe auf der Insel"},
     {"Shell.Continue", "Weiterspielen"},
     {"Shell.NewGame", "Neues Spiel"},

@@ -348,6 +348,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Unlock"},
     {"Camp.Home.Empty", "The storage is empty. Bring loot home from an expedition!"},
     {"Camp.Home.Choose", "Tap a recipe to see what it needs."},
+    {"Camp.Home.CraftPoints", "Workplaces"},
     {"Shell.Tagline", "Survive the island"},
     {"Shell.Continue", "Continue"},
     {"Shell.NewGame", "New game"},

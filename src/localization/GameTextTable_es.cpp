@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Desbloquear"},
     {"Camp.Home.Empty", "El almacén está vacío. ¡Trae botín de una expedición!"},
     {"Camp.Home.Choose", "Toca una receta para ver qué necesita."},
+    {"Camp.Home.CraftPoints", "Puestos de trabajo"},
     {"Shell.Tagline", "Sobrevive en la isla"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Nueva partida"},

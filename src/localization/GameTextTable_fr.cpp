@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Débloquer"},
     {"Camp.Home.Empty", "L'entrepôt est vide. Rapporte du butin d'une expédition !"},
     {"Camp.Home.Choose", "Touche une recette pour voir ce qu'il faut."},
+    {"Camp.Home.CraftPoints", "Postes de travail"},
     {"Shell.Tagline", "Survis sur l'île"},
     {"Shell.Continue", "Continuer"},
     {"Shell.NewGame", "Nouvelle partie"},

@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Odblokuj"},
     {"Camp.Home.Empty", "Magazyn jest pusty. Przynieś łupy z wyprawy!"},
     {"Camp.Home.Choose", "Dotknij przepisu, by zobaczyć, czego wymaga."},
+    {"Camp.Home.CraftPoints", "Stanowiska"},
     {"Shell.Tagline", "Przetrwaj na wyspie"},
     {"Shell.Continue", "Kontynuuj"},
     {"Shell.NewGame", "Nowa gra"},

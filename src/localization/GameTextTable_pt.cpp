@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Desbloquear"},
     {"Camp.Home.Empty", "O armazém está vazio. Traga saque de uma expedição!"},
     {"Camp.Home.Choose", "Toque numa receita para ver o que precisa."},
+    {"Camp.Home.CraftPoints", "Postos de trabalho"},
     {"Shell.Tagline", "Sobreviva na ilha"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Novo jogo"},

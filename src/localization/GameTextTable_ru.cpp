@@ -348,6 +348,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Открыть"},
     {"Camp.Home.Empty", "Склад пуст. Принесите добычу из экспедиции!"},
     {"Camp.Home.Choose", "Нажмите на рецепт, чтобы узнать, что нужно."},
+    {"Camp.Home.CraftPoints", "Рабочие места"},
     {"Shell.Tagline", "Выживи на острове"},
     {"Shell.Continue", "Продолжить"},
     {"Shell.NewGame", "Новая игра"},
