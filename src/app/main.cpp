@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRegistry.h"
+#include "app/SaveNotice.h"
 #include "localization/Localizator.h"
 #include "platform/BackendFactory.h"
 #include "platform/audio/Audio.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
     // that button would have.
     if (!cl.scene.empty()) Localizator::Init();
     engine.LoadSceneNow(first);
+    SaveNotice::Install();
 
     int code = 0;
     if (!cl.script.empty()) {

@@ -384,7 +384,9 @@ void GameSystem::GameProcessTick() {
     UpdateEntryBlock();
     UpdateDropdown();
     Update3Match();
-    if (_boostOn && Input::PointerHeld()) DestroyByBoost();
+    LatchPointer();
+    if (_boostOn && (Input::PointerHeld() || boostPress_)) DestroyByBoost();
+    boostPress_ = false;
     HintOnField(GetAllAvailableMoves());
 }
 
@@ -557,13 +559,42 @@ void GameSystem::EventThrow_RemoveThreeorMoreBlockType(int type) {
 // ---------------------------------------------------------------------------------------------
 // Input and swaps
 
-Vector2 GameSystem::PointerWorld() const {
-    Vector3 w = Camera::ScreenToWorld(Input::PointerPosition());
+Vector2 GameSystem::PointerWorld() const { return ScreenToBoardWorld(Input::PointerPosition()); }
+
+Vector2 GameSystem::ScreenToBoardWorld(Vector2 screen) {
+    Vector3 w = Camera::ScreenToWorld(screen);
     return {w.x, w.y};
 }
 
+void GameSystem::LatchPointer() {
+    if (latchedFrame_ == Time::FrameCount()) return;
+    latchedFrame_ = Time::FrameCount();
+    for (const PointerEvent& e : Input::FrameEvents())
+        if (e.type == PointerEvent::Type::Down) {
+            // A press on a button or panel belongs to the interface, not the board.
+            if (EventSystem::IsPointerOverUI(e.position)) continue;
+            boardPress_ = boostPress_ = true;
+            boardPressAt_ = boostPressAt_ = e.position;
+        }
+}
+
 void GameSystem::UpdateInput() {
+    LatchPointer();
     if (isBlocksMoveToAnim()) return;
+    if (!_touched && boardPress_) {
+        // A press read late (the board was moving, or the pointer went up within the poll) still
+        // lands where it was made; the release follows on the next read.
+        boardPress_ = false;
+        if (Blocks* under = indexBlock(ScreenToBoardWorld(boardPressAt_))) {
+            _lastMoveDir = {0, 0};
+            _lastMovedBlock1 = nullptr;
+            _lastMovedBlock2 = nullptr;
+            under->mousePress();
+            _touched = true;
+            _touchBlock = under;
+        }
+        return;
+    }
     if (Input::PointerHeld()) {
         Blocks* under = indexBlock(PointerWorld());
         if (_touched) {
@@ -582,9 +613,8 @@ void GameSystem::UpdateInput() {
             }
             if (Blocks* still = _touchBlock.get(); still && !still->IsDestroying()) still->mouseRelease();
             _touchBlock = nullptr;
-        } else if (under) {
-            // A press that lands on a button or panel belongs to the interface, not the board.
-            if (EventSystem::IsPointerOverUI(Input::PointerPosition())) return;
+        } else if (under && !EventSystem::IsPointerOverUI(Input::PointerPosition())) {
+            // A held pointer that comes onto a piece presses it, as a fresh press would.
             _lastMoveDir = {0, 0};
             _lastMovedBlock1 = nullptr;
             _lastMovedBlock2 = nullptr;
@@ -609,9 +639,14 @@ bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
     if ((a && !a->_canMove) || (b && !b->_canMove)) return false;
     if (a) {
         a->movePos(x2, y2);
-        for (Blocks* piece : FindObjectsOfType<Blocks>(true)) {
-            piece->SetEnabled(true);
-            piece->_canMove = true;
+        // The first accepted swap frees pieces a tutorial froze; a piece its template makes
+        // immovable (a rock) stays where it is for the whole level.
+        if (!piecesReleased_) {
+            piecesReleased_ = true;
+            for (Blocks* piece : FindObjectsOfType<Blocks>(true)) {
+                piece->SetEnabled(true);
+                piece->_canMove = !piece->Immovable();
+            }
         }
         Hide(TutorText);
         Hide(Panel);
@@ -795,12 +830,18 @@ void GameSystem::Update3Match() {
 
     if (_swapTest1) {
         if (!lines.empty() || !crossings.empty()) {
+            // The message reaches every component of an object, so an object that holds both a
+            // moves limit and a turns goal is told once: each condition counts the swap once.
+            std::vector<GameObject*> told;
+            auto tell = [&](GameObject& o) {
+                if (std::find(told.begin(), told.end(), &o) != told.end()) return;
+                told.push_back(&o);
+                o.SendMessage("message", "move", SendMessageOptions::RequireReceiver);
+            };
             for (auto& c : _overCondition)
-                if (c && c->overType() == GameOverCondition::OverType::MOVE)
-                    c->gameObject().SendMessage("message", "move", SendMessageOptions::RequireReceiver);
+                if (c && c->overType() == GameOverCondition::OverType::MOVE) tell(c->gameObject());
             for (auto& c : _clearCondition)
-                if (c && c->clearType() == GameClearCondition::ClearType::TURNS)
-                    c->gameObject().SendMessage("message", "move", SendMessageOptions::RequireReceiver);
+                if (c && c->clearType() == GameClearCondition::ClearType::TURNS) tell(c->gameObject());
         } else if (Blocks* a = _swapTest1.get(); a && !a->IsDestroying()) {
             // A partner that went during the swap (a bomb firing) leaves nothing to swap back.
             if (Blocks* b = _swapTest2.get(); b && !b->IsDestroying()) swapBlock(a, b);
@@ -1047,18 +1088,27 @@ bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
 
 namespace {
 // Every way one step of a piece C completes three of its kind: the two cells that must hold C's
-// kind, relative to C (dy grows downwards). Shared by the move check and the hint list.
-const int MovePatterns[16][4] = {
-    {-1, 1, 1, 1},   {-1, -1, 1, -1}, {-1, 1, -1, -1}, {1, 1, 1, -1},   {-2, 1, -1, 1},  {-2, -1, -1, -1},
-    {2, 1, 1, 1},    {1, -1, 2, -1},  {-1, -1, -1, -2}, {1, -1, 1, -2}, {-1, 2, -1, 1},  {1, 2, 1, 1},
-    {-2, 0, -3, 0},  {2, 0, 3, 0},    {0, -3, 0, -2},  {0, 2, 0, 3}};
+// kind, relative to C, then the step C takes (dy grows downwards). Shared by the move check and
+// the hint list; a step is a move only when the cell it goes to holds a piece to swap with.
+const int MovePatterns[16][6] = {
+    {-1, 1, 1, 1, 0, 1},     {-1, -1, 1, -1, 0, -1}, {-1, 1, -1, -1, -1, 0}, {1, 1, 1, -1, 1, 0},
+    {-2, 1, -1, 1, 0, 1},    {-2, -1, -1, -1, 0, -1}, {2, 1, 1, 1, 0, 1},     {1, -1, 2, -1, 0, -1},
+    {-1, -1, -1, -2, -1, 0}, {1, -1, 1, -2, 1, 0},   {-1, 2, -1, 1, -1, 0},   {1, 2, 1, 1, 1, 0},
+    {-2, 0, -3, 0, -1, 0},   {2, 0, 3, 0, 1, 0},     {0, -3, 0, -2, 0, -1},   {0, 2, 0, 3, 0, 1}};
 }  // namespace
 
 bool GameSystem::HasAvailableMove() const {
     if (_maxX <= 0 || _maxY <= 0) return false;
     thread_local std::vector<int> codes;
+    thread_local std::vector<char> movable;
     CellCodes(codes);
     const int w = _maxX, h = _maxY;
+    // A swap needs two pieces that can move: a step into a blank or empty cell, or onto a rock,
+    // is refused on the board, so it is no move.
+    movable.assign(size_t(w) * size_t(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Blocks* b = _boards.At(x, y)) movable[size_t(y * w + x)] = b->_canMove ? 1 : 0;
     auto at = [&](int x, int y) { return codes[size_t(y * w + x)]; };
     // A line already standing survives any swap that does not touch it, so it counts as a move.
     for (int y = 0; y < h; ++y) {
@@ -1081,9 +1131,11 @@ bool GameSystem::HasAvailableMove() const {
         for (int x = 0; x < w; ++x) {
             int c = at(x, y);
             if (c < 0 || !(c & 1)) continue;
+            if (!movable[size_t(y * w + x)]) continue;
             for (auto& p : MovePatterns) {
-                int ax = x + p[0], ay = y + p[1], bx = x + p[2], by = y + p[3];
+                int ax = x + p[0], ay = y + p[1], bx = x + p[2], by = y + p[3], tx = x + p[4], ty = y + p[5];
                 if (ax < 0 || ay < 0 || bx < 0 || by < 0 || ax >= w || bx >= w || ay >= h || by >= h) continue;
+                if (tx < 0 || ty < 0 || tx >= w || ty >= h || !movable[size_t(ty * w + tx)]) continue;
                 if (at(ax, ay) == c && at(bx, by) == c) return true;
             }
         }
@@ -1091,14 +1143,27 @@ bool GameSystem::HasAvailableMove() const {
 }
 
 bool GameSystem::IsSettled() const {
-    if (isBlocksMoveToAnim() || _swapTest1 || movedThisTick_ || movedLastTick_) return false;
+    if (!CheckFieldStable() || isBlocksMoveToAnim() || _swapTest1 || movedThisTick_ || movedLastTick_ ||
+        MissileInFlight())
+        return false;
     return extractMatch(match3Check()) == nullptr;
+}
+
+void GameSystem::TrackMissile(GameObject* missile) {
+    std::erase_if(missiles_, [](const Ref<GameObject>& m) { return !m || m->IsDestroying(); });
+    if (missile) missiles_.push_back(missile);
+}
+
+bool GameSystem::MissileInFlight() const {
+    for (auto& m : missiles_)
+        if (m && !m->IsDestroying()) return true;
+    return false;
 }
 
 void GameSystem::UpdateHint() {
     // Mid-cascade the board is not what the player will face: wait until it stands still and
     // full, keeping the request.
-    if (isBlocksMoveToAnim() || _swapTest1 || !CheckFieldStable()) return;
+    if (!IsSettled()) return;
     _updateHint = false;
     if (HasAvailableMove()) return;
     if (_isFieldFull) {
@@ -1113,12 +1178,14 @@ std::vector<Vector2> GameSystem::GetAllAvailableMoves() const {
     for (int x = 0; x < _maxX; ++x)
         for (int y = 0; y < _maxY; ++y) {
             Blocks* c = _boards.At(x, y);
-            if (!c) continue;
+            if (!c || !c->_canMove) continue;
             int t = c->type();
             for (auto& p : MovePatterns) {
                 Blocks* a = _boards.At(x + p[0], y + p[1]);
                 Blocks* b = _boards.At(x + p[2], y + p[3]);
-                if (a && b && a->type() == t && b->type() == t) out.push_back({float(x), float(y)});
+                Blocks* partner = _boards.At(x + p[4], y + p[5]);
+                if (a && b && partner && partner->_canMove && a->type() == t && b->type() == t)
+                    out.push_back({float(x), float(y)});
             }
         }
     return out;
@@ -1220,7 +1287,8 @@ void GameSystem::EnemyStrike(int removed, int lastType) {
 }
 
 void GameSystem::DestroyByBoost() {
-    Blocks* p = indexBlock(PointerWorld());
+    // The press of this tick, even one already released, else where the pointer is held.
+    Blocks* p = indexBlock(boostPress_ ? ScreenToBoardWorld(boostPressAt_) : PointerWorld());
     if (!p || !IsEnemyType(p->type())) return;
     if (boostIndex == LanceIndex) {
         DestroyBlock(p);
@@ -1302,10 +1370,21 @@ void GameSystem::CheckLoss() {
     };
     bool deathUp = Shown(DeathWindow), postUp = Shown(PostEndWindow);
     const bool deathWasUp = deathUp, postWasUp = postUp;
+    // Every window waits for a settled board: the last pass may still refill, strike or win.
+    // Until then a window already up stays up and no new one opens.
+    auto keepOpenWindows = [&] {
+        if (deathWasUp) showDeath = shown = true;
+        if (postWasUp) showPost = shown = true;
+    };
     for (auto& c : _overCondition) {
         if (!c) continue;
         if (c->isOver() && !video) {
-            switch (c->overType()) {
+            GameOverCondition::OverType kind = c->overType();
+            if (kind != GameOverCondition::OverType::MOVE && !isSettled()) {
+                if (!CalledDeath || kind != GameOverCondition::OverType::TIME) keepOpenWindows();
+                continue;
+            }
+            switch (kind) {
                 case GameOverCondition::OverType::HEALTH:
                     if (SceneManager::ActiveSceneName() == "Forest") showForest = DeathWindowForest.get() != nullptr;
                     else showDeath = true;

@@ -239,14 +239,26 @@ public:
     void GameProcessTick();
     // A cell the automation would swap first: the first matching swap of the move check's order.
     bool FirstMatchingSwap(platform::Vector2& from, platform::Vector2& to) const;
-    // No piece moving, no swap pending and no line standing: the board waits for the player.
+    // Every board cell holds a piece, no piece moves, no swap or line is pending and no missile
+    // flies: the board waits for the player. The end checks and the move check wait for it.
     bool IsSettled() const;
+    // A type bomb's missile in flight keeps the board unsettled until it lands or vanishes.
+    void TrackMissile(platform::GameObject* missile);
+    bool MissileInFlight() const;
 
 private:
     platform::Coroutine fillLoop_, inputLoop_, processLoop_, hintPulse_;
     bool descriptionWaiting_ = false;
     bool movedThisTick_ = false;  // an entry or a fall moved a piece in this tick
     bool movedLastTick_ = false;
+    bool piecesReleased_ = false;  // the first accepted swap has freed the frozen pieces
+    std::vector<platform::Ref<platform::GameObject>> missiles_;
+    // A press is kept until the board has read it, so a tap shorter than a poll is never lost:
+    // one latch for the swap input, one for the armed boosts of the game-process tick.
+    bool boardPress_ = false, boostPress_ = false;
+    platform::Vector2 boardPressAt_, boostPressAt_;
+    uint64_t latchedFrame_ = ~uint64_t(0);
+    void LatchPointer();
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
     std::map<std::string, int> templateTypes_;  // piece type of each template, read once
 
@@ -263,6 +275,7 @@ private:
     platform::Routine AnimateHint(platform::Ref<platform::GameObject> target);
     void PlayMatchSound(int lastType, int times);
     platform::Vector2 PointerWorld() const;
+    static platform::Vector2 ScreenToBoardWorld(platform::Vector2 screen);
     bool SwapMakesLine(const std::vector<int>& cells, int a, int b) const;
     void CellCodes(std::vector<int>& codes) const;
     void ResolveSceneObjects();

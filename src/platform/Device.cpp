@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/Engine.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -88,9 +89,10 @@ NetworkReachability Device::Reachability() { return S().reachability; }
 void Device::SetReachability(NetworkReachability value) { S().reachability = value; }
 
 bool Device::OpenURL(const std::string& url) {
-    bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!web) {
-        Log::Warning("OpenURL: refused a link that is not http or https");
+    // The web client's check: a space or a control character would let a link carry options or
+    // commands to the system's opener ("https://x --version").
+    if (!Http::IsWebUrl(url)) {
+        Log::Warning("OpenURL: refused a link that is not a plain http or https address");
         return false;
     }
     if (S().opener) return S().opener(url);

@@ -366,6 +366,26 @@ bool Http::IsWebUrl(std::string_view url) {
     return scheme != 0 && url.size() > scheme;
 }
 
+bool Http::IsPrivateChannel(std::string_view url) {
+    if (!IsWebUrl(url)) return false;
+    std::string lower = ToLower(url);
+    if (lower.rfind("https://", 0) == 0) return true;
+    std::string_view rest = std::string_view(lower).substr(7);
+    // The host ends at the first '/', '?', '#'; user info before an '@' would hide the real host.
+    std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    if (host.find('@') != std::string_view::npos) return false;
+    if (host.rfind("[::1]", 0) == 0) return host.size() == 5 || host[5] == ':';
+    host = host.substr(0, host.find(':'));
+    if (host == "localhost") return true;
+    if (host.rfind("127.", 0) != 0) return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.') ++dots;
+        else if (c < '0' || c > '9') return false;
+    }
+    return dots == 3;
+}
+
 bool Http::WaitAll(double seconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (Pending() > 0 && std::chrono::steady_clock::now() < deadline) {

@@ -79,6 +79,9 @@ public:
     static std::string UrlEncode(std::string_view text);
     // True only for http:// and https:// (any case) followed by something.
     static bool IsWebUrl(std::string_view url);
+    // A web URL whose traffic nobody on the way can read: https, or plain http to this machine
+    // itself (127.0.0.0/8, localhost, [::1]). Secrets such as a REST key go only to these.
+    static bool IsPrivateChannel(std::string_view url);
 
     // Tests and tools only, never the game: polls with short real-time sleeps until nothing is
     // pending or the seconds have passed. Returns whether everything was delivered.

@@ -12,7 +12,33 @@ struct LogState {
     uint64_t nextId = 1;
     bool echo = std::getenv("VELTRANA_LOG") != nullptr;
     FILE* file = nullptr;
+    std::string path;
+    long fileBytes = 0;
 };
+
+// Cuts a line to the cap at a whole character and says how much was left out.
+std::string Capped(std::string_view message) {
+    if (message.size() <= Log::MaxLineBytes) return std::string(message);
+    size_t cut = Log::MaxLineBytes;
+    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(message.substr(0, cut)) + "... (" + std::to_string(message.size() - cut) + " more bytes)";
+}
+
+void OpenFile(LogState& state) {
+    state.file = std::fopen(state.path.c_str(), "a");
+    state.fileBytes = 0;
+    if (state.file && std::fseek(state.file, 0, SEEK_END) == 0) state.fileBytes = std::ftell(state.file);
+}
+
+// The file moves to "<path>.1" (replacing the one before) once it holds MaxFileBytes.
+void RotateIfFull(LogState& state) {
+    if (!state.file || state.fileBytes < static_cast<long>(Log::MaxFileBytes)) return;
+    std::fclose(state.file);
+    std::string older = state.path + ".1";
+    std::remove(older.c_str());
+    std::rename(state.path.c_str(), older.c_str());
+    OpenFile(state);
+}
 
 LogState& State() {
     static LogState state;
@@ -36,11 +62,13 @@ void Log::Error(std::string_view message) { Write(LogSeverity::Error, message); 
 
 void Log::Write(LogSeverity severity, std::string_view message) {
     LogState& state = State();
-    std::string line(message);
+    std::string line = Capped(message);
     if (state.echo) std::fprintf(stderr, "%s%s\n", Prefix(severity), line.c_str());
     if (state.file) {
-        std::fprintf(state.file, "%s%s\n", Prefix(severity), line.c_str());
+        int written = std::fprintf(state.file, "%s%s\n", Prefix(severity), line.c_str());
         std::fflush(state.file);
+        if (written > 0) state.fileBytes += written;
+        RotateIfFull(state);
     }
     // Copy the ids first: a listener may unsubscribe itself or others while we walk.
     std::vector<uint64_t> ids;
@@ -68,7 +96,9 @@ void Log::SetEcho(bool on) { State().echo = on; }
 void Log::SetFile(const std::string& path) {
     LogState& state = State();
     if (state.file) std::fclose(state.file);
-    state.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    state.file = nullptr;
+    state.path = path;
+    if (!path.empty()) OpenFile(state);
 }
 
 LogCapture::LogCapture() {

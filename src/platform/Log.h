@@ -1,6 +1,7 @@
 // Log: the engine's one log, with severities and subscribers. Tests subscribe to capture and
 // count lines; the desktop build also writes every line to stderr and to the data directory.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,11 @@ enum class LogSeverity { Info, Warning, Error };
 
 class Log {
 public:
+    // A line longer than this is cut (a server's whole answer must not fill the disk).
+    static constexpr std::size_t MaxLineBytes = 4096;
+    // The file is rotated to "<path>.1" at this size, so the two files stay under twice of it.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+
     using Listener = std::function<void(LogSeverity, const std::string&)>;
 
     static void Info(std::string_view message);
@@ -27,7 +33,7 @@ public:
 
     // stderr echo is on for the game binary and off in tests unless VELTRANA_LOG=1.
     static void SetEcho(bool on);
-    static void SetFile(const std::string& path);  // "" closes
+    static void SetFile(const std::string& path);  // "" closes; appends, rotating when full
 };
 
 // Collects every line while alive; for tests.

@@ -21,6 +21,10 @@ namespace {
 constexpr int OpenBusyTimeoutMs = 1000;
 // A commit runs on the frame thread: a lock held elsewhere must cost a frame at most.
 constexpr int CommitBusyTimeoutMs = 10;
+// The write-ahead log is folded into the file every few dozen pages and cut back afterwards, so
+// it stays far below SQLite's default of about 4 MB, which alone can fill a nearly full disk.
+constexpr int WalCheckpointPages = 32;
+constexpr int WalSizeLimitBytes = 128 * 1024;
 
 constexpr const char* CreateTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ivalue INTEGER, "
@@ -203,7 +207,16 @@ bool PrefStore::Commit() {
         return true;
     }
     std::string error;
-    if (WriteDirty(error)) {
+    bool written = WriteDirty(error);
+    if (!written) {
+        if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+        // The log may hold the space the commit needs: fold it into the file, cut it back, and
+        // try once more before giving up until the next commit.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        std::string again;
+        written = WriteDirty(again);
+    }
+    if (written) {
         dirty_.clear();
         deleteAllPending_ = false;
         if (failing_) {
@@ -215,9 +228,9 @@ bool PrefStore::Commit() {
     if (!sqlite3_get_autocommit(db_)) Run(rollback_);
     if (!failing_) {
         failing_ = true;
-        Log(SeverityError, "PrefStore: could not save " + std::to_string(dirty_.size()) +
-                               " keys to " + path_ + " (" + error +
-                               "); they stay in memory and saving is retried");
+        Log(SeverityError, "PrefStore: progress is not being saved: " + std::to_string(dirty_.size()) +
+                               " changed keys could not be written to " + path_ + " (" + error +
+                               "); they stay in memory and are written at the next commit that succeeds");
     }
     return false;
 }
@@ -322,8 +335,21 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
         return OpenResult::Invalid;
     }
 
-    if (OpenResult schema = Validate(error); schema != OpenResult::Ok) return schema;
 
+    // Checked before anything is written: a file that is not ours is moved aside untouched.
+    bool needsTable = false;
+    if (OpenResult schema = Validate(error, needsTable); schema != OpenResult::Ok) return schema;
+
+    // A new, empty file has nothing to lose while it becomes a WAL store: it is made without
+    // waiting for the disk, and a crash in between leaves an empty or unreadable file that the
+    // next start replaces.
+    bool fresh = false;
+    if (sqlite3_stmt* pages = nullptr; sqlite3_prepare_v2(db_, "PRAGMA page_count", -1, &pages, nullptr) == SQLITE_OK) {
+        fresh = sqlite3_step(pages) == SQLITE_ROW && sqlite3_column_int64(pages, 0) == 0;
+        sqlite3_finalize(pages);
+    }
+    rc = sqlite3_exec(db_, fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
     sqlite3_stmt* mode = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
@@ -338,6 +364,17 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
     if (journal != "wal") {
         Log(SeverityWarning,
             "PrefStore: " + path_ + " runs in journal mode '" + journal + "' instead of wal");
+    }
+    sqlite3_wal_autocheckpoint(db_, WalCheckpointPages);
+    rc = sqlite3_exec(db_, ("PRAGMA journal_size_limit=" + std::to_string(WalSizeLimitBytes)).c_str(), nullptr,
+                      nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+
+    // The table is made after the journal mode is set, so a first start writes one WAL commit
+    // instead of a rollback-journal transaction and a conversion (eight syncs).
+    if (needsTable) {
+        rc = sqlite3_exec(db_, CreateTableSql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
     }
     rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
@@ -364,7 +401,7 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
     return OpenResult::Ok;
 }
 
-PrefStore::OpenResult PrefStore::Validate(std::string& error) {
+PrefStore::OpenResult PrefStore::Validate(std::string& error, bool& needsTable) {
     sqlite3_stmt* info = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr);
     if (rc != SQLITE_OK) {
@@ -415,11 +452,7 @@ PrefStore::OpenResult PrefStore::Validate(std::string& error) {
         error = "it holds other tables and no prefs table";
         return OpenResult::Invalid;
     }
-    rc = sqlite3_exec(db_, CreateTableSql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
-        return IsCorruption(rc) ? OpenResult::Invalid : OpenResult::Unavailable;
-    }
+    needsTable = true;
     return OpenResult::Ok;
 }
 

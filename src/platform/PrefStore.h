@@ -75,6 +75,11 @@ public:
     // cache, the keys stay dirty, the failure is logged once until a commit succeeds again.
     bool Commit();
     bool IsDirty() const { return deleteAllPending_ || !dirty_.empty(); }
+    // True from a failed commit until one succeeds: progress is only in memory meanwhile.
+    bool SavingFails() const { return failing_; }
+    // True when progress made now would not reach the disk: the store could not be opened (a
+    // read-only folder, a folder in its place) and runs in memory, or saving fails.
+    bool ProgressUnsaved() const { return failing_ || (!path_.empty() && !db_); }
     std::size_t DirtyCount() const { return dirty_.size(); }
 
     // Every key with its value, sorted by key (for --dump-prefs).
@@ -111,7 +116,7 @@ private:
 
     void Open();
     OpenResult TryOpen(std::string& error);
-    OpenResult Validate(std::string& error);
+    OpenResult Validate(std::string& error, bool& needsTable);
     void Load();
     void Close();
     bool MoveAside(std::string& movedTo);

@@ -44,8 +44,18 @@ constexpr const char* PostedLine =
     "see a notification vs an in-app alert.\n";
 constexpr const char* FailedLine = "Notification failed to post:\n";
 
+// The service's answer goes to the log; a few KiB tell what happened, a huge answer would fill
+// the disk (three pushes once wrote 12 MB).
+constexpr size_t MaxLoggedAnswerBytes = 2048;
+
 std::string Dump(const nlohmann::json& answer) {
-    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > MaxLoggedAnswerBytes) {
+        size_t cut = MaxLoggedAnswerBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        text = text.substr(0, cut) + "... (" + std::to_string(text.size() - cut) + " more bytes)";
+    }
+    return text;
 }
 
 std::string BaseUrl() {
@@ -120,6 +130,10 @@ platform::Routine ManagerNotify::GetClear(std::string notificationId) {
     std::string restKey = Settings::Get(RestKeySetting);
     if (restKey.empty()) {
         Log::Info("ManagerNotify: no push REST key in this build; the pending notification is not deleted");
+        co_return;
+    }
+    if (!platform::Http::IsPrivateChannel(BaseUrl())) {
+        Log::Warning("ManagerNotify: the push service's address is not https; the REST key is not sent");
         co_return;
     }
     platform::HttpRequest request;

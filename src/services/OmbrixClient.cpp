@@ -82,9 +82,16 @@ platform::Routine OmbrixClient::LoadImage(Form form) {
     HttpWait web(std::move(request));
     co_await web.Wait();
     const platform::HttpResponse& response = web.Response();
-    platform::SpriteRef sprite = response.ok() ? platform::WebPicture::FromBytes(response.body, address) : nullptr;
+    if (!response.ok()) {
+        Log::Warning("OmbrixClient: the offer's picture did not arrive: " + response.ErrorText());
+        Failed(form);
+        co_return;
+    }
+    // Decoded on a worker: even the largest accepted picture costs the frames nothing.
+    auto decoding = platform::WebPicture::Decode(response.body, address);
+    co_await platform::WaitFor(decoding);
+    platform::SpriteRef sprite = decoding->Result();
     if (!sprite) {
-        if (!response.ok()) Log::Warning("OmbrixClient: the offer's picture did not arrive: " + response.ErrorText());
         Failed(form);
         co_return;
     }

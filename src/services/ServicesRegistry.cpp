@@ -5,6 +5,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/ScriptDriver.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/RewardedVideoAd.h"
 #include "platform/sdk/VideoAdvertisement.h"
 #include "platform/sdk/VideoStandIn.h"
@@ -60,6 +61,22 @@ std::string AdsCommand(ScriptDriver&, const std::vector<std::string>& args) {
     return acted ? "" : "no video is on screen";
 }
 
+constexpr const char* AnalyticsUsage = "usage: analytics sent NAME | analytics none";
+
+// `analytics sent NAME` holds when that event was recorded in this run; `analytics none` when no
+// event was.
+std::string AnalyticsCommand(ScriptDriver&, const std::vector<std::string>& args) {
+    std::vector<std::string> names = platform::AnalyticsSdk::RecentNames();
+    if (args.size() == 1 && args[0] == "none")
+        return names.empty() ? "" : "recorded " + std::to_string(names.size()) + " events, the first " + names.front();
+    if (args.size() == 2 && args[0] == "sent") {
+        for (const std::string& name : names)
+            if (name == args[1]) return "";
+        return "no event " + args[1];
+    }
+    return AnalyticsUsage;
+}
+
 }  // namespace
 
 void RegisterServicesComponents() {
@@ -86,4 +103,5 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<CommitPanel>("CommitPanel");
     ComponentRegistry::Register<platform::VideoStandIn>("VideoStandIn");
     ScriptDriver::AddCommand("ads", AdsCommand);
+    ScriptDriver::AddCommand("analytics", AnalyticsCommand);
 }

@@ -1,6 +1,11 @@
 #include "shell/ShellComponents.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/ComponentRegistry.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ScriptDriver.h"
 #include "shell/ButtonMethods.h"
 #include "shell/CrystalsText.h"
 #include "shell/WindowSwitch.h"
@@ -18,6 +23,19 @@
 #include "shell/StartWindow.h"
 #include "shell/Touch.h"
 #include "shell/WindowsManager.h"
+
+namespace {
+
+// `prefs-absent KEY...`: every named key is missing from the save, as after a progress reset.
+std::string PrefsAbsentCommand(platform::ScriptDriver&, const std::vector<std::string>& keys) {
+    if (keys.empty()) return "usage: prefs-absent KEY...";
+    std::string present;
+    for (const std::string& key : keys)
+        if (platform::PlayerPrefs::HasKey(key)) present += (present.empty() ? "" : ", ") + key;
+    return present.empty() ? "" : "still stored: " + present;
+}
+
+}  // namespace
 
 void RegisterShellComponents() {
     using platform::ComponentRegistry;
@@ -38,5 +56,6 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<WindowsManager>("WindowsManager");
     ComponentRegistry::Register<WindowSwitch>("WindowSwitch");
     ComponentRegistry::Register<CrystalsText>("CrystalsText");
+    platform::ScriptDriver::AddCommand("prefs-absent", PrefsAbsentCommand);
     LongLivedObjects::Install();
 }

@@ -28,7 +28,7 @@ namespace {
 // when it is created.
 constexpr std::string_view WindowMarker = "SearchWindow";
 
-// Arrow pictures point left; these turn one towards the target from each side.
+// A world arrow's picture points left; these turn it towards the target from each side.
 constexpr float ArrowRotation[] = {-270.0f, -90.0f, 180.0f, 0.0f};
 
 void SetPanelText(GameObject* panel, const std::string& text) {
@@ -88,6 +88,11 @@ void TutorialStepEngine::OnLevelFinishedLoading(const std::string&) { gameObject
 void TutorialStepEngine::Start() { FirstRun(true); }
 
 void TutorialStepEngine::Update() {
+    if (deferredStep_ != 0 && !MainFrameUp()) {
+        int held = deferredStep_;
+        deferredStep_ = 0;
+        if (held == CurrentStep()) InstantiateTutorialFrame(held);
+    }
     int step = CurrentStep();
     if (step < 1 || step >= StepCount()) return;
     const StepStruct& s = ObjectsSteps[step - 1];
@@ -189,8 +194,20 @@ void TutorialStepEngine::FindParent(GameObject* child) {
         if (!p->activeSelf()) p->SetActive(true);
 }
 
+bool TutorialStepEngine::MainFrameUp() const {
+    for (auto* c : ComponentsOfType("TutorialConstructor")) {
+        auto* main = static_cast<TutorialStepEngine*>(c);
+        if (main != this && main->_InstantiatedPanel && main->gameObject().activeInHierarchy()) return true;
+    }
+    return false;
+}
+
 void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     if (n < 1 || n > StepCount()) return;
+    if (Settings().yieldsToMain && MainFrameUp()) {
+        deferredStep_ = n;
+        return;
+    }
     StepStruct& s = ObjectsSteps[n - 1];
     ScreenRef() = s.Screen;
     // Only a scene of the game is loaded, and never over a change already on its
@@ -330,7 +347,7 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
         }
     }
     if (Settings().logStepFail) Log::Info("Step fail" + std::to_string(n) + PointerName(s.Pointer));
-    SetPointerPicture(pointer, s.Pointer);
+    SetPointerPicture(pointer, s.Pointer, s.Side);
     int side = static_cast<int>(s.Side);
     if (side >= 0 && side <= 3) {
         switch (s.Side) {
@@ -351,7 +368,9 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
                 EndPoint = StartPoint + Vector2{s.Amplitude, 0};
                 break;
         }
-        if (s.Pointer == PointerType::Arrow) pointer->transform.localRotationZ = ArrowRotation[side];
+        // Sprites turn on screen; a UI arrow already points the right way in its picture.
+        if (s.Pointer == PointerType::Arrow && !pointer->IsUI())
+            pointer->transform.localRotationZ = ArrowRotation[side];
         if (pointer->IsUI())
             pointer->rect().anchoredPosition = StartPoint;
         else
@@ -373,8 +392,23 @@ std::string TutorialStepEngine::PointerName(PointerType type) {
     return std::to_string(static_cast<int>(type));
 }
 
-void TutorialStepEngine::SetPointerPicture(GameObject* pointer, PointerType type) {
-    const std::string* id = type == PointerType::Hand ? &Hand : (type == PointerType::Arrow ? &Arrow : nullptr);
+void TutorialStepEngine::SetPointerPicture(GameObject* pointer, PointerType type, Sides side) {
+    int s = static_cast<int>(side);
+    const std::string* id = nullptr;
+    if (type == PointerType::Hand)
+        id = &Hand;
+    else if (type == PointerType::Arrow && !Arrow.empty())
+        id = &Arrow[s >= 0 && s < int(Arrow.size()) ? s : 0];
+    if (type == PointerType::None) {
+        // Placed like the others but invisible: a step that only lights its target.
+        if (auto* image = pointer->GetComponent<platform::Image>()) {
+            image->sprite = nullptr;
+            image->color = {0, 0, 0, 0};
+        } else if (auto* sr = pointer->GetComponent<platform::SpriteRenderer>()) {
+            sr->sprite = nullptr;
+        }
+        return;
+    }
     if (!id) return;
     if (auto* image = pointer->GetComponent<platform::Image>())
         image->SetSprite(*id);

@@ -97,8 +97,11 @@ void UITasks::OnEnable() {
         return;
     }
     // The fork of the first episode is chosen before its mission is shown.
-    if (Tasks::CurrentEpisode == 1 && Tasks::CurrentMission == BranchIndex && ChooseWindow && !Tasks::CurrentComplete())
-        if (auto* choose = ChooseWindow->GetComponent<UIChoose>(); choose && choose->Appear()) {
+    // The choice window may stand after this one in the scene, so it is also looked up by type.
+    UIChoose* choose =
+        ChooseWindow ? ChooseWindow->GetComponent<UIChoose>() : platform::FindObjectOfType<UIChoose>(true);
+    if (Tasks::CurrentEpisode == 1 && Tasks::CurrentMission == BranchIndex && choose && !Tasks::CurrentComplete())
+        if (choose->Appear()) {
             gameObject().SetActive(false);
             return;
         }

@@ -66,11 +66,14 @@ TEST(GameSystem, SwapStandsWhenAnotherLineStandsOnTheBoard) {
     EXPECT_EQ(turns->heard, (std::vector<std::string>{"move"}));  // one swap counts down both
 }
 
-TEST(GameSystem, SwapIsRefusedByAnImmovablePieceUntilTheFirstSwapFreesEveryPiece) {
+TEST(GameSystem, TheFirstSwapFreesFrozenPiecesButARockStaysImmovable) {
     Board b({"rAB", "BCD"});
+    b.At(2, 0)->_canMove = false;  // frozen by a guided first board
     EXPECT_FALSE(b.sys->swapBlock(Vector2{0, 0}, Vector2{1, 0}));
     EXPECT_TRUE(b.sys->swapBlock(Vector2{1, 1}, Vector2{2, 1}));
-    EXPECT_TRUE(b.At(0, 0)->_canMove);
+    EXPECT_TRUE(b.At(2, 0)->_canMove);
+    EXPECT_FALSE(b.At(0, 0)->_canMove);
+    EXPECT_FALSE(b.sys->swapBlock(Vector2{0, 0}, Vector2{1, 0}));
 }
 
 TEST(GameSystem, SwapWhosePartnerWentIsNotSwappedBack) {
@@ -305,11 +308,14 @@ TEST(GameSystem, HealthLossBlocksTheMoveAndTimeWindowsForTheRestOfTheLevel) {
     EXPECT_FALSE(w.end->activeSelf());
 }
 
-TEST(GameSystem, TimeLimitShowsTheFinalLossPanelAtOnce) {
+TEST(GameSystem, TimeLimitShowsTheFinalLossPanelOnceTheBoardSettles) {
     Board b({"ABAB", "BABA"});
     Windows w = AddWindows(b);
     b.AddOver(Over::TIME)->over = true;
     b.At(0, 0)->_isAnimation = true;
+    b.sys->CheckLoss();
+    EXPECT_FALSE(w.post->activeSelf());
+    b.Land();
     b.sys->CheckLoss();
     EXPECT_TRUE(w.post->activeSelf());
 }

@@ -220,3 +220,23 @@ TEST_F(CommandLineTest, ScriptTapsThroughTheRealInputPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandLineTest, StoreThatCannotBeOpenedIsToldOnScreenOnceAndLeftAlone) {
+    std::filesystem::create_directories(dir / "prefs.sqlite");
+    std::string script =
+        "frames 3\n"
+        "expect text \"Your progress cannot be saved on this device. You can play, but it will be lost when the game "
+        "closes.\"\n"
+        "screenshot " + (dir / "notice.png").string() + "\n"
+        "wait 7\n"
+        "expect hidden SaveNotice/SaveNoticeStrip(Clone)\n"
+        "set-pref int kept 1\n"
+        "wait 2\n";
+    RunResult r = Veltrana("--headless --lang en --data-dir " + dir.string() + " --script " + Script(script));
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.sqlite"));
+}
+
+}  // namespace

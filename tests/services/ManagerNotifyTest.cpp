@@ -285,3 +285,39 @@ TEST_F(PushSubscriptionTest, ADamagedIdFileGivesANewValidId) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerNotifyTest, TheRestKeyGoesOnlyOverHttpsOrToThisMachine) {
+    // 127.1 is this machine too, but not written as such: it stands for any plain-http address.
+    std::string plain = server.Url("/");
+    plain.replace(plain.find("127.0.0.1"), 9, "127.1");
+    platform::Settings::Set("push.baseUrl", plain);
+    platform::LogCapture log;
+    MakeController();
+    PlayerPrefs::SetString("push_id", "old-id-1");
+    ManagerNotify::BuildPostNotifiaction(60, BonfireText);
+    auto requests = WaitForRequests(1);
+    Frames(5);
+    EXPECT_FALSE(Find(requests, "DELETE"));
+    for (const auto& r : requests) EXPECT_EQ(r.Header("Authorization"), "") << r.method;
+    EXPECT_TRUE(log.Contains("the REST key is not sent"));
+}
+
+TEST_F(ManagerNotifyTest, AHugeAnswerIsLoggedOnlyInPart) {
+    AnswerPost(200, std::string(R"({"id":")") + PostedId + R"(","padding":")" + std::string(200000, 'p') + "\"}");
+    platform::LogCapture log;
+    MakeController();
+    ManagerNotify::BuildPostNotifiaction(60, BonfireText);
+    WaitForRequests(2);
+    Frames(5);
+    bool logged = false;
+    for (const auto& [severity, line] : log.Lines()) {
+        EXPECT_LT(line.size(), 4096u);
+        logged |= line.find("more bytes)") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(PlayerPrefs::GetString("push_id"), PostedId) << "the answer itself is read whole";
+}
+
+}  // namespace

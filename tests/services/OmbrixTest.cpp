@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include "platform/sdk/WebPicture.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,7 +81,8 @@ protected:
     }
     // Waits until the service has nothing more in flight, then a few frames for the icon to react.
     void Settle() {
-        EXPECT_TRUE(FramesUntil([] { return platform::Http::Pending() == 0; }));
+        EXPECT_TRUE(FramesUntil(
+            [] { return platform::Http::Pending() == 0 && platform::WebPicture::InFlight() == 0; }));
         Frames(3);
     }
     size_t RequestsTo(const std::string& path) const {
@@ -170,6 +173,12 @@ TEST_F(OmbrixTest, APictureThatIsTooLargeOrDoesNotDecodeIsDroppedLikeAFailedDown
         {"not a picture", [](LoopbackServer& s) { s.Answer("/pic.png", 200, "<html>hello</html>", "image/png"); }},
         {"truncated picture", [](LoopbackServer& s) { s.Answer("/pic.png", 200, PngBytes(8, 8).substr(0, 30), "image/png"); }},
         {"missing picture", [](LoopbackServer& s) { s.Answer("/pic.png", 404, "", "text/plain"); }},
+        {"a header of 40000 x 40000", [](LoopbackServer& s) {
+             std::string png = PngBytes(8, 8);
+             png.replace(16, 8, std::string("\x00\x00\x9c\x40\x00\x00\x9c\x40", 8));
+             s.Answer("/pic.png", 200, png, "image/png");
+         }},
+        {"1025 pixels wide", [](LoopbackServer& s) { s.Answer("/pic.png", 200, PngBytes(1025, 4), "image/png"); }},
     };
     for (const auto& c : cases) {
         engine.reset();

@@ -23,11 +23,13 @@ TEST_F(TutorialFrame, PointerStandsBesideTheTargetOnItsSideAndArrowsTurnTowardsI
         const char* side;
         const char* pointer;
         Vector2 start, end;
-        float rotation;
+        const char* picture;  // an arrow points at the target from its side; a hand stays as it is
     };
-    for (Case c : {Case{"Left", "Arrow", {0, 50}, {-10, 50}, 180}, Case{"Left", "Hand", {0, 50}, {-10, 50}, 0},
-                   Case{"Right", "Arrow", {200, 50}, {210, 50}, 0}, Case{"Up", "Arrow", {100, 130}, {100, 140}, -270},
-                   Case{"Down", "Arrow", {100, -30}, {100, -40}, -90}}) {
+    for (Case c :
+         {Case{"Left", "Arrow", {0, 50}, {-10, 50}, "emoji:👉"}, Case{"Left", "Hand", {0, 50}, {-10, 50}, "emoji:👆"},
+          Case{"Right", "Arrow", {200, 50}, {210, 50}, "emoji:👈"},
+          Case{"Up", "Arrow", {100, 130}, {100, 140}, "emoji:👇"},
+          Case{"Down", "Arrow", {100, -30}, {100, -40}, "emoji:👆"}}) {
         Fresh();
         json each = {{"side", c.side},  {"pointer", c.pointer}, {"offset", 5},
                      {"amplitude", 10}, {"speed", 2},           {"pointerParent", "Screen/Canvas"}};
@@ -39,7 +41,7 @@ TEST_F(TutorialFrame, PointerStandsBesideTheTargetOnItsSideAndArrowsTurnTowardsI
         EXPECT_EQ(pointer->parent(), At("Canvas")) << c.side;
         EXPECT_EQ(tutorial->StartPoint, c.start) << c.side << " " << c.pointer;
         EXPECT_EQ(tutorial->EndPoint, c.end) << c.side << " " << c.pointer;
-        EXPECT_FLOAT_EQ(pointer->transform.localRotationZ, c.rotation) << c.side << " " << c.pointer;
+        EXPECT_EQ(pointer->GetComponent<platform::Image>()->sprite->Id(), c.picture) << c.side << " " << c.pointer;
         // Speed 2: out to the far end in half a second, back in the next half.
         Frames(30);
         EXPECT_NEAR(pointer->rect().anchoredPosition.x, c.end.x, 0.7f) << c.side;

@@ -1,0 +1,150 @@
+// The save on a volume that fills up: a small tmpfs the test mounts of its own (root only; the
+// test is skipped with the reason otherwise). Nothing set while the disk is full may be lost once
+// space returns, and the write-ahead log must stay small.
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "platform/PrefStore.h"
+
+using platform::PrefStore;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* VolumeSize = "size=1m";
+// Well below SQLite's default of about 4 MB that would fill such a volume by itself.
+constexpr uintmax_t MaxWalBytes = 256 * 1024;
+
+class SmallVolume : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/veltrana-volume-XXXXXX";
+        if (!mkdtemp(pattern)) GTEST_SKIP() << "no temporary folder";
+        dir_ = pattern;
+        if (geteuid() != 0) GTEST_SKIP() << "mounting a small volume needs root";
+        if (mount("veltrana-test", dir_.c_str(), "tmpfs", 0, VolumeSize) != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_) umount2(dir_.c_str(), MNT_DETACH);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    // Takes every free byte of the volume.
+    void Fill() {
+        std::ofstream out(dir_ / "filler", std::ios::binary);
+        std::string block(4096, 'f');
+        while (out.write(block.data(), block.size())) {
+        }
+    }
+    void FreeSpace() { fs::remove(dir_ / "filler"); }
+    uintmax_t WalBytes() const {
+        std::error_code ec;
+        uintmax_t n = fs::file_size(dir_ / "prefs.db-wal", ec);
+        return ec ? 0 : n;
+    }
+
+    fs::path dir_;
+    bool mounted_ = false;
+};
+
+TEST_F(SmallVolume, ChangesMadeWhileTheDiskIsFullAreSavedOnceSpaceReturns) {
+    const std::string path = (dir_ / "prefs.db").string();
+    std::vector<std::string> log;
+    PrefStore::SetLogger([&](int severity, const std::string& line) {
+        if (severity == PrefStore::SeverityError) log.push_back(line);
+    });
+    std::map<std::string, std::string> expected;
+    uintmax_t largestWal = 0;
+    int failed = 0;
+    {
+        PrefStore store(path);
+        ASSERT_TRUE(store.IsPersistent());
+        constexpr int Steps = 3000;
+        for (int step = 0; step < Steps; ++step) {
+            if (step == 1000) Fill();
+            if (step == 2000) FreeSpace();
+            // New keys while the disk is full make the file grow, so commits really fail.
+            bool full = step >= 1000 && step < 2000;
+            std::string key = full ? "full" + std::to_string(step) : "k" + std::to_string(step % 97);
+            std::string value = std::to_string(step) + std::string(200, 'v');
+            store.SetString(key, value);
+            store.SetInt("step", step);
+            expected[key] = value;
+            if (!store.Commit()) ++failed;
+            // The commit that writes everything kept while the disk was full is one large
+            // transaction; the log is cut back after it.
+            if (step != 2000) largestWal = std::max(largestWal, WalBytes());
+        }
+        EXPECT_FALSE(store.SavingFails());
+    }
+    PrefStore::SetLogger(nullptr);
+    EXPECT_GT(failed, 0) << "the volume never filled, so the test proved nothing";
+    EXPECT_LE(largestWal, MaxWalBytes);
+    // One line each time saving stops working, none for the failed retries in between.
+    ASSERT_FALSE(log.empty());
+    EXPECT_LE(log.size(), 3u) << failed << " failed commits";
+    EXPECT_NE(log.front().find("progress is not being saved"), std::string::npos) << log.front();
+    PrefStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("step", -1), 2999);
+    for (const auto& [key, value] : expected) EXPECT_EQ(reopened.GetString(key), value) << key;
+}
+
+TEST_F(SmallVolume, ChangesMadeWhileTheDiskIsFullSurviveAQuitOnceSpaceReturnsBeforeIt) {
+    const std::string path = (dir_ / "prefs.db").string();
+    PrefStore::SetLogger([](int, const std::string&) {});
+    {
+        PrefStore store(path);
+        store.SetString("before", "1");
+        ASSERT_TRUE(store.Commit());
+        Fill();
+        for (int i = 0; i < 200; ++i) store.SetString("during" + std::to_string(i), std::string(500, 'd'));
+        EXPECT_FALSE(store.Commit());
+        EXPECT_TRUE(store.SavingFails());
+        FreeSpace();
+    }  // closing commits what is still dirty
+    PrefStore::SetLogger(nullptr);
+    PrefStore reopened(path);
+    EXPECT_EQ(reopened.GetString("before"), "1");
+    EXPECT_EQ(reopened.GetString("during199").size(), 500u);
+}
+
+TEST_F(SmallVolume, ReadOnlyFolderOrAFolderInPlaceOfTheStoreStartsInMemoryAndNeverWritesThere) {
+    const std::string path = (dir_ / "prefs.db").string();
+    PrefStore::SetLogger([](int, const std::string&) {});
+    {
+        PrefStore store(path);
+        store.SetInt("kept", 5);
+        ASSERT_TRUE(store.Commit());
+    }
+    fs::create_directories(dir_ / "folder.db");
+    ASSERT_EQ(mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    auto before = fs::last_write_time(path);
+    for (const std::string& where : {path, (dir_ / "folder.db").string()}) {
+        SCOPED_TRACE(where);
+        PrefStore store(where);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(store.ProgressUnsaved());
+        store.SetInt("kept", 6);
+        EXPECT_TRUE(store.Commit());
+        EXPECT_EQ(store.GetInt("kept"), 6);
+    }
+    ASSERT_EQ(mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
+    PrefStore::SetLogger(nullptr);
+    EXPECT_EQ(fs::last_write_time(path), before);
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.db"));
+    EXPECT_EQ(PrefStore(path).GetInt("kept"), 5);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Pictures from the web: the declared size is read before decoding, big ones never decode, and
+// the kept pictures do not pile up.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdk/WebPicture.h"
+
+using namespace platform;
+
+namespace {
+
+std::string Png(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    std::string path = (std::filesystem::temp_directory_path() / "picture-test.png").string();
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(WebPicture, HeaderSizeIsReadWithoutDecoding) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool known;
+        int width, height;
+    };
+    std::string png = Png(33, 7);
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\x00\x00\x9c\x40\x00\x00\x9c\x40", 8));
+    // A JPEG whose frame header follows an application segment.
+    std::string jpeg = std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x02\x58\x03\x20", 17);
+    const Case cases[] = {
+        {"png", png, true, 33, 7},
+        {"png declaring 40000 px", huge, true, 40000, 40000},
+        {"gif", std::string("GIF89a\x40\x01\xF0\x00", 10), true, 320, 240},
+        {"jpeg", jpeg, true, 800, 600},
+        {"png cut in its header", png.substr(0, 20), false, 0, 0},
+        {"jpeg without a frame", std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00", 8), false, 0, 0},
+        {"jpeg with a zero length", std::string("\xFF\xD8\xFF\xE0\x00\x00\x00\x00", 8), false, 0, 0},
+        {"html", "<html>hello</html>", false, 0, 0},
+        {"empty", "", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(WebPicture::HeaderSize(c.bytes, w, h), c.known) << c.what;
+        if (c.known) {
+            EXPECT_EQ(w, c.width) << c.what;
+            EXPECT_EQ(h, c.height) << c.what;
+        }
+    }
+}
+
+TEST(WebPicture, AHugeDeclaredSizeIsRefusedBeforeDecoding) {
+    Engine engine{EngineOptions{}};
+    std::string huge = Png(8, 8);
+    huge.replace(16, 8, std::string("\x00\x00\x9c\x40\x00\x00\x9c\x40", 8));
+    LogCapture log;
+    auto pending = WebPicture::Decode(huge, "huge");
+    EXPECT_TRUE(pending->IsDone()) << "refused at once, no worker";
+    EXPECT_EQ(pending->Result(), nullptr);
+    EXPECT_TRUE(log.Contains("40000x40000 is dropped before decoding"));
+    EXPECT_EQ(WebPicture::InFlight(), 0);
+}
+
+TEST(WebPicture, AnAcceptedPictureDecodesOffTheFrameAndKeptPicturesArePruned) {
+    EngineOptions options;
+    options.dataDir = (std::filesystem::temp_directory_path() / "picture-data").string();
+    Engine engine{options};
+    std::string bytes = Png(WebPicture::MaxSide, 16);
+    for (int i = 0; i < WebPicture::MaxKeptPictures + 5; ++i) {
+        auto pending = WebPicture::Decode(bytes, "https://example.com/" + std::to_string(i) + ".png");
+        SpriteRef sprite = pending->Result();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->PixelSize().x, WebPicture::MaxSide);
+    }
+    int kept = 0;
+    for (auto& entry : std::filesystem::directory_iterator(options.dataDir + "/web-pictures")) kept += entry.is_regular_file();
+    EXPECT_LE(kept, WebPicture::MaxKeptPictures);
+    EXPECT_EQ(WebPicture::InFlight(), 0);
+}
+
+}  // namespace
