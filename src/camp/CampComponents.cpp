@@ -12,6 +12,7 @@
 #include "camp/ControlCampObjectsLevel.h"
 #include "camp/Crafting.h"
 #include "camp/InteractiveButtonsControl.h"
+#include "camp/LevelResourceInfo.h"
 #include "camp/Modification.h"
 #include "camp/SpecialItemsPanel.h"
 #include "camp/Storage.h"
@@ -37,4 +38,5 @@ void RegisterCampComponents() {
     ComponentRegistry::Register<SpecialItemsPanel>("SpecialItemsPanel");
     ComponentRegistry::Register<SpecialItem>("SpecialItem");
     ComponentRegistry::Register<ControlCampObjectsLevel>("ControlCampObjectsLevel");
+    ComponentRegistry::Register<LevelResourceInfo>("LevelResourceInfo");
 }

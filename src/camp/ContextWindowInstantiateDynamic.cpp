@@ -4,6 +4,7 @@
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/SceneLoader.h"
 
 using Kind = PersonResources::AvailibleResources;
@@ -74,15 +75,19 @@ void ContextWindowInstantiateDynamic::InstantiateInformationWindow(platform::Gam
     if (scale.x > 0 && scale.y > 0) window->transform.localScale = {1.0f / scale.x, 1.0f / scale.y, 1};
     float width = r.sizeDelta.x;
     r.anchoredPosition = {iconPos.x + width / 3.0f, iconPos.y - BelowIcon};
-    // Keep the window on screen at the right edge.
+    // Keep the window on screen, measured from its parent, whose place is already laid out.
     platform::GameObject* root = window->Root();
     float screenWidth = root ? root->WorldRect().width : 0;
-    platform::Rect placed = window->WorldRect();
-    if (screenWidth > 0) {
-        r.anchoredPosition.x = EdgeCorrectedX(r.anchoredPosition.x, placed.x + placed.width, screenWidth);
-        // and at the left edge, the same way
-        placed = window->WorldRect();
-        if (placed.x < 0) r.anchoredPosition.x += (-placed.x + EdgeMargin) / (scale.x > 0 ? scale.x : 1.0f);
+    platform::Rect pr = parent->WorldRect();
+    float sx = scale.x > 0 ? scale.x : 1.0f;
+    if (screenWidth > 0 && pr.width > 0) {
+        float centre = pr.x + pr.width / 2 + r.anchoredPosition.x * sx;
+        float right = centre + width / 2;
+        float corrected = EdgeCorrectedX(centre, right, screenWidth);
+        // The correction moves by half the overflow; a window wider than that still stays on screen.
+        if (corrected + width / 2 > screenWidth) corrected = screenWidth - width / 2 - ScreenMargin;
+        if (corrected - width / 2 < 0) corrected = width / 2 + ScreenMargin;
+        r.anchoredPosition.x += (corrected - centre) / sx;
     }
     if (auto* m = window->GetComponent<ContextWindowMethods>()) {
         std::string base = "Camp.Storage." + KeyBase(self->ResourceItem);
