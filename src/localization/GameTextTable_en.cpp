@@ -348,6 +348,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Unlock"},
     {"Camp.Home.Empty", "The storage is empty. Bring loot home from an expedition!"},
     {"Camp.Home.Choose", "Tap a recipe to see what it needs."},
+    {"Camp.Home.CraftPoints", "Workplaces"},
     {"Engine.SaveNotice.InMemory", "Your progress cannot be saved on this device. You can play, but it will be lost when the game closes."},
     {"Engine.SaveNotice.Failing", "Progress is not being saved: the device storage is full. Free some space and it will be saved."},
     {"Level.TopBar.Score", "SCORE"},

@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Odblokuj"},
     {"Camp.Home.Empty", "Magazyn jest pusty. Przynieś łupy z wyprawy!"},
     {"Camp.Home.Choose", "Dotknij przepisu, by zobaczyć, czego wymaga."},
+    {"Camp.Home.CraftPoints", "Stanowiska"},
     {"Engine.SaveNotice.InMemory", "Na tym urządzeniu nie można zapisać postępów. Możesz grać, ale po zamknięciu gry zostaną utracone."},
     {"Engine.SaveNotice.Failing", "Postępy nie są zapisywane: pamięć urządzenia jest pełna. Zwolnij miejsce, a zostaną zapisane."},
     {"Level.TopBar.Score", "PUNKTY"},
