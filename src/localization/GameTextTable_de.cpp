@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Freischalten"},
     {"Camp.Home.Empty", "Das Lager ist leer. Bring Beute von einer Expedition mit!"},
     {"Camp.Home.Choose", "Tippe auf ein Rezept, um zu sehen, was es braucht."},
+    {"Camp.Home.CraftPoints", "Arbeitsplätze"},
     {"Engine.SaveNotice.InMemory", "Dein Fortschritt kann auf diesem Gerät nicht gespeichert werden. Du kannst spielen, aber er geht beim Beenden verloren."},
     {"Engine.SaveNotice.Failing", "Der Fortschritt wird nicht gespeichert: Der Gerätespeicher ist voll. Gib Platz frei, dann wird er gespeichert."},
     {"Level.TopBar.Score", "PUNKTE"},
@@ -444,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Die Koordinaten führen quer über die Insel. Eine neue Reise beginnt!"},
     {"Final.Ok", "Weiter"},
     {"Common.Close", "Schließen"},
+    {"Credits.Title2", "Ende von Episode 2"},
+    {"Credits.Story2", "Hinter dem Sumpf führten die Koordinaten zu einem alten Funkfeuer. Endlich ist Hilfe unterwegs!"},
+    {"Credits.Next2", "Neue Abenteuer kommen mit dem nächsten Update."},
 };
 
 }  // namespace

@@ -348,6 +348,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Unlock"},
     {"Camp.Home.Empty", "The storage is empty. Bring loot home from an expedition!"},
     {"Camp.Home.Choose", "Tap a recipe to see what it needs."},
+    {"Camp.Home.CraftPoints", "Workplaces"},
     {"Engine.SaveNotice.InMemory", "Your progress cannot be saved on this device. You can play, but it will be lost when the game closes."},
     {"Engine.SaveNotice.Failing", "Progress is not being saved: the device storage is full. Free some space and it will be saved."},
     {"Level.TopBar.Score", "SCORE"},
@@ -445,6 +446,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "The coordinates lead somewhere across the island. A new journey begins!"},
     {"Final.Ok", "Continue"},
     {"Common.Close", "Close"},
+    {"Credits.Title2", "End of episode 2"},
+    {"Credits.Story2", "Beyond the swamp the coordinates led to an old radio beacon. Help is on its way at last!"},
+    {"Credits.Next2", "New adventures are coming with the next update."},
 };
 
 }  // namespace

@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Desbloquear"},
     {"Camp.Home.Empty", "El almacén está vacío. ¡Trae botín de una expedición!"},
     {"Camp.Home.Choose", "Toca una receta para ver qué necesita."},
+    {"Camp.Home.CraftPoints", "Puestos de trabajo"},
     {"Engine.SaveNotice.InMemory", "No se puede guardar tu progreso en este dispositivo. Puedes jugar, pero se perderá al cerrar el juego."},
     {"Engine.SaveNotice.Failing", "El progreso no se está guardando: el almacenamiento está lleno. Libera espacio y se guardará."},
     {"Level.TopBar.Score", "PUNTOS"},
@@ -444,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Las coordenadas llevan al otro lado de la isla. ¡Empieza un nuevo viaje!"},
     {"Final.Ok", "Continuar"},
     {"Common.Close", "Cerrar"},
+    {"Credits.Title2", "Fin del episodio 2"},
+    {"Credits.Story2", "Tras el pantano, las coordenadas llevaban a una vieja baliza de radio. ¡Por fin llega la ayuda!"},
+    {"Credits.Next2", "Nuevas aventuras llegarán con la próxima actualización."},
 };
 
 }  // namespace

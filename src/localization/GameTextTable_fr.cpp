@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Débloquer"},
     {"Camp.Home.Empty", "L'entrepôt est vide. Rapporte du butin d'une expédition !"},
     {"Camp.Home.Choose", "Touche une recette pour voir ce qu'il faut."},
+    {"Camp.Home.CraftPoints", "Postes de travail"},
     {"Engine.SaveNotice.InMemory", "Ta progression ne peut pas être enregistrée sur cet appareil. Tu peux jouer, mais elle sera perdue à la fermeture du jeu."},
     {"Engine.SaveNotice.Failing", "La progression n'est pas enregistrée : la mémoire de l'appareil est pleine. Libère de l'espace et elle sera enregistrée."},
     {"Level.TopBar.Score", "SCORE"},
@@ -444,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Les coordonnées mènent à l'autre bout de l'île. Un nouveau voyage commence !"},
     {"Final.Ok", "Continuer"},
     {"Common.Close", "Fermer"},
+    {"Credits.Title2", "Fin de l'épisode 2"},
+    {"Credits.Story2", "Au-delà du marais, les coordonnées menaient à une vieille balise radio. Les secours arrivent enfin !"},
+    {"Credits.Next2", "De nouvelles aventures arrivent avec la prochaine mise à jour."},
 };
 
 }  // namespace

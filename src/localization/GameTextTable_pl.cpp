@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Odblokuj"},
     {"Camp.Home.Empty", "Magazyn jest pusty. Przynieś łupy z wyprawy!"},
     {"Camp.Home.Choose", "Dotknij przepisu, by zobaczyć, czego wymaga."},
+    {"Camp.Home.CraftPoints", "Stanowiska"},
     {"Engine.SaveNotice.InMemory", "Na tym urządzeniu nie można zapisać postępów. Możesz grać, ale po zamknięciu gry zostaną utracone."},
     {"Engine.SaveNotice.Failing", "Postępy nie są zapisywane: pamięć urządzenia jest pełna. Zwolnij miejsce, a zostaną zapisane."},
     {"Level.TopBar.Score", "PUNKTY"},
@@ -444,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Współrzędne prowadzą na drugi koniec wyspy. Zaczyna się nowa podróż!"},
     {"Final.Ok", "Dalej"},
     {"Common.Close", "Zamknij"},
+    {"Credits.Title2", "Koniec odcinka 2"},
+    {"Credits.Story2", "Za bagnem współrzędne doprowadziły do starej radiolatarni. Pomoc wreszcie jest w drodze!"},
+    {"Credits.Next2", "Nowe przygody pojawią się w następnej aktualizacji."},
 };
 
 }  // namespace

@@ -347,6 +347,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.Open", "Desbloquear"},
     {"Camp.Home.Empty", "O armazém está vazio. Traga saque de uma expedição!"},
     {"Camp.Home.Choose", "Toque numa receita para ver o que precisa."},
+    {"Camp.Home.CraftPoints", "Postos de trabalho"},
     {"Engine.SaveNotice.InMemory", "Não é possível salvar seu progresso neste aparelho. Você pode jogar, mas ele será perdido ao fechar o jogo."},
     {"Engine.SaveNotice.Failing", "O progresso não está sendo salvo: o armazenamento está cheio. Libere espaço e ele será salvo."},
     {"Level.TopBar.Score", "PONTOS"},
@@ -444,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "As coordenadas levam ao outro lado da ilha. Começa uma nova viagem!"},
     {"Final.Ok", "Continuar"},
     {"Common.Close", "Fechar"},
+    {"Credits.Title2", "Fim do episódio 2"},
+    {"Credits.Story2", "Depois do pântano, as coordenadas levavam a um velho farol de rádio. A ajuda finalmente está a caminho!"},
+    {"Credits.Next2", "Novas aventuras chegam na próxima atualização."},
 };
 
 }  // namespace
