@@ -384,6 +384,8 @@ constexpr TextEntry Texts[] = {
     {"Shell.Comics.Tap", "Tippe, um fortzufahren"},
     {"Shell.Gift.Title", "Ein Geschenk für dich!"},
     {"Shell.Gift.Text", "50 Kristalle für deine Rückkehr auf die Insel."},
+    {"Shell.Privacy.Summary", "Veltrana speichert deinen Fortschritt auf diesem Gerät. Mit deiner Zustimmung zeichnet es anonyme Spielereignisse auf, um das Spiel zu verbessern, und kann dich per Benachrichtigung an dein Lager erinnern. Videos nutzen nie deine persönlichen Daten."},
+    {"Shell.Privacy.Withdraw", "Zustimmung widerrufen"},
     {"Tutorials.Main.Step.1", "Ich habe überlebt! Mal sehen, was von meinem Lager übrig ist."},
     {"Tutorials.Main.Step.2", "Öffne das Lager: Hier bleibt alles, was ich heimbringe."},
     {"Tutorials.Main.Step.3", "Noch ist kaum etwas da. Schließe das Lager."},

@@ -385,6 +385,8 @@ constexpr TextEntry Texts[] = {
     {"Shell.Comics.Tap", "Tap to continue"},
     {"Shell.Gift.Title", "A gift for you!"},
     {"Shell.Gift.Text", "50 crystals for coming back to the island."},
+    {"Shell.Privacy.Summary", "Veltrana keeps your progress on this device. With your consent it records anonymous game events to make the game better and may remind you about your camp with notifications. Videos never use your personal data."},
+    {"Shell.Privacy.Withdraw", "Withdraw consent"},
     {"Tutorials.Main.Step.1", "I made it out alive! Let's see what is left of my camp."},
     {"Tutorials.Main.Step.2", "Open the storage: everything I bring home is kept here."},
     {"Tutorials.Main.Step.3", "Nothing much yet. Close the storage."},

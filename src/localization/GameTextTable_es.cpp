@@ -384,6 +384,8 @@ constexpr TextEntry Texts[] = {
     {"Shell.Comics.Tap", "Toca para continuar"},
     {"Shell.Gift.Title", "¡Un regalo para ti!"},
     {"Shell.Gift.Text", "50 cristales por volver a la isla."},
+    {"Shell.Privacy.Summary", "Veltrana guarda tu progreso en este dispositivo. Con tu consentimiento registra eventos anónimos del juego para mejorarlo y puede recordarte tu campamento con notificaciones. Los vídeos nunca usan tus datos personales."},
+    {"Shell.Privacy.Withdraw", "Retirar el consentimiento"},
     {"Tutorials.Main.Step.1", "¡He sobrevivido! Veamos qué queda de mi campamento."},
     {"Tutorials.Main.Step.2", "Abre el almacén: aquí se guarda todo lo que traigo."},
     {"Tutorials.Main.Step.3", "Aún hay poca cosa. Cierra el almacén."},

@@ -384,6 +384,8 @@ constexpr TextEntry Texts[] = {
     {"Shell.Comics.Tap", "Touchez pour continuer"},
     {"Shell.Gift.Title", "Un cadeau pour vous !"},
     {"Shell.Gift.Text", "50 cristaux pour votre retour sur l'île."},
+    {"Shell.Privacy.Summary", "Veltrana conserve votre progression sur cet appareil. Avec votre accord, le jeu enregistre des événements anonymes pour s'améliorer et peut vous rappeler votre camp par des notifications. Les vidéos n'utilisent jamais vos données personnelles."},
+    {"Shell.Privacy.Withdraw", "Retirer mon accord"},
     {"Tutorials.Main.Step.1", "J'ai survécu ! Voyons ce qu'il reste de mon camp."},
     {"Tutorials.Main.Step.2", "Ouvre la réserve : tout ce que je rapporte y est gardé."},
     {"Tutorials.Main.Step.3", "Presque rien pour l'instant. Ferme la réserve."},

@@ -384,6 +384,8 @@ constexpr TextEntry Texts[] = {
     {"Shell.Comics.Tap", "Dotknij, aby kontynuować"},
     {"Shell.Gift.Title", "Prezent dla ciebie!"},
     {"Shell.Gift.Text", "50 kryształów za powrót na wyspę."},
+    {"Shell.Privacy.Summary", "Veltrana przechowuje twój postęp na tym urządzeniu. Za twoją zgodą zapisuje anonimowe zdarzenia z gry, aby ją ulepszać, i może przypominać o obozie powiadomieniami. Filmy nigdy nie używają twoich danych osobowych."},
+    {"Shell.Privacy.Withdraw", "Wycofaj zgodę"},
     {"Tutorials.Main.Step.1", "Przeżyłem! Zobaczmy, co zostało z mojego obozu."},
     {"Tutorials.Main.Step.2", "Otwórz magazyn: tu trafia wszystko, co przynoszę."},
     {"Tutorials.Main.Step.3", "Na razie prawie pusto. Zamknij magazyn."},

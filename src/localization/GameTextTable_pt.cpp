@@ -384,6 +384,8 @@ constexpr TextEntry Texts[] = {
     {"Shell.Comics.Tap", "Toque para continuar"},
     {"Shell.Gift.Title", "Um presente para você!"},
     {"Shell.Gift.Text", "50 cristais por voltar à ilha."},
+    {"Shell.Privacy.Summary", "Veltrana guarda seu progresso neste aparelho. Com seu consentimento, registra eventos anônimos do jogo para melhorá-lo e pode lembrar você do acampamento com notificações. Os vídeos nunca usam seus dados pessoais."},
+    {"Shell.Privacy.Withdraw", "Retirar consentimento"},
     {"Tutorials.Main.Step.1", "Sobrevivi! Vamos ver o que sobrou do meu acampamento."},
     {"Tutorials.Main.Step.2", "Abra o depósito: tudo o que trago fica guardado aqui."},
     {"Tutorials.Main.Step.3", "Quase nada por enquanto. Feche o depósito."},
