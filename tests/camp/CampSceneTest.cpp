@@ -7,6 +7,7 @@
 
 #include "app/GameRegistry.h"
 #include "camp/Building.h"
+#include "camp/BuildingsState.h"
 #include "camp/CampManager.h"
 #include "camp/Crafting.h"
 #include "camp/DataTimeStamp.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "services/ManagerNotify.h"
 #include "services/UnityAds.h"
 #include "survivor/ComaState.h"
@@ -52,6 +54,7 @@ void ResetGameState() {
     Tasks::Reset();
     TutorialConstructor::Reset();
     BoostsKeeper::Reset();
+    BuildingsState::Reset();
     Storage_::Equipment::Reset();
     UnityAds::Reset();
     platform::Device::Reset();
@@ -364,6 +367,27 @@ TEST_F(CampSceneTest, CloseAllLeavesTheBuildWindowAndBarButtonThree) {
     auto* bar = At("Canvas/BottomBar")->GetComponent<InteractiveButtonsControl>();
     EXPECT_EQ(bar->Buttons[3]->sprite->Id(), bar->SelectSprites[3]);
     EXPECT_EQ(bar->Buttons[0]->sprite->Id(), bar->HoldSprites[0]);
+}
+
+TEST_F(CampSceneTest, OlderCampShowsItsTimersAndTheTasksItsKeysName) {
+    PlayerPrefs::SetString("BuildingsTimeParameters._isBuildingRaft", "true");
+    PlayerPrefs::SetFloat("BuildingsTimeParameters._BuildTimesRaft", 1150);
+    PlayerPrefs::SetString("task1completed", "true");
+    TutorialConstructor::Step = 30;
+    engine->LoadSceneNow("Camp");
+    Play(0.05);
+    auto* timer = At("Canvas/BuildPanel/Build3/Timer");
+    ASSERT_TRUE(timer->activeInHierarchy());
+    EXPECT_EQ(timer->Find("Time")->GetComponent<platform::Text>()->GetText(), "00:49");
+    EXPECT_FALSE(At("Canvas/BuildPanel/Build0")->activeSelf());  // the fire of the first task stands
+    EXPECT_TRUE(At("Canvas/Part3")->activeSelf());
+    EXPECT_FALSE(At("Canvas/Part2")->activeSelf());
+    EXPECT_FALSE(At("Canvas/BuildPanel/Build3")->GetComponent<platform::Button>()->interactable());
+    Play(51);
+    EXPECT_TRUE(BuildingsState::GetBuilidngFinishState(BuildingsState::BuildingsTimeParameters::Raft));
+    EXPECT_FALSE(timer->activeSelf());
+    engine->LoadSceneNow("Home");  // leaving saves the timers
+    EXPECT_EQ(PlayerPrefs::GetString("BuildingsTimeParameters._isFinishRaft"), "true");
 }
 
 }  // namespace
