@@ -369,6 +369,17 @@ TEST_F(CampSceneTest, CloseAllLeavesTheBuildWindowAndBarButtonThree) {
     EXPECT_EQ(bar->Buttons[0]->sprite->Id(), bar->HoldSprites[0]);
 }
 
+TEST_F(CampSceneTest, WindowOfABuildingThatDoesNotStandYetStaysShut) {
+    LoadHome();
+    ASSERT_TRUE(Click("Canvas/BottomBar/Bonfire"));
+    EXPECT_FALSE(At("Canvas/BonfireWindow")->activeSelf());
+    EXPECT_TRUE(At("Canvas/BuildWindow/Panel")->activeInHierarchy());
+    auto* bar = At("Canvas/BottomBar")->GetComponent<InteractiveButtonsControl>();
+    EXPECT_EQ(bar->Buttons[3]->sprite->Id(), bar->SelectSprites[3]);
+    ASSERT_TRUE(Click("Canvas/BottomBar/Workbench"));  // the workbench stands from the start
+    EXPECT_TRUE(At("Canvas/StoneWindow/Card/Craft")->activeInHierarchy());
+}
+
 TEST_F(CampSceneTest, OlderCampShowsItsTimersAndTheTasksItsKeysName) {
     PlayerPrefs::SetString("BuildingsTimeParameters._isBuildingRaft", "true");
     PlayerPrefs::SetFloat("BuildingsTimeParameters._BuildTimesRaft", 1150);
