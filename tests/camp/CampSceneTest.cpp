@@ -380,6 +380,45 @@ TEST_F(CampSceneTest, WindowOfABuildingThatDoesNotStandYetStaysShut) {
     EXPECT_TRUE(At("Canvas/StoneWindow/Card/Craft")->activeInHierarchy());
 }
 
+TEST_F(CampSceneTest, CampPicturesFollowTheirFieldsAndTheBarItsUpgrades) {
+    platform::SceneLoader::AddSceneDirectory(std::string(VELTRANA_TESTS_DIR) + "/scenes");
+    engine->LoadSceneNow("CampPictures");
+    auto id = [](const char* path) { return At(path)->GetComponent<platform::Image>()->sprite->Id(); };
+    EXPECT_EQ(id("Canvas/Fire"), "emoji:🕯️");  // level 1 whatever is stored; the later pair shows
+    EXPECT_EQ(id("Canvas/Hut"), "emoji:🚧");    // the one named object, under construction, at its level
+    EXPECT_EQ(id("Canvas/Blank"), "shape:rect");  // an empty name matches only an empty name
+
+    auto* bar = At("Canvas/Bar")->GetComponent<InteractiveButtonsControl>();
+    bar->SetSprite(3);
+    EXPECT_EQ(id("Canvas/B3"), "shape:rounded@4");
+    EXPECT_EQ(id("Canvas/B1"), "shape:ring@2");
+    bar->SetSprite(5);  // outside the bar: nothing changes
+    EXPECT_EQ(id("Canvas/B3"), "shape:rounded@4");
+    bar->ChangeSprite(Modification_::ModificateType::Stone);
+    EXPECT_EQ(bar->HoldSprites[2], "shape:ring@3");
+    bar->ChangeSprite(Modification_::ModificateType::Bonfire);
+    EXPECT_EQ(id("Canvas/B1"), "shape:ring@12");
+    bar->SetSprite(1);
+    EXPECT_EQ(id("Canvas/B1"), "shape:rounded@12");
+    bar->DisableAll();
+    EXPECT_EQ(id("Canvas/B3"), "shape:ring@4");
+}
+
+TEST_F(CampSceneTest, SpecialItemPanelShowsTheItemOfTheIconThatOpenedIt) {
+    PlayerPrefs::SetInt("OpenedCampButtonStorage", 1);
+    LoadHome();
+    ASSERT_TRUE(Click("Canvas/BottomBar/Storage"));
+    ASSERT_TRUE(Click("Canvas/StorageWindow/Card/Special1"));
+    EXPECT_TRUE(At("Canvas/SpecialItem")->activeInHierarchy());
+    EXPECT_EQ(At("Canvas/SpecialItem/Card/Item")->GetComponent<platform::Image>()->sprite->Id(), "emoji:🧭");
+    EXPECT_EQ(At("Canvas/SpecialItem/Card/Name")->GetComponent<platform::Text>()->GetText(),
+              Localizator::GetTextValue("Camp.Storage.GPS.Name"));
+    // The other icon while the panel is shown changes nothing until the panel opens again.
+    ASSERT_TRUE(Click("Canvas/SpecialItem/Card/Close"));
+    ASSERT_TRUE(Click("Canvas/StorageWindow/Card/Special0"));
+    EXPECT_EQ(At("Canvas/SpecialItem/Card/Item")->GetComponent<platform::Image>()->sprite->Id(), "emoji:📻");
+}
+
 TEST_F(CampSceneTest, OlderCampShowsItsTimersAndTheTasksItsKeysName) {
     PlayerPrefs::SetString("BuildingsTimeParameters._isBuildingRaft", "true");
     PlayerPrefs::SetFloat("BuildingsTimeParameters._BuildTimesRaft", 1150);
