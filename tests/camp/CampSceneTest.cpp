@@ -419,6 +419,25 @@ TEST_F(CampSceneTest, SpecialItemPanelShowsTheItemOfTheIconThatOpenedIt) {
     EXPECT_EQ(At("Canvas/SpecialItem/Card/Item")->GetComponent<platform::Image>()->sprite->Id(), "emoji:📻");
 }
 
+TEST_F(CampSceneTest, LeanToStartsWhateverItsCostsAndTakesWhatTheStockCovers) {
+    PlayerPrefs::SetInt("PersonResources.Branches", 10);
+    PlayerPrefs::SetInt("PersonResources.Wood", 1);
+    LoadHome();
+    auto* card = At("Canvas/BuildWindow/Panel/Build1")->GetComponent<platform::Button>();
+    EXPECT_TRUE(card->interactable());
+    EXPECT_FALSE(At("Canvas/BuildWindow/Panel/Build0")->GetComponent<platform::Button>()->interactable());
+    ASSERT_TRUE(card->Click());
+    ASSERT_TRUE(Click("Canvas/BuildPreview/Card/BuildButton"));
+    auto* build = Named<Building>("Build");
+    ASSERT_NE(build->ItemInProcess(), nullptr);
+    EXPECT_EQ(PersonResources::GetResource(Kind::Branches), 4);  // six taken
+    EXPECT_EQ(PersonResources::GetResource(Kind::Wood), 1);      // three asked, too few: none taken
+    // While it builds, no other build can start, whatever the stock.
+    PersonResources::AddResource(Kind::Wood, 20);
+    PersonResources::AddResource(Kind::Branches, 20);
+    EXPECT_FALSE(At("Canvas/BuildWindow/Panel/Build0")->GetComponent<platform::Button>()->interactable());
+}
+
 TEST_F(CampSceneTest, OlderCampShowsItsTimersAndTheTasksItsKeysName) {
     PlayerPrefs::SetString("BuildingsTimeParameters._isBuildingRaft", "true");
     PlayerPrefs::SetFloat("BuildingsTimeParameters._BuildTimesRaft", 1150);
