@@ -350,6 +350,16 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.CraftPoints", "Arbeitsplätze"},
     {"Engine.SaveNotice.InMemory", "Dein Fortschritt kann auf diesem Gerät nicht gespeichert werden. Du kannst spielen, aber er geht beim Beenden verloren."},
     {"Engine.SaveNotice.Failing", "Der Fortschritt wird nicht gespeichert: Der Gerätespeicher ist voll. Gib Platz frei, dann wird er gespeichert."},
+    {"Level.TopBar.Score", "PUNKTE"},
+    {"Level.Board.Shuffling", "Keine Züge mehr – es wird neu gemischt!"},
+    {"Level.Bush.Goal.Title", "🎒 Füll deinen Rucksack!"},
+    {"Level.Bush.Goal.Body", "Bilde Reihen aus Ästen und Nüssen: Jede Dreierreihe legt ein Stück in den Rucksack. Füll alle neun Fächer, bevor dir die Züge ausgehen."},
+    {"Level.GotIt", "Verstanden"},
+    {"Level.Ok", "OK"},
+    {"Level.Restart.Price", "{0} Ausdauer"},
+    {"Level.Goal.Moves", "Züge"},
+    {"Level.Goal.Time", "Zeit"},
+    {"Level.Goal.Score", "Punkte"},
     {"Shell.Tagline", "Überlebe auf der Insel"},
     {"Shell.Continue", "Weiterspielen"},
     {"Shell.NewGame", "Neues Spiel"},
@@ -435,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Die Koordinaten führen quer über die Insel. Eine neue Reise beginnt!"},
     {"Final.Ok", "Weiter"},
     {"Common.Close", "Schließen"},
+    {"Credits.Title2", "Ende von Episode 2"},
+    {"Credits.Story2", "Hinter dem Sumpf führten die Koordinaten zu einem alten Funkfeuer. Endlich ist Hilfe unterwegs!"},
+    {"Credits.Next2", "Neue Abenteuer kommen mit dem nächsten Update."},
 };
 
 }  // namespace

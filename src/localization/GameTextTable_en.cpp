@@ -351,6 +351,16 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.CraftPoints", "Workplaces"},
     {"Engine.SaveNotice.InMemory", "Your progress cannot be saved on this device. You can play, but it will be lost when the game closes."},
     {"Engine.SaveNotice.Failing", "Progress is not being saved: the device storage is full. Free some space and it will be saved."},
+    {"Level.TopBar.Score", "SCORE"},
+    {"Level.Board.Shuffling", "No moves left — shuffling!"},
+    {"Level.Bush.Goal.Title", "🎒 Fill your backpack!"},
+    {"Level.Bush.Goal.Body", "Line up branches and nuts: every line of three puts one in the backpack. Fill all nine cells before your moves run out."},
+    {"Level.GotIt", "Got it"},
+    {"Level.Ok", "OK"},
+    {"Level.Restart.Price", "{0} stamina"},
+    {"Level.Goal.Moves", "Moves"},
+    {"Level.Goal.Time", "Time"},
+    {"Level.Goal.Score", "Score"},
     {"Shell.Tagline", "Survive the island"},
     {"Shell.Continue", "Continue"},
     {"Shell.NewGame", "New game"},
@@ -436,6 +446,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "The coordinates lead somewhere across the island. A new journey begins!"},
     {"Final.Ok", "Continue"},
     {"Common.Close", "Close"},
+    {"Credits.Title2", "End of episode 2"},
+    {"Credits.Story2", "Beyond the swamp the coordinates led to an old radio beacon. Help is on its way at last!"},
+    {"Credits.Next2", "New adventures are coming with the next update."},
 };
 
 }  // namespace

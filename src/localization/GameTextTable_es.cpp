@@ -350,6 +350,16 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.CraftPoints", "Puestos de trabajo"},
     {"Engine.SaveNotice.InMemory", "No se puede guardar tu progreso en este dispositivo. Puedes jugar, pero se perderá al cerrar el juego."},
     {"Engine.SaveNotice.Failing", "El progreso no se está guardando: el almacenamiento está lleno. Libera espacio y se guardará."},
+    {"Level.TopBar.Score", "PUNTOS"},
+    {"Level.Board.Shuffling", "¡No quedan jugadas! Mezclando…"},
+    {"Level.Bush.Goal.Title", "🎒 ¡Llena tu mochila!"},
+    {"Level.Bush.Goal.Body", "Alinea ramas y nueces: cada línea de tres mete una en la mochila. Llena las nueve casillas antes de quedarte sin jugadas."},
+    {"Level.GotIt", "Entendido"},
+    {"Level.Ok", "Vale"},
+    {"Level.Restart.Price", "{0} de energía"},
+    {"Level.Goal.Moves", "Jugadas"},
+    {"Level.Goal.Time", "Tiempo"},
+    {"Level.Goal.Score", "Puntos"},
     {"Shell.Tagline", "Sobrevive en la isla"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Nueva partida"},
@@ -435,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Las coordenadas llevan al otro lado de la isla. ¡Empieza un nuevo viaje!"},
     {"Final.Ok", "Continuar"},
     {"Common.Close", "Cerrar"},
+    {"Credits.Title2", "Fin del episodio 2"},
+    {"Credits.Story2", "Tras el pantano, las coordenadas llevaban a una vieja baliza de radio. ¡Por fin llega la ayuda!"},
+    {"Credits.Next2", "Nuevas aventuras llegarán con la próxima actualización."},
 };
 
 }  // namespace

@@ -350,6 +350,16 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.CraftPoints", "Postes de travail"},
     {"Engine.SaveNotice.InMemory", "Ta progression ne peut pas être enregistrée sur cet appareil. Tu peux jouer, mais elle sera perdue à la fermeture du jeu."},
     {"Engine.SaveNotice.Failing", "La progression n'est pas enregistrée : la mémoire de l'appareil est pleine. Libère de l'espace et elle sera enregistrée."},
+    {"Level.TopBar.Score", "SCORE"},
+    {"Level.Board.Shuffling", "Plus aucun coup possible — on mélange !"},
+    {"Level.Bush.Goal.Title", "🎒 Remplis ton sac à dos !"},
+    {"Level.Bush.Goal.Body", "Aligne des branches et des noix : chaque ligne de trois en met une dans le sac. Remplis les neuf cases avant d’être à court de coups."},
+    {"Level.GotIt", "Compris"},
+    {"Level.Ok", "D’accord"},
+    {"Level.Restart.Price", "{0} d’endurance"},
+    {"Level.Goal.Moves", "Coups"},
+    {"Level.Goal.Time", "Temps"},
+    {"Level.Goal.Score", "Score"},
     {"Shell.Tagline", "Survis sur l'île"},
     {"Shell.Continue", "Continuer"},
     {"Shell.NewGame", "Nouvelle partie"},
@@ -435,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Les coordonnées mènent à l'autre bout de l'île. Un nouveau voyage commence !"},
     {"Final.Ok", "Continuer"},
     {"Common.Close", "Fermer"},
+    {"Credits.Title2", "Fin de l'épisode 2"},
+    {"Credits.Story2", "Au-delà du marais, les coordonnées menaient à une vieille balise radio. Les secours arrivent enfin !"},
+    {"Credits.Next2", "De nouvelles aventures arrivent avec la prochaine mise à jour."},
 };
 
 }  // namespace

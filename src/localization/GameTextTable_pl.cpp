@@ -350,6 +350,16 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.CraftPoints", "Stanowiska"},
     {"Engine.SaveNotice.InMemory", "Na tym urządzeniu nie można zapisać postępów. Możesz grać, ale po zamknięciu gry zostaną utracone."},
     {"Engine.SaveNotice.Failing", "Postępy nie są zapisywane: pamięć urządzenia jest pełna. Zwolnij miejsce, a zostaną zapisane."},
+    {"Level.TopBar.Score", "PUNKTY"},
+    {"Level.Board.Shuffling", "Brak ruchów — tasujemy!"},
+    {"Level.Bush.Goal.Title", "🎒 Napełnij plecak!"},
+    {"Level.Bush.Goal.Body", "Układaj w rzędy gałęzie i orzechy: każda trójka wkłada jedną sztukę do plecaka. Zapełnij wszystkie dziewięć pól, zanim skończą ci się ruchy."},
+    {"Level.GotIt", "Rozumiem"},
+    {"Level.Ok", "OK"},
+    {"Level.Restart.Price", "{0} energii"},
+    {"Level.Goal.Moves", "Ruchy"},
+    {"Level.Goal.Time", "Czas"},
+    {"Level.Goal.Score", "Punkty"},
     {"Shell.Tagline", "Przetrwaj na wyspie"},
     {"Shell.Continue", "Kontynuuj"},
     {"Shell.NewGame", "Nowa gra"},
@@ -435,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "Współrzędne prowadzą na drugi koniec wyspy. Zaczyna się nowa podróż!"},
     {"Final.Ok", "Dalej"},
     {"Common.Close", "Zamknij"},
+    {"Credits.Title2", "Koniec odcinka 2"},
+    {"Credits.Story2", "Za bagnem współrzędne doprowadziły do starej radiolatarni. Pomoc wreszcie jest w drodze!"},
+    {"Credits.Next2", "Nowe przygody pojawią się w następnej aktualizacji."},
 };
 
 }  // namespace

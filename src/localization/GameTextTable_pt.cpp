@@ -350,6 +350,16 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.CraftPoints", "Postos de trabalho"},
     {"Engine.SaveNotice.InMemory", "Não é possível salvar seu progresso neste aparelho. Você pode jogar, mas ele será perdido ao fechar o jogo."},
     {"Engine.SaveNotice.Failing", "O progresso não está sendo salvo: o armazenamento está cheio. Libere espaço e ele será salvo."},
+    {"Level.TopBar.Score", "PONTOS"},
+    {"Level.Board.Shuffling", "Sem jogadas possíveis — embaralhando!"},
+    {"Level.Bush.Goal.Title", "🎒 Encha sua mochila!"},
+    {"Level.Bush.Goal.Body", "Alinhe galhos e nozes: cada linha de três coloca um na mochila. Encha as nove casas antes que as jogadas acabem."},
+    {"Level.GotIt", "Entendi"},
+    {"Level.Ok", "OK"},
+    {"Level.Restart.Price", "{0} de energia"},
+    {"Level.Goal.Moves", "Jogadas"},
+    {"Level.Goal.Time", "Tempo"},
+    {"Level.Goal.Score", "Pontos"},
     {"Shell.Tagline", "Sobreviva na ilha"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Novo jogo"},
@@ -435,6 +445,9 @@ constexpr TextEntry Texts[] = {
     {"Final.Text", "As coordenadas levam ao outro lado da ilha. Começa uma nova viagem!"},
     {"Final.Ok", "Continuar"},
     {"Common.Close", "Fechar"},
+    {"Credits.Title2", "Fim do episódio 2"},
+    {"Credits.Story2", "Depois do pântano, as coordenadas levavam a um velho farol de rádio. A ajuda finalmente está a caminho!"},
+    {"Credits.Next2", "Novas aventuras chegam na próxima atualização."},
 };
 
 }  // namespace
