@@ -103,7 +103,8 @@ TEST_F(CampSession, LevelAfterTheCampCarriesTheLancesAndBringsTheLootHome) {
     auto args = Arguments("Home", camp,
                           {"int", "PersonResources.Branches", "30", "int", "PersonResources.Wood", "30", "int",
                            "PersonResources.Rope", "8", "int", "PersonResources.PieceOfMetal", "6", "int",
-                           "PersonResources.Lance", "2", "int", "PersonResources.Crystals", "200"});
+                           "PersonResources.Lance", "2", "int", "PersonResources.Crystals", "200", "int", "BuildedBuild1",
+                           "1", "int", "OpenedCampButtonStorage", "1"});
     RunResult first = Run(args);
     ASSERT_EQ(first.code, 0) << first.out;
     RunResult level = Run(Arguments("Bush", Session("level_after_camp.vscript"), {}));
