@@ -6,6 +6,7 @@
 void TutorialTrigger::Deserialize(const platform::Fields& f) {
     f.Get("Tutorial", Tutorial);
     f.Get("When", When);
+    f.Get("UnlessShown", UnlessShown);
     f.Get("Step", Step);
 }
 
@@ -14,6 +15,7 @@ void TutorialTrigger::Update() {
     platform::GameObject* tutorial = Tutorial.get();
     if (!tutorial) return;
     if (When && !When->activeInHierarchy()) return;
+    if (UnlessShown && UnlessShown->activeInHierarchy()) return;
     fired_ = true;
     for (auto* t : tutorial->GetComponents<TutorialStepEngine>()) t->ActionComplited(Step);
 }
