@@ -51,6 +51,7 @@ void TutorialStepEngine::Deserialize(const platform::Fields& f) {
     f.Get("TutorialPointerPrefab", TutorialPointerPrefab);
     f.Get("Arrow", Arrow);
     f.Get("Hand", Hand);
+    f.Get("KeepsScene", KeepsScene);
     // A list by name from assets/tutorials/, or written out in the scene itself.
     std::string error;
     std::optional<std::vector<StepStruct>> steps;
@@ -212,9 +213,16 @@ void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     ScreenRef() = s.Screen;
     // Only a scene of the game is loaded, and never over a change already on its
     // way.
-    if (!s.NotLoadSaveSceneSetting && !s.Screen.empty() && platform::SceneManager::ActiveSceneName() != s.Screen &&
-        platform::SceneManager::Exists(s.Screen) && !platform::SceneManager::LoadPending())
+    if (!s.NotLoadSaveSceneSetting && !KeepsScene && !s.Screen.empty() &&
+        platform::SceneManager::ActiveSceneName() != s.Screen && platform::SceneManager::Exists(s.Screen) &&
+        !platform::SceneManager::LoadPending())
         platform::SceneManager::LoadScene(s.Screen);
+    // A step of another screen has nothing to show here: it waits for its own scene, and nothing
+    // of this one stays locked meanwhile.
+    if (!s.Screen.empty() && s.Screen != platform::SceneManager::ActiveSceneName()) {
+        SetInteractableForAllObjects(true);
+        return;
+    }
 
     GameObject* target = TargetOf(s);
     frameTarget_ = target;
