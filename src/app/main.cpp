@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     for (auto& dir : cl.sceneDirs) SceneLoader::AddSceneDirectory(dir);
 
     bool headless = cl.headless || cl.dumpPrefs;
+    if (!headless) Audio::Prewarm();
     EngineOptions options;
     options.dataDir = dataDir;
     options.headless = headless;
@@ -141,6 +142,10 @@ int main(int argc, char** argv) {
     }
 
     RegisterGameComponents();
+    if (cl.scene.empty() && SceneManager::BuildScenes().empty()) {
+        std::cerr << "veltrana: assets/config/scenes.json names no scene to start in\n";
+        return 2;
+    }
     std::string first = cl.scene.empty() ? SceneManager::BuildScenes()[0] : cl.scene;
     if (!SceneManager::Exists(first)) {
         std::cerr << "veltrana: no scene named \"" << first << "\"\n";

@@ -4,6 +4,7 @@
 
 #include "camp/BuildingsState.h"
 #include "camp/CampManager.h"
+#include "camp/ContextWindowInstantiate.h"
 #include "camp/DataTimeStamp.h"
 #include "localization/Localizator.h"
 #include "platform/Fields.h"
@@ -111,6 +112,7 @@ void Building::SetBuildButtonsInteractable(bool on) {
 }
 
 void Building::CloseWindows() {
+    ContextWindowInstantiate::DestroyWindow();
     if (WindowBuilding) WindowBuilding->SetActive(false);
     ButtonCloseBoostPreview();
     ButtonCloseBuildPreview();
@@ -134,6 +136,7 @@ void Building::ChangeDecriptionAndName() {
 }
 
 void Building::ButtonOpenBuildPreview(int i) {
+    ContextWindowInstantiate::DestroyWindow();
     currentBuildingIndex = i;
     ChangeDecriptionAndName();
     if (BuildButton) {

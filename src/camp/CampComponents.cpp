@@ -6,11 +6,13 @@
 #include "camp/CampManager.h"
 #include "camp/CampSmallPanels.h"
 #include "camp/ContextWindowCaller.h"
+#include "camp/ContextWindowInstantiate.h"
 #include "camp/ContextWindowInstantiateDynamic.h"
 #include "camp/ContextWindowMethods.h"
 #include "camp/ControlCampObjectsLevel.h"
 #include "camp/Crafting.h"
 #include "camp/InteractiveButtonsControl.h"
+#include "camp/LevelResourceInfo.h"
 #include "camp/Modification.h"
 #include "camp/SpecialItemsPanel.h"
 #include "camp/Storage.h"
@@ -30,9 +32,11 @@ void RegisterCampComponents() {
     ComponentRegistry::Register<SearchWindow>("SearchWindow");
     ComponentRegistry::Register<ChooseResourcePanel>("ChooseResourcePanel");
     ComponentRegistry::Register<ContextWindowCaller>("ContextWindowCaller");
+    ComponentRegistry::Register<ContextWindowInstantiate>("ContextWindowInstantiate");
     ComponentRegistry::Register<ContextWindowInstantiateDynamic>("ContextWindowInstantiateDynamic");
     ComponentRegistry::Register<ContextWindowMethods>("ContextWindowMethods");
     ComponentRegistry::Register<SpecialItemsPanel>("SpecialItemsPanel");
     ComponentRegistry::Register<SpecialItem>("SpecialItem");
     ComponentRegistry::Register<ControlCampObjectsLevel>("ControlCampObjectsLevel");
+    ComponentRegistry::Register<LevelResourceInfo>("LevelResourceInfo");
 }

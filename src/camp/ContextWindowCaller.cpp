@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 
 ContextWindowCaller::ContextWindowCaller() { Expose("CallWindow", &ContextWindowCaller::CallWindow); }
 
@@ -33,6 +34,8 @@ ContextWindowCaller* ContextWindowCaller::Attach(platform::GameObject* icon, pla
                      icon->AddComponent(std::make_unique<ContextWindowCaller>(), "ContextWindowCaller"));
     caller->SetParent(parent);
     caller->SetResourceItem(kind);
+    // The icon must catch the tap itself.
+    if (auto* g = icon->GetComponent<platform::Graphic>()) g->raycastTarget = true;
     auto* button = icon->GetComponent<platform::Button>();
     if (!button) button = static_cast<platform::Button*>(icon->AddComponent(std::make_unique<platform::Button>(), "Button"));
     button->RemoveAllListeners();

@@ -4,6 +4,7 @@
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/SceneLoader.h"
 
 using Kind = PersonResources::AvailibleResources;
@@ -66,14 +67,28 @@ void ContextWindowInstantiateDynamic::InstantiateInformationWindow(platform::Gam
     Window = window;
     auto& r = window->rect();
     r.anchorMin = r.anchorMax = {0.5f, 0.5f};
-    platform::Vector2 iconPos = icon && icon->rectOrNull() ? icon->rect().anchoredPosition : platform::Vector2{};
+    // A window opened inside its own icon reads the icon's place as its origin; and it keeps its
+    // own size whatever scale the icon is drawn at.
+    platform::Vector2 iconPos{};
+    if (icon && icon != parent && icon->rectOrNull()) iconPos = icon->rect().anchoredPosition;
+    platform::Vector3 scale = parent->LossyScale();
+    if (scale.x > 0 && scale.y > 0) window->transform.localScale = {1.0f / scale.x, 1.0f / scale.y, 1};
     float width = r.sizeDelta.x;
     r.anchoredPosition = {iconPos.x + width / 3.0f, iconPos.y - BelowIcon};
-    // Keep the window on screen at the right edge.
+    // Keep the window on screen, measured from its parent, whose place is already laid out.
     platform::GameObject* root = window->Root();
     float screenWidth = root ? root->WorldRect().width : 0;
-    platform::Rect placed = window->WorldRect();
-    if (screenWidth > 0) r.anchoredPosition.x = EdgeCorrectedX(r.anchoredPosition.x, placed.x + placed.width, screenWidth);
+    platform::Rect pr = parent->WorldRect();
+    float sx = scale.x > 0 ? scale.x : 1.0f;
+    if (screenWidth > 0 && pr.width > 0) {
+        float centre = pr.x + pr.width / 2 + r.anchoredPosition.x * sx;
+        float right = centre + width / 2;
+        float corrected = EdgeCorrectedX(centre, right, screenWidth);
+        // The correction moves by half the overflow; a window wider than that still stays on screen.
+        if (corrected + width / 2 > screenWidth) corrected = screenWidth - width / 2 - ScreenMargin;
+        if (corrected - width / 2 < 0) corrected = width / 2 + ScreenMargin;
+        r.anchoredPosition.x += (corrected - centre) / sx;
+    }
     if (auto* m = window->GetComponent<ContextWindowMethods>()) {
         std::string base = "Camp.Storage." + KeyBase(self->ResourceItem);
         m->SetContextName(Localizator::GetTextValue(base + ".Name"));

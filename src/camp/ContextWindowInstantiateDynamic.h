@@ -14,6 +14,7 @@ class ContextWindowInstantiateDynamic : public platform::Component {
 public:
     static constexpr float BelowIcon = 200;
     static constexpr float EdgeMargin = 50;
+    static constexpr float ScreenMargin = 8;
 
     static platform::Ref<ContextWindowInstantiateDynamic> instance;
 

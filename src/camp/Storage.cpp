@@ -140,6 +140,7 @@ void Storage::Deserialize(const platform::Fields& f) {
     f.Get("WindowCount", WindowCount);
     f.Get("WindowOpenEquipmentPointPreview", WindowOpenEquipmentPointPreview);
     f.Get("GridContent", GridContent);
+    f.Get("EmptyLabel", EmptyLabel);
     f.Get("TextCountValue_Equip", TextCountValue_Equip);
     f.Get("ItemTotalCount_Equip", ItemTotalCount_Equip);
     f.Get("TextCountValue_ToStorage", TextCountValue_ToStorage);
@@ -246,6 +247,7 @@ void Storage::Sort_FirstItems() {
     std::vector<size_t> order = front;
     order.insert(order.end(), usable.begin(), usable.end());
     order.insert(order.end(), plain.begin(), plain.end());
+    if (auto* empty = EmptyLabel.get()) empty->SetActive(order.empty());
     // The grid lays out its shown buttons in sibling order, so the display order is the order.
     int sibling = 0;
     for (size_t p : order) {

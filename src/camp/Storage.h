@@ -30,7 +30,7 @@ public:
     bool LogSpam = false;
     CampManager_::TypeForCampManager TypeForManager = CampManager_::TypeForCampManager::Storage;
     platform::Ref<platform::GameObject> WindowStorage, WindowInformaion, WindowEquipPreview, WindowCount,
-        WindowOpenEquipmentPointPreview, GridContent;
+        WindowOpenEquipmentPointPreview, GridContent, EmptyLabel;
     platform::Ref<platform::Text> TextCountValue_Equip, ItemTotalCount_Equip, TextCountValue_ToStorage,
         ItemTotalCount_ToStorage, EatDrinkTextOfButton, OpenEquipmentPointDescription;
     platform::Ref<platform::Slider> SliderCountValue_Equip, SliderCountValue_ToStorage;

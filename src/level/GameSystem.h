@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "level/board/CellBoard.h"
 #include "platform/Component.h"
 #include "platform/Fields.h"
 #include "platform/Routine.h"
@@ -135,13 +136,10 @@ public:
     using BoostOnBacpack = std::function<void(int kind)>;
     static BoostOnBacpack Apply;
     static void Message(int kind);
-    // Set by the win, out-of-moves and loss panels while one of them is on screen, so that
-    // scripted play stops at a decided level. Cleared with the controller.
-    static void SetEndWindowOpen(bool open);
+    // A win, out-of-moves or loss window is on screen (one of the controller's windows, or a
+    // level panel that reported itself open), so play has reached a decision.
     static bool EndWindowOpen();
-    // Stands in for the video service's "a rewarded video is on screen" when set (tests); while
-    // a video is on screen the loss windows stay hidden.
-    static std::function<bool()> VideoShowing;
+    // The video service has a rewarded video on screen; the loss windows stay hidden meanwhile.
     static bool RewardedVideoOnScreen();
     static void Reset();
 
@@ -207,10 +205,9 @@ public:
     // ---- Gravity and refill ----
     void UpdateEntryBlock();
     void UpdateDropdown();
+    // The first board cell at or below row s of column x that is empty (through blank cells
+    // when the level lets pieces pass them), or -1.
     int findMovableDown(int x, int s) const;
-    bool isEmptyUpSide(int x, int s) const;
-    int checkMoveDownLeft(int x, int y) const;
-    int checkMoveDownRight(int x, int y) const;
     // Every board cell holds a piece (blank cells do not count).
     bool CheckFieldStable() const;
 
@@ -262,11 +259,6 @@ private:
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
     std::map<std::string, int> templateTypes_;  // piece type of each template, read once
 
-public:
-    // Match sounds requested so far (each play restarts the one source).
-    uint64_t soundPlays_ = 0;
-
-private:
 
     platform::Routine FillCheck();
     platform::Routine InputLoop();
@@ -276,8 +268,9 @@ private:
     void PlayMatchSound(int lastType, int times);
     platform::Vector2 PointerWorld() const;
     static platform::Vector2 ScreenToBoardWorld(platform::Vector2 screen);
-    bool SwapMakesLine(const std::vector<int>& cells, int a, int b) const;
-    void CellCodes(std::vector<int>& codes) const;
+    // The pieces as cell codes, for the board's own rules.
+    void SyncBoard() const;
+    mutable CellBoard board_;
     void ResolveSceneObjects();
     void MakeConditions(const LevelDefinition& level);
     std::shared_ptr<LevelDefinition> level_;
@@ -288,5 +281,4 @@ private:
         std::string path;
     };
     std::vector<ObjectPath> windowPaths_;
-    static bool endWindowOpen_;
 };

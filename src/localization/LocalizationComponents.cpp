@@ -7,9 +7,15 @@
 #include "localization/PrivacyLocalizedText.h"
 #include "localization/UpperCase.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/render/TextLayout.h"
 
 void RegisterLocalizationComponents() {
     using platform::ComponentRegistry;
+    // The tokens the text tables use for the game's icons.
+    platform::TextLayout::AddIconToken("crystal", "\xF0\x9F\x92\x8E");             // 💎
+    platform::TextLayout::AddIconToken("candle", "\xF0\x9F\x95\xAF\xEF\xB8\x8F");  // 🕯️
+    platform::TextLayout::AddIconToken("warn", "\xE2\x9A\xA0\xEF\xB8\x8F");        // ⚠️
+    platform::TextLayout::AddIconToken("hell", "\xF0\x9F\x94\xA5");                // 🔥
     ComponentRegistry::Register<LocalizedText>("LocalizedText");
     ComponentRegistry::Register<LocalizedImage>("LocalizedImage");
     ComponentRegistry::Register<LanguageButton>("LanguageButton");

@@ -1,6 +1,10 @@
 #include "platform/SceneManager.h"
 
+#include <map>
+
+#include "platform/BuildPaths.h"
 #include "platform/Engine.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 
@@ -16,11 +20,47 @@ Pending& P() {
 }
 }  // namespace
 
-const std::vector<std::string>& SceneManager::BuildScenes() {
-    static const std::vector<std::string> scenes = {"Start", "Comics", "Home",  "Bush", "Fruit",    "Airplane", "Forest",
-                                                    "River", "Event",  "Map",   "Mountain", "Bog", "Bay",      "Glade"};
+namespace {
+
+// The game's scenes by build index live in its data, not in the engine.
+constexpr const char* BuildScenesFile = "/config/scenes.json";
+constexpr size_t MaxBuildScenes = 256;
+
+std::vector<std::string> ReadBuildScenes(const std::string& path) {
+    std::vector<std::string> scenes;
+    std::string error;
+    auto doc = LoadJsonFile(path, &error);
+    if (!doc) {
+        Log::Error(error + "; no scene has a build index");
+        return scenes;
+    }
+    auto list = doc->is_object() ? doc->find("buildScenes") : doc->end();
+    if (!doc->is_object() || list == doc->end() || !list->is_array() || list->size() > MaxBuildScenes) {
+        Log::Error(path + ": buildScenes: expected a list of scene names; no scene has a build index");
+        return scenes;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        const auto& name = (*list)[i];
+        if (!name.is_string() || name.get<std::string>().empty()) {
+            Log::Error(path + ": buildScenes[" + std::to_string(i) + "]: expected a scene name");
+            return {};
+        }
+        scenes.push_back(name.get<std::string>());
+    }
     return scenes;
 }
+}  // namespace
+
+const std::vector<std::string>& SceneManager::BuildScenes() {
+    // Read once per assets folder: tests run engines over other folders.
+    static std::map<std::string, std::vector<std::string>> byFolder;
+    Engine* engine = Engine::TryGet();
+    std::string folder = engine ? engine->AssetsDir() : BuildAssetsDir();
+    auto it = byFolder.find(folder);
+    if (it == byFolder.end()) it = byFolder.emplace(folder, ReadBuildScenes(folder + BuildScenesFile)).first;
+    return it->second;
+}
+
 
 int SceneManager::BuildIndexOf(std::string_view name) {
     auto& s = BuildScenes();

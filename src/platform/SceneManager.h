@@ -30,8 +30,8 @@ private:
 
 class SceneManager {
 public:
-    // Build order: Start 0, Comics 1, Home 2, Bush 3, Fruit 4, Airplane 5, Forest 6, River 7,
-    // Event 8, Map 9, Mountain 10, Bog 11, Bay 12, Glade 13.
+    // The game's scenes by build index, from assets/config/scenes.json ("buildScenes": [...]),
+    // read once; empty (and one error) when the file is missing or malformed.
     static const std::vector<std::string>& BuildScenes();
     static int BuildIndexOf(std::string_view name);  // -1 for a scene outside the build
     static bool Exists(std::string_view name);        // a build scene or a test scene with data

@@ -11,8 +11,6 @@
 #include "platform/sdk/VideoStandIn.h"
 #include "services/ADS.h"
 #include "services/AdsButtons.h"
-#include "services/BuyButtons.h"
-#include "services/CostKeeper.h"
 #include "services/DisableAdsButtons.h"
 #include "services/HideIOSButton.h"
 #include "services/IconScript.h"
@@ -92,8 +90,6 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<OmbrixAdsScheduler>("OmbrixAdsScheduler");
     ComponentRegistry::Register<OmbrixAdsIcon>("OmbrixAdsIcon");
     ComponentRegistry::Register<OmbrixAds>("OmbrixAds");
-    ComponentRegistry::Register<BuyButtons>("BuyButtons");
-    ComponentRegistry::Register<CostKeeper>("CostKeeper");
     ComponentRegistry::Register<higlightBtns>("higlightBtns");
     ComponentRegistry::Register<ShopItems>("ShopItems");
     ComponentRegistry::Register<RatePanel>("RatePanel");

@@ -6,6 +6,8 @@
 #include "BoardTestSupport.h"
 #include "level/LevelComponents.h"
 #include "platform/Input.h"
+#include "platform/sdk/VideoAdvertisement.h"
+#include "platform/sdk/VideoStandIn.h"
 #include "platform/Time.h"
 #include "platform/world/Camera.h"
 
@@ -324,17 +326,24 @@ TEST(GameSystem, LossWindowsStayHiddenWhileAVideoPlays) {
     Board b({"ABAB", "BABA"});
     Windows w = AddWindows(b);
     b.AddOver(Over::MOVE)->over = true;
-    bool playing = true;
-    GameSystem::VideoShowing = [&] { return playing; };
+    // The fallback video service plays its stand-in card over the level.
+    platform::VideoAdvertisement::Reset();
+    platform::VideoAdvertisement::Initialize("level", true);
+    platform::VideoAdvertisement::SetReady(true);
+    auto play = [] { platform::VideoAdvertisement::Show("rewardedVideo", [](platform::ShowResult) {}); };
+    play();
+    ASSERT_TRUE(platform::VideoStandIn::Showing());
     b.sys->GameProcessTick();
     EXPECT_FALSE(w.death->activeSelf());
-    playing = false;
+    platform::VideoStandIn::Finish();
+    b.engine->Frame();
     b.sys->GameProcessTick();
     EXPECT_TRUE(w.death->activeSelf());
-    playing = true;
+    play();
     b.sys->GameProcessTick();
     EXPECT_FALSE(w.death->activeSelf());
-    GameSystem::VideoShowing = nullptr;
+    platform::VideoStandIn::Finish();
+    platform::VideoAdvertisement::Reset();
 }
 
 TEST(GameSystem, BoardWithoutConditionsIsNeverWonOrLost) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
+#include "level/LevelScriptCommands.h"
 #include "platform/Input.h"
 #include "platform/world/Camera.h"
 
@@ -142,6 +143,21 @@ TEST(BoardRules, AMovesLimitAndATurnsGoalOnOneObjectEachCountASwapOnce) {
     b.sys->Update3Match();
     EXPECT_EQ(moves->heard, (std::vector<std::string>{"move"}));
     EXPECT_EQ(turns->heard, (std::vector<std::string>{"move"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardRules, DumpBoardWritesTemplateNamesBlanksEmptyCellsAndMovingPieces) {
+    Board b({"AB C", "r..A"});
+    b.At(0, 0)->gameObject().SetName("Log(Clone)");
+    b.At(1, 0)->gameObject().SetName("Water(Clone)");
+    b.At(3, 0)->gameObject().SetName("Nut(Clone)");
+    b.At(0, 1)->gameObject().SetName("Rock(Clone)");
+    b.At(3, 1)->gameObject().SetName("Log(Clone)");
+    b.At(1, 0)->_isAnimation = true;
+    EXPECT_EQ(LevelScriptCommands::DumpBoard(*b.sys), "Log Water* . Nut\nRock _ _ Log\n");
 }
 
 }  // namespace

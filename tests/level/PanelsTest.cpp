@@ -557,6 +557,8 @@ TEST_F(PanelsTest, BoughtStaminaStopsAtItsMaximum) {
 
 TEST_F(PanelsTest, TheRestartButtonFollowsThePriceHealthAndComa) {
     EnterLocation::Cost = 10;
+    const auto language = Localizator::activeLanguage;
+    Localizator::activeLanguage = Localizator::Language::German;
     paneltest::Build({{"name", "Restart"},
                       {"components", {{{"type", "Restart"}, {"TextRestart", "Price"}, {"BtnRestart", "Button"}}}},
                       {"children", {{{"name", "Price"}, {"components", {{{"type", "RichText"}}}}}, Button("Button")}}});
@@ -572,7 +574,8 @@ TEST_F(PanelsTest, TheRestartButtonFollowsThePriceHealthAndComa) {
         Frames(1);
         EXPECT_EQ(Interactable(button), c.on) << c.stamina << " stamina, " << c.health << " health";
     }
-    EXPECT_EQ(TextOf(Path("Restart/Price")), "10 energy");
+    EXPECT_EQ(TextOf(Path("Restart/Price")), "10 Ausdauer");  // the price in the player's language
+    Localizator::activeLanguage = language;
     ComaState::IsComa = true;
     restart->RestartBtn();
     EXPECT_FALSE(Interactable(button));

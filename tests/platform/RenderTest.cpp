@@ -93,9 +93,17 @@ json CanvasNode(const std::string& name, int order, json children, bool override
             {"children", std::move(children)}};
 }
 
+// The engine knows no icon of its own; these tests register the ones they draw.
+void RegisterTestIcons() {
+    TextLayout::AddIconToken("crystal", "\xF0\x9F\x92\x8E");
+    TextLayout::AddIconToken("warn", "\xE2\x9A\xA0\xEF\xB8\x8F");
+    TextLayout::AddIconToken("hell", "\xF0\x9F\x94\xA5");
+}
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterTestIcons();
         SceneLoader::BuildObject({{"name", "Main Camera"},
                                   {"tag", "MainCamera"},
                                   {"pos", {0, 0, -10}},
@@ -536,6 +544,7 @@ TEST(TextTest, SceneDataSetsTextFieldsAndRefusesBadAlignmentWithOneLine) {
 }
 
 TEST(TextTest, VisibleTextStripsMarkupAndRichTextAlsoItsIconTokens) {
+    RegisterTestIcons();
     struct Case {
         const char* in;
         const char* plain;  // Text

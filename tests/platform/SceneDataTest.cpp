@@ -10,6 +10,7 @@
 #include "app/GameRegistry.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneManager.h"
 
 using namespace platform;
 
@@ -163,6 +164,26 @@ TEST_F(SceneDataTest, TemplatesFanningOutWithoutBoundAreRefused) {
     LogCapture log;
     EXPECT_EQ(SceneLoader::Instantiate("T0"), nullptr);
     EXPECT_TRUE(log.Contains("expands to more than"));
+}
+
+TEST_F(SceneDataTest, BuildScenesComeFromTheGamesConfigAndAMalformedListGivesNone) {
+    // This fixture's folder has no config: no build index, one error, nothing else breaks.
+    LogCapture log;
+    EXPECT_TRUE(SceneManager::BuildScenes().empty());
+    EXPECT_EQ(SceneManager::BuildIndexOf("Start"), -1);
+    EXPECT_TRUE(log.Contains("config/scenes.json"));
+}
+
+TEST(BuildScenes, AnEntryThatIsNotANameLeavesTheListEmpty) {
+    fs::path assets = fs::temp_directory_path() / "scene-config-assets";
+    fs::create_directories(assets / "config");
+    std::ofstream(assets / "config/scenes.json") << R"({"buildScenes":["A",7]})";
+    EngineOptions options;
+    options.assetsDir = assets.string();
+    Engine engine{options};
+    LogCapture log;
+    EXPECT_TRUE(SceneManager::BuildScenes().empty());
+    EXPECT_TRUE(log.Contains("buildScenes[1]: expected a scene name"));
 }
 
 TEST_F(SceneDataTest, LongOrStrangeSceneNamesAreAbsentNotAnAbort) {

@@ -197,15 +197,23 @@ TEST_F(TutorialFrame, PauseWritesStepAndScreenResumeWritesNothingAndNothingIsWri
 TEST_F(TutorialFrame, AStepLoadsItsSceneOnlyWhenItNamesOneThatExists) {
     struct Case {
         json each;
+        json extra;
         bool loads;
     };
-    for (Case c : {Case{{{"screen", "TestSecond"}}, true}, Case{{{"screen", "NoSuchPlace"}}, false},
-                   Case{{{"screen", "TestSecond"}, {"keepScene", true}}, false}}) {
+    for (Case c : {Case{{{"screen", "TestSecond"}}, json::object(), true},
+                   Case{{{"screen", "NoSuchPlace"}}, json::object(), false},
+                   Case{{{"screen", "TestSecond"}, {"keepScene", true}}, json::object(), false},
+                   Case{{{"screen", "TestSecond"}}, {{"KeepsScene", true}}, false}}) {
         Fresh();
-        BuildScreen("TutorialConstructor", Steps(3, c.each));
+        BuildScreen("TutorialConstructor", Steps(3, c.each), c.extra);
         Frames(2);
-        EXPECT_EQ(platform::SceneManager::ActiveSceneName() == "TestSecond", c.loads) << c.each;
+        EXPECT_EQ(platform::SceneManager::ActiveSceneName() == "TestSecond", c.loads) << c.each << c.extra;
         EXPECT_EQ(TutorialConstructor::Screen, c.each["screen"].get<std::string>());
+        // A step of another screen shows nothing here and locks nothing.
+        if (!c.loads) {
+            EXPECT_FALSE(Tutorial<TutorialConstructor>()->_InstantiatedPanel) << c.each << c.extra;
+            EXPECT_TRUE(ButtonAt("Canvas/Other")->interactable());
+        }
     }
 }
 

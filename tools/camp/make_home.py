@@ -165,7 +165,7 @@ def slider(name, anchor="bottom", pos=(0, 0), size=(200, 18), active=False, colo
 def modal(name, size, active=False):
     """A full-screen dim with a card in the middle; returns (root, card)."""
     root = N(name, {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]},
-             [{"type": "Canvas", "sortingOrder": 300}, {"type": "GraphicRaycaster"}, img(None, DIM, ray=True),
+             [{"type": "Canvas", "sortingOrder": 300, "overrideSorting": True}, {"type": "GraphicRaycaster"}, img(None, DIM, ray=True),
               {"type": "SearchWindow"}], active=active)
     card = root.add(N("Card", rect("center", (0, 0), size), [img("shape:rounded@44", CARD, ray=True)]))
     return root, card
@@ -232,35 +232,35 @@ root(N("BleedOrPoisonPanel", template="Survivor/BleedOrPoisonPanel"))
 # The beach.
 canvas.add(N("Sky", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]}, [img("shape:gradient", "#7cc6e0ff")]))
 canvas.add(N("Sun", rect("topright", (-120, -250), (120, 120)), [img("shape:circle", "#ffe08aff")]))
-canvas.add(N("Sea", rect("bottomstretch", (0, 780), (0, 160), (0.5, 0)), [img("shape:gradient", "#2f9fc4ff")]))
-canvas.add(N("Foam", rect("bottomstretch", (0, 770), (0, 22), (0.5, 0)), [img("shape:rounded@11", "#e9f7ffcc")]))
-canvas.add(N("Sand", rect("bottomstretch", (0, 0), (0, 780), (0.5, 0)), [img("shape:gradient", "#ecd097ff")]))
-canvas.add(icon("PalmLeft", "emoji:🌴", "bottomleft", (96, 930), (230, 230)))
-canvas.add(icon("PalmRight", "emoji:🌴", "bottomright", (-70, 870), (170, 170)))
-canvas.add(icon("Rock", "emoji:🪨", "bottomleft", (60, 420), (90, 90)))
-canvas.add(icon("Shell", "emoji:🐚", "bottomright", (-90, 390), (60, 60)))
-canvas.add(icon("Crab", "emoji:🦀", "bottomright", (-200, 830), (56, 56)))
+canvas.add(N("Sea", rect("bottomstretch", (0, 800), (0, 170), (0.5, 0)), [img("shape:gradient", "#2f9fc4ff")]))
+canvas.add(N("Foam", rect("bottomstretch", (0, 790), (0, 22), (0.5, 0)), [img("shape:rounded@11", "#e9f7ffcc")]))
+canvas.add(N("Sand", rect("bottomstretch", (0, 0), (0, 800), (0.5, 0)), [img("shape:gradient", "#ecd097ff")]))
+canvas.add(icon("PalmLeft", "emoji:🌴", "bottomleft", (90, 900), (220, 220)))
+canvas.add(icon("PalmRight", "emoji:🌴", "bottomright", (-64, 880), (170, 170)))
+canvas.add(icon("Rock", "emoji:🪨", "bottomleft", (52, 540), (70, 70)))
+canvas.add(icon("Shell", "emoji:🐚", "bottomright", (-44, 520), (50, 50)))
+canvas.add(icon("Crab", "emoji:🦀", "bottomright", (-190, 770), (50, 50)))
 
 # What stands in the camp; the buildings appear once built.
-fence = canvas.add(N("Fence", rect("bottom", (0, 760), (660, 120)), [img(None, "#00000000", ray=True)], active=False))
+fence = canvas.add(N("Fence", rect("bottom", (0, 770), (660, 120)), [img(None, "#00000000", ray=True)], active=False))
 for i in range(11):
     fence.add(N("Stake%d" % i, rect("bottom", (-300 + 60 * i, 0), (26, 110 - (i % 2) * 14), (0.5, 0)),
                 [img("shape:rounded@12", "#9a6a3cff")]))
 fence.add(N("Rail", rect("bottom", (0, 60), (650, 14), (0.5, 0)), [img("shape:rounded@7", "#7b5030ff")]))
-lean = canvas.add(N("LeanTo", rect("bottom", (190, 560), (260, 230)), [img(None, "#00000000", ray=True)], active=False))
+lean = canvas.add(N("LeanTo", rect("bottom", (205, 660), (230, 210)), [img(None, "#00000000", ray=True)], active=False))
 lean.add(icon("Hut", "emoji:🛖", "stretch", (0, 0), (0, 0)))
-bench = canvas.add(N("Workbench", rect("bottom", (-200, 560), (200, 190)), [img(None, "#00000000", ray=True)]))
-bench.add(icon("Table", "emoji:🪚", "center", (0, 10), (150, 150)))
+bench = canvas.add(N("Workbench", rect("bottom", (-215, 640), (190, 180)), [img(None, "#00000000", ray=True)]))
+bench.add(icon("Table", "emoji:🪚", "center", (0, 16), (130, 130)))
 bench.add(N("Plate", rect("bottom", (0, -6), (190, 44), (0.5, 0)), [img("shape:rounded@22", "#3b2a17aa")]))
 bench.add(label("Name", "Camp.Build.Stone", "", "bottom", (0, 16), (180, 36), 24, "#fff3dcff", True))
-spot = canvas.add(N("FireSpot", rect("bottom", (0, 430), (170, 70)), [img("shape:ring@6", "#7b503088")]))
-fire = canvas.add(N("Bonfire", rect("bottom", (0, 470), (190, 190)), [img(None, "#00000000", ray=True)], active=False))
-fire.add(icon("Logs", "emoji:🪵", "bottom", (0, 6), (120, 80)))
-fire.add(icon("Flame", "emoji:🔥", "center", (0, 24), (140, 140)))
-canvas.add(icon("Survivor", "emoji:🧍", "bottom", (-40, 350), (110, 130)))
-front = canvas.add(N("FenceFront", rect("bottom", (0, 300), (700, 70)), [], active=False))
+spot = canvas.add(N("FireSpot", rect("bottom", (40, 520), (150, 56)), [img("shape:ring@6", "#7b503088")]))
+fire = canvas.add(N("Bonfire", rect("bottom", (40, 580), (170, 170)), [img(None, "#00000000", ray=True)], active=False))
+fire.add(icon("Logs", "emoji:🪵", "bottom", (0, 10), (100, 64)))
+fire.add(icon("Flame", "emoji:🔥", "center", (0, 24), (120, 120)))
+canvas.add(icon("Survivor", "emoji:🧍", "bottom", (-70, 570), (90, 120)))
+front = canvas.add(N("FenceFront", rect("bottom", (0, 505), (700, 50)), [], active=False))
 for i in range(12):
-    front.add(N("Stake%d" % i, rect("bottom", (-330 + 60 * i, 0), (22, 64), (0.5, 0)), [img("shape:rounded@11", "#b07c4aff")]))
+    front.add(N("Stake%d" % i, rect("bottom", (-330 + 60 * i, 0), (20, 46), (0.5, 0)), [img("shape:rounded@10", "#b07c4aff")]))
 
 # Status bars, warnings and the map button.
 canvas.add(N("StatusBars", template="Survivor/StatusBars", overrides={
@@ -275,23 +275,26 @@ close_all = canvas.add(N("CloseAll", {"anchor": "stretch", "pos": [0, 0], "size"
                          [img(None, DIM, ray=True), button(call(hub, "CampManager", "ButtonCloseAll"))], active=False))
 
 # ---- the build sheet ----
-build_win = canvas.add(N("BuildWindow", rect("bottomstretch", (0, 150), (-24, 380), (0.5, 0)), [{"type": "SearchWindow"}]))
+build_win = canvas.add(N("BuildWindow", rect("bottomstretch", (0, 150), (-24, 330), (0.5, 0)), [{"type": "SearchWindow"}]))
 build_panel = build_win.add(N("Panel", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]},
                               [img("shape:rounded@36", "#fff3dcf2", ray=True)]))
-build_panel.add(label("Title", "Camp.Storage.Build.2", "", "top", (0, -30), (400, 44), 34, INK, True))
+build_panel.add(label("Title", "Camp.Storage.Build.2", "", "top", (0, -26), (400, 40), 30, INK, True))
 build_cards, boost_btns, rows, timers = [], [], [], []
 build_icons = ["🔥", "🛖", "🪵"]
 build_names = ["Camp.Build.Bonfire", "Camp.Build.Canopy", "Camp.Build.Abatis"]
 for i in range(3):
     x = (-220, 0, 220)[i]
-    card = build_panel.add(N("Build%d" % i, rect("bottom", (x, 22), (206, 286), (0.5, 0)),
+    card = build_panel.add(N("Build%d" % i, rect("bottom", (x, 14), (206, 262), (0.5, 0)),
                              [img("shape:rounded@28", "#f7e2b8ff", ray=True),
-                              button(call(build_logic, "Building", "ButtonOpenBuildPreview", i))]))
-    card.add(icon("Icon", "emoji:" + build_icons[i], "top", (0, -58), (96, 96)))
-    card.add(label("Name", build_names[i], "", "top", (0, -124), (196, 36), 26, INK, True))
-    rows.append(cost_row(card, "Cost", 3, "bottom", (0, 92), 64, 44, 20))
-    card.add(slider("Progress", "bottom", (0, 70), (170, 18)))
-    timers.append(card.add(label("Timer", None, "", "bottom", (0, 36), (190, 34), 26, "#2c6e2cff", True)))
+                              button(call(build_logic, "Building", "ButtonOpenBuildPreview", i)),
+                              {"type": "ContextWindowInstantiate", "CraftItem": 6 + i, "Parent": "Canvas/BuildWindow",
+                               "WindowPrefabInformation": "Camp/InfoWindow", "WindowPrefabDeficit": "Camp/DeficitWindow",
+                               "ResourceDeficitPrefab": "Camp/DeficitCell"}]))
+    card.add(icon("Icon", "emoji:" + build_icons[i], "top", (0, -48), (80, 80)))
+    card.add(label("Name", build_names[i], "", "top", (0, -104), (196, 34), 26, INK, True))
+    rows.append(cost_row(card, "Cost", 3, "bottom", (0, 86), 64, 40, 20))
+    card.add(slider("Progress", "bottom", (0, 62), (170, 16)))
+    timers.append(card.add(label("Timer", None, "", "bottom", (0, 36), (190, 30), 24, "#2c6e2cff", True)))
     boost = card.add(pill_button("SpeedUp", "Camp.Storage.Acelerate.1", ORANGE,
                                  [call(build_logic, "Building", "ButtonOpenBoostPreview", i)], "bottom", (0, 8), (180, 56),
                                  24, active=False))
@@ -338,7 +341,7 @@ def object_window(obj, title_key, title_emoji, mod_type, recipes):
     name = {0: "Bonfire", 1: "Stone", 4: "Abatis"}[obj]
     win = canvas.add(N(name + "Window", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]}, [{"type": "SearchWindow"}],
                        active=False))
-    card = win.add(N("Card", rect("center", (0, -40), (680, 960)), [img("shape:rounded@44", CARD, ray=True)]))
+    card = win.add(N("Card", rect("center", (0, -15), (680, 900)), [img("shape:rounded@44", CARD, ray=True)]))
     card.add(icon("Icon", "emoji:" + title_emoji, "top", (-230, -62), (84, 84)))
     card.add(label("Title", title_key, "", "top", (20, -62), (420, 60), 42, INK, True))
     card.add(close_button(hub))
@@ -362,18 +365,19 @@ def object_window(obj, title_key, title_emoji, mod_type, recipes):
                          [img("shape:rounded@24", "#f7e2b8ff", ray=True), button(call(craft_logic, "Crafting", "ButtonOpenCraftPreview", ctype))]))
         pic = rb.add(N("Icon", rect("center", (0, 8), (86, 86)), [img(None, "#ffffffff", aspect=True)]))
         contents.append({"type": ctype, "image": R(pic)})
-    craft.add(label("Points", "Camp.Storage.Stack", "", "top", (0, -230), (600, 40), 28, INK, True))
+    craft.add(label("Points", "Camp.Home.CraftPoints", "", "top", (0, -240), (600, 40), 28, INK, True))
     points, locks, ptimers = [], [], []
     for p in range(3):
         x = (-200, 0, 200)[p]
-        slot = craft.add(N("Point%d" % p, rect("top", (x, -360), (170, 190)), [img("shape:rounded@28", "#00000018")]))
-        prog = slot.add(N("Job", rect("stretch", (0, 0), (0, 0)), [img(None, "#ffffffff", ray=True, aspect=True),
+        slot = craft.add(N("Point%d" % p, rect("top", (x, -390), (170, 190)), [img("shape:rounded@28", "#00000018")]))
+        slot.add(icon("Idle", "emoji:⚒️", "center", (0, 0), (70, 70), color="#ffffff55"))
+        prog = slot.add(N("Job", rect("stretch", (0, 0), (-30, -40)), [img(None, "#ffffffff", ray=True, aspect=True),
                                                                   button(call(craft_logic, "Crafting", "ButtonOpenBoostPreview", p))]))
-        prog.add(slider("Progress", "bottom", (0, 16), (140, 16), active=True))
-        ptimers.append(slot.add(label("Timer", None, "", "top", (0, -4), (170, 34), 26, "#2c6e2cff", True)))
+        prog.add(slider("Progress", "bottom", (0, -6), (150, 14), active=True))
+        ptimers.append(slot.add(label("Timer", None, "", "top", (0, 22), (170, 34), 26, "#2c6e2cff", True)))
         lock = slot.add(N("Lock", rect("stretch", (0, 0), (0, 0)), [img("shape:rounded@28", "#3b2a17cc")], active=p > 0))
         lock.add(icon("Icon", "emoji:🔒", "center", (0, 20), (64, 64)))
-        lock.add(label("Text", "Camp.Home.PointLocked", "", "bottom", (0, 12), (160, 56), 20, "#fff3dcff", True))
+        lock.add(label("Text", "Camp.Home.PointLocked", "", "bottom", (0, 36), (156, 56), 20, "#fff3dcff", True))
         points.append(prog)
         locks.append(lock)
 
@@ -453,9 +457,9 @@ abatis_win = object_window(4, "Camp.Build.Abatis", "🪵", 3, [(4, "🔱"), (5, 
 # ---- the storage ----
 st_win = canvas.add(N("StorageWindow", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]}, [{"type": "SearchWindow"}],
                       active=False))
-st_card = st_win.add(N("Card", rect("center", (0, -40), (680, 1000)), [img("shape:rounded@44", CARD, ray=True)]))
+st_card = st_win.add(N("Card", rect("center", (0, -15), (680, 940)), [img("shape:rounded@44", CARD, ray=True)]))
 st_card.add(icon("Icon", "emoji:🛖", "top", (-230, -62), (84, 84)))
-st_card.add(label("Title", "Camp.Storage", "", "top", (20, -62), (420, 60), 42, INK, True))
+st_card.add(label("Title", "Camp.Storage", "", "top", (-60, -62), (280, 60), 42, INK, True))
 st_card.add(close_button(hub))
 storage_logic = logic.add(N("Storage"))
 st_mod_logic = logic.add(N("StorageUpgrade"))
@@ -467,10 +471,10 @@ tab_r = st_card.add(N("TabUpgrade", rect("top", (150, -150), (290, 74)), [img("s
 tab_r.add(label("Text", "Camp.Storage.Improve", "", "stretch", (0, 0), (0, 0), 30, INK, True))
 left_right.append({"Type": 2, "LeftButton": R(tab_l), "RightButton": R(tab_r)})
 st_panel = st_card.add(N("Grid", rect("stretch", (0, -100), (-40, -220)), [], active=False))
-st_panel.add(label("Empty", "Camp.Home.Empty", "", "top", (0, -240), (560, 100), 28, "#6b5235ff"))
-grid = st_panel.add(N("Content", rect("top", (0, -10), (612, 560), (0.5, 1)),
+st_empty = st_panel.add(label("Empty", "Camp.Home.Empty", "", "top", (0, -240), (560, 100), 28, "#6b5235ff"))
+grid = st_panel.add(N("Content", rect("top", (0, -4), (618, 520), (0.5, 1)),
                       [img("shape:rounded@24", "#f7e2b860"),
-                       {"type": "GridLayoutGroup", "cellSize": [96, 108], "spacing": [6, 8], "constraint": "FixedColumnCount",
+                       {"type": "GridLayoutGroup", "cellSize": [96, 96], "spacing": [6, 6], "constraint": "FixedColumnCount",
                         "constraintCount": 6, "padding": {"left": 6, "right": 6, "top": 8, "bottom": 8}}]))
 kinds = ["Water", "Nuts", "Fruits", 3, 4, "FruitDrink", "Antidot", "Bondage", "RawFish", "RawMeat", "Branches", "Wood",
          "Resin", "PieceOfMetal", "ScrapOfCloth", "Rope", "Clay", "Meat", "Fish", "Skin", "HealLeaf", "HealGrass", "Axe",
@@ -483,15 +487,15 @@ icons = json.load(open("assets/camp/icons.json"))["icons"]
 for k in kinds:
     code = k if isinstance(k, int) else 1000 + KIND_INDEX.index(k)
     kind_name = {3: "Lance", 4: "Torch"}.get(k, k)
-    b = grid.add(N("ButtonContent (%d)" % code, rect("topleft", (0, 0), (96, 108)),
+    b = grid.add(N("ButtonContent (%d)" % code, rect("topleft", (0, 0), (96, 96)),
                    [img("shape:rounded@20", "#fffaf0ff", ray=True), button(call(storage_logic, "Storage", "ButtonOpenEquipPreview", code))]))
-    b.add(icon("Icon", icons[kind_name], "center", (0, 10), (68, 68)))
-    b.add(label("Count", None, "0", "bottom", (0, 2), (90, 30), 24, INK, True))
-st_panel.add(label("EquipTitle", "Camp.Home.Equipment", "", "bottom", (0, 200), (500, 40), 30, INK, True))
+    b.add(icon("Icon", icons[kind_name], "center", (0, 10), (60, 60)))
+    b.add(label("Count", None, "0", "bottom", (0, 12), (90, 26), 22, INK, True))
+st_panel.add(label("EquipTitle", "Camp.Home.Equipment", "", "bottom", (0, 172), (500, 40), 30, INK, True))
 slots, slot_locks = [], []
 for n in range(3):
     x = (-200, 0, 200)[n]
-    frame = st_panel.add(N("Slot%d" % n, rect("bottom", (x, 90), (150, 150)), [img("shape:rounded@28", "#00000022", ray=True)]))
+    frame = st_panel.add(N("Slot%d" % n, rect("bottom", (x, 82), (130, 130)), [img("shape:rounded@28", "#00000022", ray=True)]))
     item = frame.add(N("Item", rect("stretch", (0, 0), (-24, -24)), [img(None, "#ffffffff", ray=True, aspect=True),
                                                                     button(call(storage_logic, "Storage", "ButtonOpenInformaion", n))], active=False))
     lock = frame.add(N("Lock", rect("stretch", (0, 0), (0, 0)), [img("shape:rounded@28", "#3b2a17cc", ray=True),
@@ -604,7 +608,7 @@ storage_logic.comps.append({
     "EquipPreviewBigImage": R(big), "ToStorageBigImage": R(sbig), "OpenEquipmentPointButton": [R(l) for l in slot_locks],
     "EquipmentButtons": [R(s) for s in slots], "EquipButton": R(equip), "ToStorageButton": R(to_storage), "EatButton": R(eat),
     "EatDrinkTextOfButton": R(eat.find("Text")), "ItemNames": [R(ipc.find("Name")), R(sic.find("Name"))],
-    "ItemDescriptions": [R(ipc.find("Description")), R(sic.find("Description"))],
+    "ItemDescriptions": [R(ipc.find("Description")), R(sic.find("Description"))], "EmptyLabel": R(st_empty),
     "OpenEquipmentPointDescription": R(so_desc), "buttonOpenEquipmentPoint": R(so_btn)})
 
 # ---- the bottom bar ----
@@ -617,7 +621,7 @@ bar_buttons = []
 for i, (name, emoji, k, method) in enumerate(bar_items):
     x = -288 + 144 * i
     b = bar.add(N(name, rect("center", (x, 4), (132, 132)), [img(None, "#00000000", ray=True)]))
-    glow = b.add(N("Glow", rect("stretch", (0, 0), (-6, -6)), [img("shape:ring@3", "#ffd36bff")]))
+    glow = b.add(N("Glow", rect("stretch", (0, 0), (-6, -6)), [img("shape:rounded@30" if i == 3 else "shape:ring@3", "#e98b2aff")]))
     b.add(icon("Icon", "emoji:" + emoji, "center", (0, 16), (70, 70)))
     b.add(label("Text", k, "", "bottom", (0, 8), (130, 32), 20, "#fff3dcff", True))
     b.comps.append(button(call(hub, "CampManager", method), call(bar, "InteractiveButtonsControl", "SetSprite", i)))
@@ -634,7 +638,7 @@ hub.comps.append({
     "Storage_WindowStorageModification": R(st_win), "Build_WindowStorageModification": R(build_win),
     "CampButtonBonfire": R(fire), "CampButtonStorage": R(lean), "CampButtonAbatis": R(fence),
     "CampButtonOverlayAbatis": R(front), "CampButtons": [R(b) for b in bar_buttons], "CloseAllButton": R(close_all),
-    "ActiveButtonSprite": "shape:rounded@30", "PassiveButtonSprite": "shape:rounded@12", "LeftRigthButtons": left_right})
+    "ActiveButtonSprite": "shape:rounded@30", "PassiveButtonSprite": "shape:ring@4", "LeftRigthButtons": left_right})
 fire.comps.append(button(call(hub, "CampManager", "ButtonBonfireOpen"), call(bar, "InteractiveButtonsControl", "SetSprite", 1)))
 lean.comps.append(button(call(hub, "CampManager", "ButtonStorageOpen"), call(bar, "InteractiveButtonsControl", "SetSprite", 0)))
 bench.comps.append(button(call(hub, "CampManager", "ButtonStoneOpen"), call(bar, "InteractiveButtonsControl", "SetSprite", 2)))

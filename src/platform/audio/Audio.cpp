@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "platform/Engine.h"
@@ -35,6 +36,7 @@ struct AudioState {
     std::map<uint64_t, Voice> voices;
     uint64_t nextVoice = 1;
     std::vector<PlayedClip> played;
+    std::future<std::map<std::string, std::shared_ptr<const AudioClip>>> prewarm;
 };
 
 AudioState& S() {
@@ -111,9 +113,23 @@ void Audio::Shutdown() {
 
 bool Audio::DeviceOpen() { return S().device; }
 
+void Audio::Prewarm() {
+    AudioState& s = S();
+    if (s.prewarm.valid() || !s.clips.empty()) return;
+    s.prewarm = std::async(std::launch::async, [] {
+        std::map<std::string, std::shared_ptr<const AudioClip>> made;
+        for (const std::string& name : AudioSynth::Names()) made[name] = AudioSynth::Make(name);
+        return made;
+    });
+}
+
 std::shared_ptr<const AudioClip> Audio::Clip(const std::string& name) {
     AudioState& s = S();
     if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
+    if (s.prewarm.valid()) {
+        for (auto& [made, clip] : s.prewarm.get()) s.clips.emplace(made, clip);
+        if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
+    }
     auto clip = AudioSynth::Make(name);
     if (!clip) {
         Log::Error("Audio: no clip named \"" + name + "\"");

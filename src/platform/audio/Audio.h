@@ -27,6 +27,9 @@ public:
     // Opens the audio device when `device` is true (the desktop game); false or a failure keeps
     // the silent bookkeeping mode. Returns whether a device is open.
     static bool Init(bool device);
+    // Starts making every clip on a worker thread, so that the first scene's music is ready
+    // by its first frame instead of being made on it (the window's start-up runs meanwhile).
+    static void Prewarm();
     // Stops every voice and closes the device.
     static void Shutdown();
     static bool DeviceOpen();

@@ -46,14 +46,20 @@ void Sweep(Buffer& b, double start, double length, double f0, double f1, double 
     double phase = 0;
     for (size_t i = 0; i < n && s0 + i < b.size(); ++i) {
         double t = i / Rate;
-        double f = f0 * std::pow(f1 / f0, t / length);
+        double f = f0 == f1 ? f0 : f0 * std::pow(f1 / f0, t / length);
         phase += 2 * Pi * f / Rate;
         b[s0 + i] += gain * wave(phase) * Pluck(t, attack, decay);
     }
 }
 
 double Sine(double p) { return std::sin(p); }
-double Triangle(double p) { return 2.0 / Pi * std::asin(std::sin(p)); }
+// The same wave as 2/pi * asin(sin(p)), without two transcendental calls per sample: the
+// music beds are made at start and this is their inner loop.
+double Triangle(double p) {
+    double u = p / (2 * Pi) + 0.25;
+    u -= std::floor(u);
+    return 1.0 - 4.0 * std::fabs(u - 0.5);
+}
 double SoftSquare(double p) { return std::tanh(3.0 * std::sin(p)); }
 double Saw(double p) {
     double x = std::fmod(p / (2 * Pi), 1.0);
@@ -93,11 +99,13 @@ void NoiseBand(Buffer& b, double start, double length, double c0, double c1, dou
 // A soft chord pad that swells in and out inside its own span, so a loop has no seam.
 void Pad(Buffer& b, double start, double length, const std::vector<int>& notes, double gain) {
     size_t s0 = Samples(start), n = Samples(length);
+    std::vector<double> freqs;
+    for (int note : notes) freqs.push_back(Note(note));
     for (size_t i = 0; i < n && s0 + i < b.size(); ++i) {
         double t = i / Rate;
         double env = std::sin(Pi * t / length);
         double v = 0;
-        for (int note : notes) v += Triangle(2 * Pi * Note(note) * t) + 0.3 * Sine(4 * Pi * Note(note) * t);
+        for (double f : freqs) v += Triangle(2 * Pi * f * t) + 0.3 * Sine(4 * Pi * f * t);
         b[s0 + i] += gain * env * env * v / notes.size();
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/render/TextLayout.h"
 
+#include <map>
+
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -46,16 +48,11 @@ struct Cell {
     uint32_t visBegin = 0, visEnd = 0;
 };
 
-struct Icon {
-    const char* token;
-    const char* emoji;
-};
-constexpr Icon Icons[] = {
-    {"crystal", "\xF0\x9F\x92\x8E"},              // 💎
-    {"candle", "\xF0\x9F\x95\xAF\xEF\xB8\x8F"},   // 🕯️
-    {"warn", "\xE2\x9A\xA0\xEF\xB8\x8F"},         // ⚠️
-    {"hell", "\xF0\x9F\x94\xA5"},                 // 🔥
-};
+// The game's icon tokens, token (without the bar) -> emoji; a map keeps each emoji's address.
+std::map<std::string, std::string, std::less<>>& IconTokens() {
+    static std::map<std::string, std::string, std::less<>> tokens;
+    return tokens;
+}
 
 struct NamedColor {
     const char* name;
@@ -583,9 +580,19 @@ std::string TextLayout::Visible(std::string_view text, bool richText, bool iconT
 }
 
 const char* TextLayout::IconEmoji(std::string_view token) {
-    for (auto& icon : Icons)
-        if (token == icon.token) return icon.emoji;
-    return nullptr;
+    auto& tokens = IconTokens();
+    auto it = tokens.find(token);
+    return it == tokens.end() ? nullptr : it->second.c_str();
+}
+
+void TextLayout::AddIconToken(std::string token, std::string emoji) {
+    IconTokens()[std::move(token)] = std::move(emoji);
+    ClearCache();  // a text laid out before may hold the token as letters
+}
+
+void TextLayout::ClearIconTokens() {
+    IconTokens().clear();
+    ClearCache();
 }
 
 void TextLayout::ClearCache() {

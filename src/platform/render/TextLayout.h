@@ -21,7 +21,7 @@ struct TextRequest {
     int fontSize = 32;
     bool bold = false;
     bool richText = true;    // <b>, <i>, <color=..>, <size=..>
-    bool iconTokens = false; // "|crystal" and friends become emoji
+    bool iconTokens = false; // registered tokens ("|name") become emoji
     bool wrap = true;
     float width = 0;         // <= 0: never wrap
     float height = 0;        // only best fit reads it
@@ -75,8 +75,12 @@ public:
     static std::shared_ptr<const LaidOutText> Lay(const TextRequest& request);
     // The text without markup (and without icon tokens when they are drawn as icons).
     static std::string Visible(std::string_view text, bool richText, bool iconTokens);
-    // The emoji an icon token draws ("crystal" -> 💎), or nullptr for an unknown token.
+    // The emoji an icon token draws, or nullptr for a token nobody registered.
     static const char* IconEmoji(std::string_view token);
+    // Icon tokens belong to the game, which registers each at start: token is the name after the
+    // bar ("crystal" for "|crystal"), made of the letters a-z.
+    static void AddIconToken(std::string token, std::string emoji);
+    static void ClearIconTokens();
     static void ClearCache();
 };
 

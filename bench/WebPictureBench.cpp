@@ -1,0 +1,70 @@
+// The frame thread while the largest accepted promotion picture decodes: the slowest frame of the
+// decode's span, next to a frame with nothing decoding.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/sdk/WebPicture.h"
+
+namespace {
+
+using namespace platform;
+
+// A square with some noise: as slow to decode as a picture under the download cap gets.
+std::string LargestPicture() {
+    int side = WebPicture::MaxSide;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    std::mt19937 rng(3);
+    auto* pixels = static_cast<uint32_t*>(surface->pixels);
+    for (int i = 0; i < side * side; ++i) pixels[i] = (rng() & 0x0f0f0fu) | (uint32_t(i % side) << 4) | 0xff000000u;
+    std::string path = (std::filesystem::temp_directory_path() / "bench-picture.png").string();
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    if (bytes.str().size() > WebPicture::MaxBytes) return {};
+    return bytes.str();
+}
+
+void BM_SlowestFrameWhileTheLargestPictureDecodes(benchmark::State& state) {
+    Engine engine{EngineOptions{}};
+    std::string bytes = LargestPicture();
+    if (bytes.empty()) return state.SkipWithError("the picture is over the download cap");
+    int n = 0;
+    for (auto _ : state) {
+        auto pending = WebPicture::Decode(bytes, "bench-" + std::to_string(n++));
+        double slowest = 0;
+        while (!pending->IsDone()) {
+            auto start = std::chrono::steady_clock::now();
+            engine.Frame();
+            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        // The frame that takes the result builds only the sprite record.
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(pending->Result());
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(slowest);
+    }
+}
+
+// The reference: what one frame would pay if it decoded the same picture itself.
+void BM_DecodingTheLargestPictureOnTheFrame(benchmark::State& state) {
+    Engine engine{EngineOptions{}};
+    std::string bytes = LargestPicture();
+    int n = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(WebPicture::FromBytes(bytes, "bench-sync-" + std::to_string(n++)));
+}
+
+}  // namespace
+
+BENCHMARK(BM_SlowestFrameWhileTheLargestPictureDecodes)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodingTheLargestPictureOnTheFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
