@@ -40,7 +40,9 @@ protected:
         if (!script.empty()) args.insert(args.end(), {"--script", script});
         // These sessions play the camp itself: the guided tutorials count as done.
         if (!script.empty())
-            for (const char* key : {"TutorialConstructor.Step=25", "TutorialConstructorBasics.Step=3"}) {
+            for (const char* key : {"TutorialConstructor.Step=25", "TutorialConstructorBasics.Step=3", "TutorialConstructorTasks.Step=7",
+                                    "FirstPointInstantiated.Stone=1", "FirstPointInstantiated.Bonfire=1",
+                                    "FirstPointInstantiated.Equip=1", "FirstPointInstantiated.Usage=1"}) {
                 std::string k(key);
                 args.insert(args.end(), {"--set-pref", "int", k.substr(0, k.find('=')), k.substr(k.find('=') + 1)});
             }
