@@ -429,12 +429,17 @@ bool TutorialStepEngine::ShowsText(const std::string&) const { return true; }
 void TutorialStepEngine::BindCompletion(int n, const StepStruct& s, GameObject* target) {
     UnbindCompletion();
     platform::Button* button = nullptr;
-    if (s.Complete == tutorials::CompleteOn::Target && target)
+    auto complete = s.Complete;
+    // A target missing from its own screen must not leave the player under a shade with nothing
+    // to tap: the text takes the tap instead.
+    if (complete == tutorials::CompleteOn::Target && (!target || !target->GetComponent<platform::Button>()))
+        complete = tutorials::CompleteOn::Panel;
+    if (complete == tutorials::CompleteOn::Target)
         button = target->GetComponent<platform::Button>();
-    else if (s.Complete == tutorials::CompleteOn::Panel && _InstantiatedPanel)
+    else if (complete == tutorials::CompleteOn::Panel && _InstantiatedPanel)
         button = _InstantiatedPanel->GetComponentInChildren<platform::Button>(true);
     if (GameObject* hint = _InstantiatedPanel ? _InstantiatedPanel->Find("Continue") : nullptr)
-        hint->SetActive(s.Complete == tutorials::CompleteOn::Panel);
+        hint->SetActive(complete == tutorials::CompleteOn::Panel);
     if (!button) return;
     completionButton_ = button;
     platform::Ref<TutorialStepEngine> self(this);

@@ -228,4 +228,15 @@ TEST_F(TutorialFrame, AStoredStepBelowOneStartsOver) {
     }
 }
 
+TEST_F(TutorialFrame, AStepWhoseTargetIsMissingMovesOnFromItsText) {
+    BuildScreen("TutorialConstructor", Steps(3, {{"target", "Screen/Canvas/Gone"}, {"panelPos", {0, -500}}}));
+    Frames(1);
+    auto* panel = Tutorial<TutorialConstructor>()->_InstantiatedPanel.get();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->Find("Continue")->activeSelf());
+    EXPECT_TRUE(ButtonAt("Canvas/Other")->interactable());  // nothing is locked for a lost target
+    panel->Find("Bubble")->GetComponent<platform::Button>()->Click();
+    EXPECT_EQ(TutorialConstructor::Step, 2);
+}
+
 }  // namespace
