@@ -412,7 +412,7 @@ constexpr TextEntry Texts[] = {
     {"Tutorials.Beach.Step.1", "Das Meer hat etwas angespült!"},
     {"Tutorials.Beach.Step.2", "Alle zwölf Stunden werden hier Truhen angespült."},
     {"Tutorials.Beach.Step.3", "Tippe auf eine geschlossene Truhe, um sie zu öffnen."},
-    {"Tutorials.Beach.Step.4", "Die Karte ist wieder frei, wann immer du gehen willst."},
+    {"Tutorials.Beach.Step.4", "Nimm, was das Meer gebracht hat."},
     {"Tutorials.Beach.Step.5", "Während der Anleitung kosten weitere Haufen nichts. Probier es!"},
     {"Tutorials.Beach.Step.6", "Komm in zwölf Stunden für neue Truhen wieder."},
     {"Tutorials.Map.Step.1", "Die Karte zeigt, wohin ich gehen kann. Gesperrte Orte öffnen sich mit den Aufträgen."},

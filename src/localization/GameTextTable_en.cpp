@@ -413,7 +413,7 @@ constexpr TextEntry Texts[] = {
     {"Tutorials.Beach.Step.1", "The sea has washed things ashore!"},
     {"Tutorials.Beach.Step.2", "Chests wash up on this beach every twelve hours."},
     {"Tutorials.Beach.Step.3", "Tap a closed chest to open it."},
-    {"Tutorials.Beach.Step.4", "The map is open again whenever you want to leave."},
+    {"Tutorials.Beach.Step.4", "Take what the sea brought."},
     {"Tutorials.Beach.Step.5", "During the guide more heaps cost nothing. Try it!"},
     {"Tutorials.Beach.Step.6", "Come back in twelve hours for new chests."},
     {"Tutorials.Map.Step.1", "The map shows where I can go. Locked places open as missions advance."},

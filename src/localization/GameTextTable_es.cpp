@@ -412,7 +412,7 @@ constexpr TextEntry Texts[] = {
     {"Tutorials.Beach.Step.1", "¡El mar ha traído cosas a la orilla!"},
     {"Tutorials.Beach.Step.2", "Cada doce horas llegan cofres a esta playa."},
     {"Tutorials.Beach.Step.3", "Toca un cofre cerrado para abrirlo."},
-    {"Tutorials.Beach.Step.4", "El mapa vuelve a estar libre cuando quieras irte."},
+    {"Tutorials.Beach.Step.4", "Recoge lo que ha traído el mar."},
     {"Tutorials.Beach.Step.5", "Durante la guía, los montones extra son gratis. ¡Pruébalo!"},
     {"Tutorials.Beach.Step.6", "Vuelve en doce horas a por cofres nuevos."},
     {"Tutorials.Map.Step.1", "El mapa muestra adónde puedo ir. Los lugares cerrados se abren con las misiones."},

@@ -412,7 +412,7 @@ constexpr TextEntry Texts[] = {
     {"Tutorials.Beach.Step.1", "La mer a rejeté des choses sur la plage !"},
     {"Tutorials.Beach.Step.2", "Des coffres s'échouent ici toutes les douze heures."},
     {"Tutorials.Beach.Step.3", "Touche un coffre fermé pour l'ouvrir."},
-    {"Tutorials.Beach.Step.4", "La carte est de nouveau libre quand tu veux partir."},
+    {"Tutorials.Beach.Step.4", "Prends ce que la mer a apporté."},
     {"Tutorials.Beach.Step.5", "Pendant le guide, les tas en plus sont gratuits. Essaie !"},
     {"Tutorials.Beach.Step.6", "Reviens dans douze heures pour de nouveaux coffres."},
     {"Tutorials.Map.Step.1", "La carte montre où je peux aller. Les lieux fermés s'ouvrent avec les missions."},

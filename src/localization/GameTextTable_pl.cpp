@@ -412,7 +412,7 @@ constexpr TextEntry Texts[] = {
     {"Tutorials.Beach.Step.1", "Morze wyrzuciło coś na brzeg!"},
     {"Tutorials.Beach.Step.2", "Co dwanaście godzin na tę plażę wypływają skrzynie."},
     {"Tutorials.Beach.Step.3", "Dotknij zamkniętej skrzyni, aby ją otworzyć."},
-    {"Tutorials.Beach.Step.4", "Mapa znów jest dostępna, gdy zechcesz odejść."},
+    {"Tutorials.Beach.Step.4", "Zabierz to, co przyniosło morze."},
     {"Tutorials.Beach.Step.5", "Podczas samouczka dodatkowe stosy są darmowe. Spróbuj!"},
     {"Tutorials.Beach.Step.6", "Wróć za dwanaście godzin po nowe skrzynie."},
     {"Tutorials.Map.Step.1", "Mapa pokazuje, dokąd mogę iść. Zamknięte miejsca otwierają się z misjami."},

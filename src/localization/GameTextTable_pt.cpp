@@ -412,7 +412,7 @@ constexpr TextEntry Texts[] = {
     {"Tutorials.Beach.Step.1", "O mar trouxe coisas para a praia!"},
     {"Tutorials.Beach.Step.2", "A cada doze horas chegam baús a esta praia."},
     {"Tutorials.Beach.Step.3", "Toque em um baú fechado para abri-lo."},
-    {"Tutorials.Beach.Step.4", "O mapa está livre de novo quando quiser sair."},
+    {"Tutorials.Beach.Step.4", "Pegue o que o mar trouxe."},
     {"Tutorials.Beach.Step.5", "Durante o guia, montes extras são grátis. Experimente!"},
     {"Tutorials.Beach.Step.6", "Volte em doze horas para novos baús."},
     {"Tutorials.Map.Step.1", "O mapa mostra aonde posso ir. Lugares fechados abrem com as missões."},
