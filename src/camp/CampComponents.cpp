@@ -2,6 +2,7 @@
 
 #include "camp/AccelerateBuild.h"
 #include "camp/BuildBar.h"
+#include "camp/CampControl.h"
 #include "camp/Building.h"
 #include "camp/CampManager.h"
 #include "camp/CampSmallPanels.h"
@@ -39,4 +40,6 @@ void RegisterCampComponents() {
     ComponentRegistry::Register<SpecialItem>("SpecialItem");
     ComponentRegistry::Register<ControlCampObjectsLevel>("ControlCampObjectsLevel");
     ComponentRegistry::Register<LevelResourceInfo>("LevelResourceInfo");
+    ComponentRegistry::Register<CampControl>("CampControl");
+    ComponentRegistry::Register<BuildTimerControl>("BuildTimerControl");
 }

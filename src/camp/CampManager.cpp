@@ -204,7 +204,17 @@ void CampManager::OpenCampButton_LoadData(Type type) {
     }
 }
 
+bool CampManager::IsBuilt(Type type) {
+    if (type == Type::Stone || type == Type::Build) return true;  // the workbench stands from the start
+    return PlayerPrefs::GetInt(std::string(OpenedCampButtonKey) + std::string(CampManager_::Name(type)), 0) != 0;
+}
+
 void CampManager::OpenObject(Type type) {
+    // A building's window opens once it stands; before that the camp shows what to build.
+    if (!IsBuilt(type)) {
+        ButtonCloseAll();
+        return;
+    }
     CloseOnlyBuildWindow();
     if (CloseAllButton) CloseAllButton->SetActive(true);
     if (auto* w = WindowOf(type)) w->SetActive(true);

@@ -88,6 +88,8 @@ public:
     // Whether every first-episode build mission of the current list is built (also when the list
     // holds none of them).
     static bool NothingLeftToBuild();
+    // Whether the camp object stands (its camp button was opened); the workbench always does.
+    static bool IsBuilt(Type type);
     const std::vector<ICampManager*>& Components() const { return ICampManagerScripts; }
 
 private:

@@ -22,6 +22,7 @@
 #include "services/CommitPanel.h"
 #include "services/PersonolizedAdsCheck.h"
 #include "services/PrivacyPolicyApplyWindow.h"
+#include "services/PrivacyPolicyLookWindow.h"
 #include "services/PrivacyWindowControl.h"
 #include "services/RatePanel.h"
 #include "services/ShopItems.h"
@@ -95,6 +96,7 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<RatePanel>("RatePanel");
     ComponentRegistry::Register<PrivacyWindowControl>("PrivacyWindowControl");
     ComponentRegistry::Register<PrivacyPolicyApplyWindow>("PrivacyPolicyApplyWindow");
+    ComponentRegistry::Register<PrivacyPolicyLookWindow>("PrivacyPolicyLookWindow");
     ComponentRegistry::Register<PersonolizedAdsCheck>("PersonolizedAdsCheck");
     ComponentRegistry::Register<CommitPanel>("CommitPanel");
     ComponentRegistry::Register<platform::VideoStandIn>("VideoStandIn");

@@ -31,7 +31,8 @@ void TutorialConstructorSea::AfterAdvance() {
         if (!events) return;
         for (auto& chest : events->Cases) {
             auto* touch = chest ? chest->GetComponent<TouchCase>() : nullptr;
-            if (touch && !touch->IsOpenThis && touch->FictiveObject) ObjectsSteps[ChestStep - 1].PointerObject = touch->FictiveObject;
+            if (touch && !touch->IsOpenThis && touch->FictiveObject)
+                ObjectsSteps[ChestStep - 1].PointerObject = touch->FictiveObject;
         }
     }
 }

@@ -51,6 +51,7 @@ void TutorialStepEngine::Deserialize(const platform::Fields& f) {
     f.Get("TutorialPointerPrefab", TutorialPointerPrefab);
     f.Get("Arrow", Arrow);
     f.Get("Hand", Hand);
+    f.Get("KeepsScene", KeepsScene);
     // A list by name from assets/tutorials/, or written out in the scene itself.
     std::string error;
     std::optional<std::vector<StepStruct>> steps;
@@ -212,9 +213,16 @@ void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     ScreenRef() = s.Screen;
     // Only a scene of the game is loaded, and never over a change already on its
     // way.
-    if (!s.NotLoadSaveSceneSetting && !s.Screen.empty() && platform::SceneManager::ActiveSceneName() != s.Screen &&
-        platform::SceneManager::Exists(s.Screen) && !platform::SceneManager::LoadPending())
+    if (!s.NotLoadSaveSceneSetting && !KeepsScene && !s.Screen.empty() &&
+        platform::SceneManager::ActiveSceneName() != s.Screen && platform::SceneManager::Exists(s.Screen) &&
+        !platform::SceneManager::LoadPending())
         platform::SceneManager::LoadScene(s.Screen);
+    // A step of another screen has nothing to show here: it waits for its own scene, and nothing
+    // of this one stays locked meanwhile.
+    if (!s.Screen.empty() && s.Screen != platform::SceneManager::ActiveSceneName()) {
+        SetInteractableForAllObjects(true);
+        return;
+    }
 
     GameObject* target = TargetOf(s);
     frameTarget_ = target;
@@ -421,12 +429,17 @@ bool TutorialStepEngine::ShowsText(const std::string&) const { return true; }
 void TutorialStepEngine::BindCompletion(int n, const StepStruct& s, GameObject* target) {
     UnbindCompletion();
     platform::Button* button = nullptr;
-    if (s.Complete == tutorials::CompleteOn::Target && target)
+    auto complete = s.Complete;
+    // A target missing from its own screen must not leave the player under a shade with nothing
+    // to tap: the text takes the tap instead.
+    if (complete == tutorials::CompleteOn::Target && (!target || !target->GetComponent<platform::Button>()))
+        complete = tutorials::CompleteOn::Panel;
+    if (complete == tutorials::CompleteOn::Target)
         button = target->GetComponent<platform::Button>();
-    else if (s.Complete == tutorials::CompleteOn::Panel && _InstantiatedPanel)
+    else if (complete == tutorials::CompleteOn::Panel && _InstantiatedPanel)
         button = _InstantiatedPanel->GetComponentInChildren<platform::Button>(true);
     if (GameObject* hint = _InstantiatedPanel ? _InstantiatedPanel->Find("Continue") : nullptr)
-        hint->SetActive(s.Complete == tutorials::CompleteOn::Panel);
+        hint->SetActive(complete == tutorials::CompleteOn::Panel);
     if (!button) return;
     completionButton_ = button;
     platform::Ref<TutorialStepEngine> self(this);

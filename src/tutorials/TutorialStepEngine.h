@@ -60,6 +60,10 @@ public:
     std::vector<std::string> Arrow = {"emoji:👇", "emoji:👆", "emoji:👉", "emoji:👈"};
     std::string Hand = "emoji:👆";
 
+    // This copy never changes scenes for a step (only the camp's copy brings a resumed player to
+    // the step's screen; a level or the map keeps its own ways out).
+    bool KeepsScene = false;
+
     std::vector<StepStruct> ObjectsSteps;
     std::vector<ObjectStruct> Objects;
 

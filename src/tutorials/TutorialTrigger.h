@@ -8,8 +8,8 @@
 
 class TutorialTrigger : public platform::Component {
 public:
-    platform::Ref<platform::GameObject> Tutorial;  // the object carrying the tutorial
-    platform::Ref<platform::GameObject> When;      // empty: as soon as the scene runs
+    platform::Ref<platform::GameObject> Tutorial;     // the object carrying the tutorial
+    platform::Ref<platform::GameObject> When;         // empty: as soon as the scene runs
     platform::Ref<platform::GameObject> UnlessShown;  // held back while this window is up
     int Step = 0;
 

@@ -7,6 +7,7 @@
 
 #include "app/GameRegistry.h"
 #include "camp/Building.h"
+#include "camp/BuildingsState.h"
 #include "camp/CampManager.h"
 #include "camp/Crafting.h"
 #include "camp/DataTimeStamp.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "services/ManagerNotify.h"
 #include "services/UnityAds.h"
 #include "survivor/ComaState.h"
@@ -52,6 +54,7 @@ void ResetGameState() {
     Tasks::Reset();
     TutorialConstructor::Reset();
     BoostsKeeper::Reset();
+    BuildingsState::Reset();
     Storage_::Equipment::Reset();
     UnityAds::Reset();
     platform::Device::Reset();
@@ -364,6 +367,96 @@ TEST_F(CampSceneTest, CloseAllLeavesTheBuildWindowAndBarButtonThree) {
     auto* bar = At("Canvas/BottomBar")->GetComponent<InteractiveButtonsControl>();
     EXPECT_EQ(bar->Buttons[3]->sprite->Id(), bar->SelectSprites[3]);
     EXPECT_EQ(bar->Buttons[0]->sprite->Id(), bar->HoldSprites[0]);
+}
+
+TEST_F(CampSceneTest, WindowOfABuildingThatDoesNotStandYetStaysShut) {
+    LoadHome();
+    ASSERT_TRUE(Click("Canvas/BottomBar/Bonfire"));
+    EXPECT_FALSE(At("Canvas/BonfireWindow")->activeSelf());
+    EXPECT_TRUE(At("Canvas/BuildWindow/Panel")->activeInHierarchy());
+    auto* bar = At("Canvas/BottomBar")->GetComponent<InteractiveButtonsControl>();
+    EXPECT_EQ(bar->Buttons[3]->sprite->Id(), bar->SelectSprites[3]);
+    ASSERT_TRUE(Click("Canvas/BottomBar/Workbench"));  // the workbench stands from the start
+    EXPECT_TRUE(At("Canvas/StoneWindow/Card/Craft")->activeInHierarchy());
+}
+
+TEST_F(CampSceneTest, CampPicturesFollowTheirFieldsAndTheBarItsUpgrades) {
+    platform::SceneLoader::AddSceneDirectory(std::string(VELTRANA_TESTS_DIR) + "/scenes");
+    engine->LoadSceneNow("CampPictures");
+    auto id = [](const char* path) { return At(path)->GetComponent<platform::Image>()->sprite->Id(); };
+    EXPECT_EQ(id("Canvas/Fire"), "emoji:🕯️");  // level 1 whatever is stored; the later pair shows
+    EXPECT_EQ(id("Canvas/Hut"), "emoji:🚧");    // the one named object, under construction, at its level
+    EXPECT_EQ(id("Canvas/Blank"), "shape:rect");  // an empty name matches only an empty name
+
+    auto* bar = At("Canvas/Bar")->GetComponent<InteractiveButtonsControl>();
+    bar->SetSprite(3);
+    EXPECT_EQ(id("Canvas/B3"), "shape:rounded@4");
+    EXPECT_EQ(id("Canvas/B1"), "shape:ring@2");
+    bar->SetSprite(5);  // outside the bar: nothing changes
+    EXPECT_EQ(id("Canvas/B3"), "shape:rounded@4");
+    bar->ChangeSprite(Modification_::ModificateType::Stone);
+    EXPECT_EQ(bar->HoldSprites[2], "shape:ring@3");
+    bar->ChangeSprite(Modification_::ModificateType::Bonfire);
+    EXPECT_EQ(id("Canvas/B1"), "shape:ring@12");
+    bar->SetSprite(1);
+    EXPECT_EQ(id("Canvas/B1"), "shape:rounded@12");
+    bar->DisableAll();
+    EXPECT_EQ(id("Canvas/B3"), "shape:ring@4");
+}
+
+TEST_F(CampSceneTest, SpecialItemPanelShowsTheItemOfTheIconThatOpenedIt) {
+    PlayerPrefs::SetInt("OpenedCampButtonStorage", 1);
+    LoadHome();
+    ASSERT_TRUE(Click("Canvas/BottomBar/Storage"));
+    ASSERT_TRUE(Click("Canvas/StorageWindow/Card/Special1"));
+    EXPECT_TRUE(At("Canvas/SpecialItem")->activeInHierarchy());
+    EXPECT_EQ(At("Canvas/SpecialItem/Card/Item")->GetComponent<platform::Image>()->sprite->Id(), "emoji:🧭");
+    EXPECT_EQ(At("Canvas/SpecialItem/Card/Name")->GetComponent<platform::Text>()->GetText(),
+              Localizator::GetTextValue("Camp.Storage.GPS.Name"));
+    // The other icon while the panel is shown changes nothing until the panel opens again.
+    ASSERT_TRUE(Click("Canvas/SpecialItem/Card/Close"));
+    ASSERT_TRUE(Click("Canvas/StorageWindow/Card/Special0"));
+    EXPECT_EQ(At("Canvas/SpecialItem/Card/Item")->GetComponent<platform::Image>()->sprite->Id(), "emoji:📻");
+}
+
+TEST_F(CampSceneTest, LeanToStartsWhateverItsCostsAndTakesWhatTheStockCovers) {
+    PlayerPrefs::SetInt("PersonResources.Branches", 10);
+    PlayerPrefs::SetInt("PersonResources.Wood", 1);
+    LoadHome();
+    auto* card = At("Canvas/BuildWindow/Panel/Build1")->GetComponent<platform::Button>();
+    EXPECT_TRUE(card->interactable());
+    EXPECT_FALSE(At("Canvas/BuildWindow/Panel/Build0")->GetComponent<platform::Button>()->interactable());
+    ASSERT_TRUE(card->Click());
+    ASSERT_TRUE(Click("Canvas/BuildPreview/Card/BuildButton"));
+    auto* build = Named<Building>("Build");
+    ASSERT_NE(build->ItemInProcess(), nullptr);
+    EXPECT_EQ(PersonResources::GetResource(Kind::Branches), 4);  // six taken
+    EXPECT_EQ(PersonResources::GetResource(Kind::Wood), 1);      // three asked, too few: none taken
+    // While it builds, no other build can start, whatever the stock.
+    PersonResources::AddResource(Kind::Wood, 20);
+    PersonResources::AddResource(Kind::Branches, 20);
+    EXPECT_FALSE(At("Canvas/BuildWindow/Panel/Build0")->GetComponent<platform::Button>()->interactable());
+}
+
+TEST_F(CampSceneTest, OlderCampShowsItsTimersAndTheTasksItsKeysName) {
+    PlayerPrefs::SetString("BuildingsTimeParameters._isBuildingRaft", "true");
+    PlayerPrefs::SetFloat("BuildingsTimeParameters._BuildTimesRaft", 1150);
+    PlayerPrefs::SetString("task1completed", "true");
+    TutorialConstructor::Step = 30;
+    engine->LoadSceneNow("Camp");
+    Play(0.05);
+    auto* timer = At("Canvas/BuildPanel/Build3/Timer");
+    ASSERT_TRUE(timer->activeInHierarchy());
+    EXPECT_EQ(timer->Find("Time")->GetComponent<platform::Text>()->GetText(), "00:49");
+    EXPECT_FALSE(At("Canvas/BuildPanel/Build0")->activeSelf());  // the fire of the first task stands
+    EXPECT_TRUE(At("Canvas/Part3")->activeSelf());
+    EXPECT_FALSE(At("Canvas/Part2")->activeSelf());
+    EXPECT_FALSE(At("Canvas/BuildPanel/Build3")->GetComponent<platform::Button>()->interactable());
+    Play(51);
+    EXPECT_TRUE(BuildingsState::GetBuilidngFinishState(BuildingsState::BuildingsTimeParameters::Raft));
+    EXPECT_FALSE(timer->activeSelf());
+    engine->LoadSceneNow("Home");  // leaving saves the timers
+    EXPECT_EQ(PlayerPrefs::GetString("BuildingsTimeParameters._isFinishRaft"), "true");
 }
 
 }  // namespace

@@ -38,6 +38,14 @@ protected:
         std::vector<std::string> args = {VELTRANA_BINARY, "--headless", "--lang", "en", "--seed", "1", "--data-dir", dir.string()};
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
         if (!script.empty()) args.insert(args.end(), {"--script", script});
+        // These sessions play the camp itself: the guided tutorials count as done.
+        if (!script.empty())
+            for (const char* key : {"TutorialConstructor.Step=25", "TutorialConstructorBasics.Step=3", "TutorialConstructorTasks.Step=7",
+                                    "FirstPointInstantiated.Stone=1", "FirstPointInstantiated.Bonfire=1",
+                                    "FirstPointInstantiated.Equip=1", "FirstPointInstantiated.Usage=1"}) {
+                std::string k(key);
+                args.insert(args.end(), {"--set-pref", "int", k.substr(0, k.find('=')), k.substr(k.find('=') + 1)});
+            }
         for (size_t i = 0; i + 2 < prefs.size(); i += 3) args.insert(args.end(), {"--set-pref", prefs[i], prefs[i + 1], prefs[i + 2]});
         return args;
     }
@@ -103,7 +111,8 @@ TEST_F(CampSession, LevelAfterTheCampCarriesTheLancesAndBringsTheLootHome) {
     auto args = Arguments("Home", camp,
                           {"int", "PersonResources.Branches", "30", "int", "PersonResources.Wood", "30", "int",
                            "PersonResources.Rope", "8", "int", "PersonResources.PieceOfMetal", "6", "int",
-                           "PersonResources.Lance", "2", "int", "PersonResources.Crystals", "200"});
+                           "PersonResources.Lance", "2", "int", "PersonResources.Crystals", "200", "int", "BuildedBuild1",
+                           "1", "int", "OpenedCampButtonStorage", "1"});
     RunResult first = Run(args);
     ASSERT_EQ(first.code, 0) << first.out;
     RunResult level = Run(Arguments("Bush", Session("level_after_camp.vscript"), {}));

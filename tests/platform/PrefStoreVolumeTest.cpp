@@ -14,6 +14,12 @@
 #include <map>
 #include <string>
 
+#include "app/SaveNotice.h"
+#include "localization/Localizator.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ScriptDriver.h"
 #include "platform/PrefStore.h"
 
 using platform::PrefStore;
@@ -118,6 +124,42 @@ TEST_F(SmallVolume, ChangesMadeWhileTheDiskIsFullSurviveAQuitOnceSpaceReturnsBef
     PrefStore reopened(path);
     EXPECT_EQ(reopened.GetString("before"), "1");
     EXPECT_EQ(reopened.GetString("during199").size(), 500u);
+}
+
+TEST_F(SmallVolume, AFullDiskIsToldOnScreenOnceWhileTheGameGoesOn) {
+    PrefStore::SetLogger([](int, const std::string&) {});
+    platform::EngineOptions options;
+    options.dataDir = dir_.string();
+    {
+        platform::Engine engine{options};
+        platform::Device::SetLanguageCode("en");
+        Localizator::Init();
+        SaveNotice::Install();
+        engine.Frame();
+        EXPECT_EQ(engine.ObjectAtPath("SaveNotice/SaveNoticeStrip(Clone)"), nullptr);
+        Fill();
+        for (int i = 0; i < 300; ++i) platform::PlayerPrefs::SetString("full" + std::to_string(i), std::string(400, 'f'));
+        EXPECT_FALSE(platform::PlayerPrefs::Store().Commit());
+        engine.Frame();
+        auto texts = platform::ScriptDriver::VisibleTexts();
+        bool told = false;
+        for (auto& [object, text] : texts) told |= text.find("Progress is not being saved") != std::string::npos;
+        EXPECT_TRUE(told);
+        engine.Frame();
+        EXPECT_FALSE(platform::PlayerPrefs::Store().Commit()) << "still full";
+        for (int i = 0; i < 5; ++i) engine.Frame();
+        int strips = 0;
+        engine.VisitAll(true, [&](platform::GameObject* o) { strips += o->name() == "SaveNoticeStrip(Clone)"; });
+        EXPECT_EQ(strips, 1) << "told once, not at every failed retry";
+        double until = engine.realtime + SaveNotice::ShowSeconds + 2;
+        while (engine.realtime < until) engine.Frame();
+        strips = 0;
+        engine.VisitAll(true, [&](platform::GameObject* o) { strips += o->name() == "SaveNoticeStrip(Clone)"; });
+        EXPECT_EQ(strips, 0) << "the strip goes after a while and does not come back for the same cause";
+        FreeSpace();
+    }
+    PrefStore::SetLogger(nullptr);
+    EXPECT_EQ(PrefStore((dir_ / "prefs.sqlite").string()).GetString("full299").size(), 400u);
 }
 
 TEST_F(SmallVolume, ReadOnlyFolderOrAFolderInPlaceOfTheStoreStartsInMemoryAndNeverWritesThere) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseSendAnalytics.h"
+#include "services/PrivacyPolicyLookWindow.h"
 
 using platform::GameObject;
 using platform::PlayerPrefs;
@@ -75,6 +76,22 @@ TEST_F(ConsentTest, ADeclineKeepsAnalyticsAndPushSilent) {
     ManagerNotify::BuildPostNotifiaction(60, "ManagerNotify.PushText.Build.Bonfire");
     Frames(2);
     EXPECT_EQ(platform::Http::Pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsentTest, WithdrawingKeepsAStoredDecline) {
+    PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
+    PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 1);
+    GameObject* view = platform::SceneLoader::BuildObject(
+        {{"name", "Policy"}, {"components", {{{"type", "PrivacyPolicyLookWindow"}, {"AppBehaviourAfterDenied", 0}}}}}, nullptr, "t");
+    Frames(2);
+    view->GetComponent<PrivacyPolicyLookWindow>()->DeniedPolicy();
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrivacyPolicyApplyWindow::PrefsKeyAppear));
+    EXPECT_TRUE(PrivacyPolicyApplyWindow::ChoiceStored()) << "the decline still keeps the consent window away";
+    EXPECT_TRUE(platform::Device::QuitRequested());
 }
 
 }  // namespace

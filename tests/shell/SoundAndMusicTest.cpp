@@ -42,8 +42,8 @@ TEST_F(SoundAndMusicTest, TheNewScenesMusicComesOnTheSilentChannelAndCrossFades)
     Frames(10);
     EXPECT_LE(Channel(0)->volume(), 0.0f + 1e-6f);
 
-    Load("Start");  // the same music as the camp's: the silent channel takes it back
-    EXPECT_EQ(Channel(0)->clip, "music_camp");
+    Load("Start");  // channel 0 is silent again, so it takes the start screen's music
+    EXPECT_EQ(Channel(0)->clip, "music_title");
     EXPECT_TRUE(Music()->decrease);
 }
 

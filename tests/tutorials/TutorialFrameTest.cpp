@@ -197,15 +197,23 @@ TEST_F(TutorialFrame, PauseWritesStepAndScreenResumeWritesNothingAndNothingIsWri
 TEST_F(TutorialFrame, AStepLoadsItsSceneOnlyWhenItNamesOneThatExists) {
     struct Case {
         json each;
+        json extra;
         bool loads;
     };
-    for (Case c : {Case{{{"screen", "TestSecond"}}, true}, Case{{{"screen", "NoSuchPlace"}}, false},
-                   Case{{{"screen", "TestSecond"}, {"keepScene", true}}, false}}) {
+    for (Case c : {Case{{{"screen", "TestSecond"}}, json::object(), true},
+                   Case{{{"screen", "NoSuchPlace"}}, json::object(), false},
+                   Case{{{"screen", "TestSecond"}, {"keepScene", true}}, json::object(), false},
+                   Case{{{"screen", "TestSecond"}}, {{"KeepsScene", true}}, false}}) {
         Fresh();
-        BuildScreen("TutorialConstructor", Steps(3, c.each));
+        BuildScreen("TutorialConstructor", Steps(3, c.each), c.extra);
         Frames(2);
-        EXPECT_EQ(platform::SceneManager::ActiveSceneName() == "TestSecond", c.loads) << c.each;
+        EXPECT_EQ(platform::SceneManager::ActiveSceneName() == "TestSecond", c.loads) << c.each << c.extra;
         EXPECT_EQ(TutorialConstructor::Screen, c.each["screen"].get<std::string>());
+        // A step of another screen shows nothing here and locks nothing.
+        if (!c.loads) {
+            EXPECT_FALSE(Tutorial<TutorialConstructor>()->_InstantiatedPanel) << c.each << c.extra;
+            EXPECT_TRUE(ButtonAt("Canvas/Other")->interactable());
+        }
     }
 }
 
@@ -218,6 +226,17 @@ TEST_F(TutorialFrame, AStoredStepBelowOneStartsOver) {
         EXPECT_EQ(TutorialConstructor::Step, 1) << stored;
         EXPECT_EQ(log.Count(platform::LogSeverity::Warning), 1) << stored;
     }
+}
+
+TEST_F(TutorialFrame, AStepWhoseTargetIsMissingMovesOnFromItsText) {
+    BuildScreen("TutorialConstructor", Steps(3, {{"target", "Screen/Canvas/Gone"}, {"panelPos", {0, -500}}}));
+    Frames(1);
+    auto* panel = Tutorial<TutorialConstructor>()->_InstantiatedPanel.get();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->Find("Continue")->activeSelf());
+    EXPECT_TRUE(ButtonAt("Canvas/Other")->interactable());  // nothing is locked for a lost target
+    panel->Find("Bubble")->GetComponent<platform::Button>()->Click();
+    EXPECT_EQ(TutorialConstructor::Step, 2);
 }
 
 }  // namespace

@@ -624,7 +624,7 @@ for i, (name, emoji, k, method) in enumerate(bar_items):
     glow = b.add(N("Glow", rect("stretch", (0, 0), (-6, -6)), [img("shape:rounded@30" if i == 3 else "shape:ring@3", "#e98b2aff")]))
     b.add(icon("Icon", "emoji:" + emoji, "center", (0, 16), (70, 70)))
     b.add(label("Text", k, "", "bottom", (0, 8), (130, 32), 20, "#fff3dcff", True))
-    b.comps.append(button(call(hub, "CampManager", method), call(bar, "InteractiveButtonsControl", "SetSprite", i)))
+    b.comps.append(button(call(bar, "InteractiveButtonsControl", "SetSprite", i), call(hub, "CampManager", method)))
     glows.append(glow)
     bar_buttons.append(b)
 bar.comps.append({"type": "InteractiveButtonsControl", "Buttons": [R(g) for g in glows],
