@@ -11,6 +11,7 @@ using namespace platform;
 void BlockDestroyerMissile::Init(GameSystem* sys, Blocks* block) {
     _system = sys;
     _target = block;
+    if (sys) sys->TrackMissile(&gameObject());
 }
 
 void BlockDestroyerMissile::Update() {

@@ -41,6 +41,7 @@ void Blocks::Deserialize(const Fields& f) {
     f.Get("_destroyParticle", _destroyParticle);
     f.Get("_type", _type);
     f.Get("_canMove", _canMove);
+    templateImmovable_ = !_canMove;
     f.Get("_normal", _normal);
     f.Get("_pressed", _pressed);
     f.Get("_posInBoard", _posInBoard);

@@ -63,6 +63,9 @@ public:
     void Update() override;
 
     virtual CREATETYPE CreateType() const { return CREATETYPE::NORMAL; }
+    // The template makes this piece immovable (a cream piece, or "_canMove": false in its data):
+    // it never becomes movable, whatever frees the other pieces.
+    virtual bool Immovable() const { return templateImmovable_; }
     // Stores the controller, sets the use type and shows the plain sprite.
     virtual void init(GameSystem* sys);
     // Spawns the removal effect, once; the controller destroys the object afterwards.
@@ -93,6 +96,7 @@ protected:
     platform::GameObject* SpawnEffect(const platform::TemplateRef& templ, float rotationZ = 0);
 
 private:
+    bool templateImmovable_ = false;
     platform::Ref<platform::GameObject> tile_;
     platform::Color tileTint_ = platform::Color::White();
     platform::Routine DropAnimation();

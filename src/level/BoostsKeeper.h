@@ -95,8 +95,10 @@ public:
     BoostsKeeper();
     void Awake() override;
 
-private:
+    // Writes the carried list; for a change made straight to BoostsStore (the camp's crafted tools).
     static void SaveBoostMassive();
+
+private:
     static void LoadBoostMassive();
     static bool IsTool(Kind type);
     static std::vector<Boosts>& List();

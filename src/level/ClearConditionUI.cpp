@@ -1,5 +1,6 @@
 #include "level/ClearConditionUI.h"
 
+#include "localization/Localizator.h"
 #include <string>
 
 #include "level/Blocks.h"
@@ -52,7 +53,7 @@ void ClearConditionUI::Awake() {
             MakeSprite(PiecePrototype::SpriteOf(piece), GoalSpritePos(i));
         }
     } else if (type == GameClearCondition::ClearType::SCORE) {
-        MakeText("Score", {0, 0.2f}, 40, platform::Color::Black(), Anchor::MiddleCenter);
+        MakeText(Localizator::GetTextValue("Level.Goal.Score"), {0, 0.2f}, 40, platform::Color::Black(), Anchor::MiddleCenter);
         _text.emplace_back(MakeText("", {0, -0.2f}, 30, platform::Color::Black(), Anchor::MiddleCenter));
     }
 }

@@ -8,5 +8,6 @@ class CreamBlock : public Blocks {
 public:
     CREATETYPE CreateType() const override { return CREATETYPE::NONE; }
     void init(GameSystem* sys) override;
+    bool Immovable() const override { return true; }
     void nearBlockDestroyed() override;
 };

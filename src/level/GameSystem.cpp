@@ -10,6 +10,9 @@
 #include "level/GameSystemMessage.h"
 #include "level/GetPositionOfResource.h"
 #include "level/LevelDefinition.h"
+#include "level/LevelPanels.h"
+#include "level/board/CellBoard.h"
+#include "level/board/EndFlow.h"
 #include "localization/Localizator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -36,8 +39,6 @@ using namespace platform;
 GameSystem* GameSystem::instance = nullptr;
 bool GameSystem::CalledPre = false;
 GameSystem::BoostOnBacpack GameSystem::Apply = &GameSystem::Message;
-bool GameSystem::endWindowOpen_ = false;
-std::function<bool()> GameSystem::VideoShowing;
 
 namespace {
 
@@ -81,10 +82,8 @@ void GameSystem::Grid::Set(int x, int y, Blocks* b) {
 
 void GameSystem::Message(int /*kind*/) {}
 
-void GameSystem::SetEndWindowOpen(bool open) { endWindowOpen_ = open; }
-
 bool GameSystem::EndWindowOpen() {
-    if (endWindowOpen_) return true;
+    if (LevelPanels::AnyOpen()) return true;
     GameSystem* g = instance;
     if (!g) return false;
     auto open = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
@@ -95,7 +94,6 @@ void GameSystem::Reset() {
     instance = nullptr;
     CalledPre = false;
     Apply = &GameSystem::Message;
-    endWindowOpen_ = false;
     GameClearCondition::FakeBlock_SpawnPos = {};
 }
 
@@ -326,7 +324,6 @@ void GameSystem::Init() {
 
 void GameSystem::OnDestroy() {
     CalledPre = false;
-    endWindowOpen_ = false;
     if (instance == this) instance = nullptr;
 }
 
@@ -384,7 +381,9 @@ void GameSystem::GameProcessTick() {
     UpdateEntryBlock();
     UpdateDropdown();
     Update3Match();
-    if (_boostOn && Input::PointerHeld()) DestroyByBoost();
+    LatchPointer();
+    if (_boostOn && (Input::PointerHeld() || boostPress_)) DestroyByBoost();
+    boostPress_ = false;
     HintOnField(GetAllAvailableMoves());
 }
 
@@ -557,13 +556,42 @@ void GameSystem::EventThrow_RemoveThreeorMoreBlockType(int type) {
 // ---------------------------------------------------------------------------------------------
 // Input and swaps
 
-Vector2 GameSystem::PointerWorld() const {
-    Vector3 w = Camera::ScreenToWorld(Input::PointerPosition());
+Vector2 GameSystem::PointerWorld() const { return ScreenToBoardWorld(Input::PointerPosition()); }
+
+Vector2 GameSystem::ScreenToBoardWorld(Vector2 screen) {
+    Vector3 w = Camera::ScreenToWorld(screen);
     return {w.x, w.y};
 }
 
+void GameSystem::LatchPointer() {
+    if (latchedFrame_ == Time::FrameCount()) return;
+    latchedFrame_ = Time::FrameCount();
+    for (const PointerEvent& e : Input::FrameEvents())
+        if (e.type == PointerEvent::Type::Down) {
+            // A press on a button or panel belongs to the interface, not the board.
+            if (EventSystem::IsPointerOverUI(e.position)) continue;
+            boardPress_ = boostPress_ = true;
+            boardPressAt_ = boostPressAt_ = e.position;
+        }
+}
+
 void GameSystem::UpdateInput() {
+    LatchPointer();
     if (isBlocksMoveToAnim()) return;
+    if (!_touched && boardPress_) {
+        // A press read late (the board was moving, or the pointer went up within the poll) still
+        // lands where it was made; the release follows on the next read.
+        boardPress_ = false;
+        if (Blocks* under = indexBlock(ScreenToBoardWorld(boardPressAt_))) {
+            _lastMoveDir = {0, 0};
+            _lastMovedBlock1 = nullptr;
+            _lastMovedBlock2 = nullptr;
+            under->mousePress();
+            _touched = true;
+            _touchBlock = under;
+        }
+        return;
+    }
     if (Input::PointerHeld()) {
         Blocks* under = indexBlock(PointerWorld());
         if (_touched) {
@@ -582,9 +610,8 @@ void GameSystem::UpdateInput() {
             }
             if (Blocks* still = _touchBlock.get(); still && !still->IsDestroying()) still->mouseRelease();
             _touchBlock = nullptr;
-        } else if (under) {
-            // A press that lands on a button or panel belongs to the interface, not the board.
-            if (EventSystem::IsPointerOverUI(Input::PointerPosition())) return;
+        } else if (under && !EventSystem::IsPointerOverUI(Input::PointerPosition())) {
+            // A held pointer that comes onto a piece presses it, as a fresh press would.
             _lastMoveDir = {0, 0};
             _lastMovedBlock1 = nullptr;
             _lastMovedBlock2 = nullptr;
@@ -609,9 +636,14 @@ bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
     if ((a && !a->_canMove) || (b && !b->_canMove)) return false;
     if (a) {
         a->movePos(x2, y2);
-        for (Blocks* piece : FindObjectsOfType<Blocks>(true)) {
-            piece->SetEnabled(true);
-            piece->_canMove = true;
+        // The first accepted swap frees pieces a tutorial froze; a piece its template makes
+        // immovable (a rock) stays where it is for the whole level.
+        if (!piecesReleased_) {
+            piecesReleased_ = true;
+            for (Blocks* piece : FindObjectsOfType<Blocks>(true)) {
+                piece->SetEnabled(true);
+                piece->_canMove = !piece->Immovable();
+            }
         }
         Hide(TutorText);
         Hide(Panel);
@@ -689,80 +721,22 @@ const GameSystem::Group* GameSystem::extractMatch(const MatchResult& result) {
 }
 
 GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const {
+    CellBoard cells(grid.cols(), grid.rows(), {});
+    for (int y = 0; y < grid.rows(); ++y)
+        for (int x = 0; x < grid.cols(); ++x)
+            if (Blocks* b = grid.At(x, y)) cells.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, b->_canMove);
+    CellBoard::Scan scan = cells.FindMatches();
     MatchResult result;
-    auto& lines = result.first;
-    auto& crossings = result.second;
-    int cols = grid.cols(), rows = grid.rows();
-    Group run;
-    run.reserve(size_t(std::max(cols, rows)));
-    auto visit = [&](Blocks* b) {
-        bool extends = b && b->UseType() == Blocks::USETYPE::MATCH3 && (run.empty() || run.front()->type() == b->type());
-        if (extends) {
-            run.push_back(b);
-            return;
+    auto carry = [&](const std::vector<CellBoard::Group>& from, std::vector<Group>& to) {
+        to.reserve(from.size());
+        for (const auto& g : from) {
+            Group& out = to.emplace_back();
+            out.reserve(g.size());
+            for (int cell : g) out.push_back(grid.At(cell % grid.cols(), cell / grid.cols()));
         }
-        if (run.size() >= 3) lines.push_back(run);
-        run.clear();
-        if (b) run.push_back(b);
     };
-    for (int y = 0; y < rows; ++y) {
-        run.clear();
-        for (int x = 0; x < cols; ++x) visit(grid.At(x, y));
-        visit(nullptr);
-    }
-    for (int x = 0; x < cols; ++x) {
-        run.clear();
-        for (int y = 0; y < rows; ++y) visit(grid.At(x, y));
-        visit(nullptr);
-    }
-    if (lines.size() < 2) return result;
-
-    // Lines that share a piece merge into crossings, later lines first.
-    std::vector<bool> consumed(lines.size(), false);
-    for (int i = int(lines.size()) - 1; i >= 0; --i) {
-        if (consumed[size_t(i)]) continue;
-        Group& f = lines[size_t(i)];
-        for (size_t k = 0; k < f.size(); ++k) {
-            Blocks* p = f[k];
-            Group* other = findListInBlockList(p, lines, &f);
-            size_t oi = other ? size_t(other - lines.data()) : 0;
-            if (other && !consumed[oi]) {
-                consumed[size_t(i)] = consumed[oi] = true;
-                f.erase(f.begin() + long(k));
-                f.insert(f.end(), other->begin(), other->end());
-                crossings.push_back(f);
-                break;
-            }
-            if (Group* c = findListInBlockList(p, crossings, nullptr)) {
-                consumed[size_t(i)] = true;
-                f.erase(f.begin() + long(k));
-                c->insert(c->end(), f.begin(), f.end());
-                break;
-            }
-        }
-    }
-    for (int i = int(lines.size()) - 1; i >= 0; --i)
-        if (consumed[size_t(i)]) lines.erase(lines.begin() + i);
-
-    int ci = int(crossings.size()) - 1;
-    while (ci >= 0) {
-        std::vector<size_t> collected;
-        for (Blocks* p : crossings[size_t(ci)])
-            for (size_t j : findListInBlockListAll(p, crossings))
-                if (j != size_t(ci) && std::find(collected.begin(), collected.end(), j) == collected.end())
-                    collected.push_back(j);
-        if (collected.empty()) {
-            --ci;
-            continue;
-        }
-        Group merged = crossings[size_t(ci)];
-        for (size_t j : collected) merged.insert(merged.end(), crossings[j].begin(), crossings[j].end());
-        crossings[size_t(ci)] = std::move(merged);
-        std::sort(collected.rbegin(), collected.rend());
-        for (size_t j : collected) crossings.erase(crossings.begin() + long(j));
-        ci = int(crossings.size()) - 1;
-    }
-    for (int i = int(crossings.size()) - 1; i >= 0; --i) GetDistinctValues(crossings[size_t(i)]);
+    carry(scan.lines, result.first);
+    carry(scan.crossings, result.second);
     return result;
 }
 
@@ -795,12 +769,18 @@ void GameSystem::Update3Match() {
 
     if (_swapTest1) {
         if (!lines.empty() || !crossings.empty()) {
+            // The message reaches every component of an object, so an object that holds both a
+            // moves limit and a turns goal is told once: each condition counts the swap once.
+            std::vector<GameObject*> told;
+            auto tell = [&](GameObject& o) {
+                if (std::find(told.begin(), told.end(), &o) != told.end()) return;
+                told.push_back(&o);
+                o.SendMessage("message", "move", SendMessageOptions::RequireReceiver);
+            };
             for (auto& c : _overCondition)
-                if (c && c->overType() == GameOverCondition::OverType::MOVE)
-                    c->gameObject().SendMessage("message", "move", SendMessageOptions::RequireReceiver);
+                if (c && c->overType() == GameOverCondition::OverType::MOVE) tell(c->gameObject());
             for (auto& c : _clearCondition)
-                if (c && c->clearType() == GameClearCondition::ClearType::TURNS)
-                    c->gameObject().SendMessage("message", "move", SendMessageOptions::RequireReceiver);
+                if (c && c->clearType() == GameClearCondition::ClearType::TURNS) tell(c->gameObject());
         } else if (Blocks* a = _swapTest1.get(); a && !a->IsDestroying()) {
             // A partner that went during the swap (a bomb firing) leaves nothing to swap back.
             if (Blocks* b = _swapTest2.get(); b && !b->IsDestroying()) swapBlock(a, b);
@@ -859,7 +839,6 @@ void GameSystem::PlayMatchSound(int lastType, int times) {
         // Each play restarts the same source, so the player hears one sound per pass.
         source->clip = clip;
         source->Play();
-        ++soundPlays_;
     }
 }
 
@@ -897,66 +876,12 @@ int GameSystem::findMovableDown(int x, int s) const {
     return -1;
 }
 
-bool GameSystem::isEmptyUpSide(int x, int s) const {
-    for (int a = s; a >= 0; --a) {
-        if (boardshape(a, x) != 0) {
-            if (Blocks* b = _boards.At(x, a)) return !b->_canMove;
-            continue;
-        }
-        if (!_isPassBlank) return true;
-    }
-    return true;
-}
-
-int GameSystem::checkMoveDownLeft(int x, int y) const {
-    if (y < 0 || x == 0) return -1;
-    Blocks* b = _boards.At(x, y);
-    if (!b) return -1;
-    if (b->_canMove && isEmptyUpSide(x - 1, y) && !_boards.At(x - 1, y + 1) && boardshape(y + 1, x - 1) != 0)
-        return findMovableDown(x - 1, y + 1);
-    return -1;
-}
-
-int GameSystem::checkMoveDownRight(int x, int y) const {
-    if (y < 0 || x >= _maxX - 1) return -1;
-    Blocks* b = _boards.At(x, y);
-    if (!b) return -1;
-    if (b->_canMove && isEmptyUpSide(x + 1, y) && !_boards.At(x + 1, y + 1) && boardshape(y + 1, x + 1) != 0)
-        return findMovableDown(x + 1, y + 1);
-    return -1;
-}
-
 void GameSystem::UpdateDropdown() {
-    bool leftFree = true, rightFree = true;
-    for (int x = 0; x < _maxX; ++x)
-        for (int y = _maxY - 2; y >= 0; --y) {
-            if (boardshape(y, x) == 0 || !_boards.At(x, y)) continue;
-            auto move = [&](int tx, int ty) {
-                if (swapBlock(Vector2{float(tx), float(ty)}, Vector2{float(x), float(y)})) movedThisTick_ = true;
-            };
-            if (!_boards.At(x, y + 1)) {
-                int f = findMovableDown(x, y + 1);
-                if (f != -1) {
-                    move(x, f);
-                    continue;
-                }
-            }
-            if (leftFree && checkMoveDownLeft(x, y - 1) == -1) {
-                int r = checkMoveDownLeft(x, y);
-                if (r != -1) {
-                    move(x - 1, r);
-                    leftFree = false;
-                    continue;
-                }
-            }
-            if (rightFree && checkMoveDownRight(x, y - 1) == -1) {
-                int r = checkMoveDownRight(x, y);
-                if (r != -1) {
-                    move(x + 1, r);
-                    rightFree = false;
-                }
-            }
-        }
+    SyncBoard();
+    for (const CellBoard::Move& m : board_.Gravity(_isPassBlank)) {
+        Vector2 from{float(m.from % _maxX), float(m.from / _maxX)}, to{float(m.to % _maxX), float(m.to / _maxX)};
+        if (swapBlock(to, from)) movedThisTick_ = true;
+    }
 }
 
 bool GameSystem::CheckFieldStable() const {
@@ -969,136 +894,56 @@ bool GameSystem::CheckFieldStable() const {
 // ---------------------------------------------------------------------------------------------
 // Move check, hints and reshuffle
 
-bool GameSystem::SwapMakesLine(const std::vector<int>& codes, int a, int b) const {
-    // codes: per cell, -1 = no piece, else (type << 1) | match3. A swap leaves a line when the
-    // segment through either swapped cell, along its row or column, reaches three pieces; two
-    // steps each way are enough to tell.
-    auto code = [&](int x, int y) {
-        int i = y * _maxX + x;
-        return i == a ? codes[size_t(b)] : i == b ? codes[size_t(a)] : codes[size_t(i)];
-    };
-    auto extends = [](int prev, int cur) { return prev >= 0 && cur >= 0 && (cur & 1) && (cur >> 1) == (prev >> 1); };
-    for (int cell : {a, b}) {
-        int cx = cell % _maxX, cy = cell / _maxX;
-        int c = code(cx, cy);
-        if (c < 0) continue;
-        int len = 1;
-        for (int x = cx - 1, m = c; x >= 0 && len < 3; --x) {
-            int n = code(x, cy);
-            if (!extends(n, m)) break;
-            ++len;
-            m = n;
-        }
-        for (int x = cx + 1, m = c; x < _maxX && len < 3; ++x) {
-            int n = code(x, cy);
-            if (!extends(m, n)) break;
-            ++len;
-            m = n;
-        }
-        if (len >= 3) return true;
-        len = 1;
-        for (int y = cy - 1, m = c; y >= 0 && len < 3; --y) {
-            int n = code(cx, y);
-            if (!extends(n, m)) break;
-            ++len;
-            m = n;
-        }
-        for (int y = cy + 1, m = c; y < _maxY && len < 3; ++y) {
-            int n = code(cx, y);
-            if (!extends(m, n)) break;
-            ++len;
-            m = n;
-        }
-        if (len >= 3) return true;
-    }
-    return false;
-}
-
-void GameSystem::CellCodes(std::vector<int>& codes) const {
-    codes.assign(size_t(_maxX) * size_t(_maxY), -1);
+void GameSystem::SyncBoard(Mobility mobility) const {
+    if (board_.width() != _maxX || board_.height() != _maxY) board_ = CellBoard(_maxX, _maxY, _boardshape);
+    board_.ClearAll();
     for (int y = 0; y < _maxY; ++y)
         for (int x = 0; x < _maxX; ++x)
-            if (Blocks* b = _boards.At(x, y))
-                codes[size_t(y * _maxX + x)] = (b->type() << 1) | (b->UseType() == Blocks::USETYPE::MATCH3 ? 1 : 0);
+            if (Blocks* b = _boards.At(x, y)) {
+                bool movable = mobility == Mobility::Now ? b->_canMove : !b->Immovable();
+                board_.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, movable);
+            }
 }
 
 bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
     if (_maxX <= 0 || _maxY <= 0) return false;
-    std::vector<int> codes;
-    CellCodes(codes);
-    const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
-    for (int x = 0; x < _maxX; ++x)
-        for (int y = 0; y < _maxY; ++y) {
-            Blocks* a = _boards.At(x, y);
-            if (!a) continue;
-            for (int d = 0; d < 4; ++d) {
-                int nx = x + dx[d], ny = y + dy[d];
-                Blocks* b = _boards.At(nx, ny);
-                if (!b || !a->_canMove || !b->_canMove) continue;
-                if (SwapMakesLine(codes, y * _maxX + x, ny * _maxX + nx)) {
-                    from = {float(x), float(y)};
-                    to = {float(nx), float(ny)};
-                    return true;
-                }
-            }
-        }
-    return false;
+    SyncBoard();
+    int fx, fy, tx, ty;
+    if (!board_.FirstLegalMove(fx, fy, tx, ty)) return false;
+    from = {float(fx), float(fy)};
+    to = {float(tx), float(ty)};
+    return true;
 }
-
-namespace {
-// Every way one step of a piece C completes three of its kind: the two cells that must hold C's
-// kind, relative to C (dy grows downwards). Shared by the move check and the hint list.
-const int MovePatterns[16][4] = {
-    {-1, 1, 1, 1},   {-1, -1, 1, -1}, {-1, 1, -1, -1}, {1, 1, 1, -1},   {-2, 1, -1, 1},  {-2, -1, -1, -1},
-    {2, 1, 1, 1},    {1, -1, 2, -1},  {-1, -1, -1, -2}, {1, -1, 1, -2}, {-1, 2, -1, 1},  {1, 2, 1, 1},
-    {-2, 0, -3, 0},  {2, 0, 3, 0},    {0, -3, 0, -2},  {0, 2, 0, 3}};
-}  // namespace
 
 bool GameSystem::HasAvailableMove() const {
     if (_maxX <= 0 || _maxY <= 0) return false;
-    thread_local std::vector<int> codes;
-    CellCodes(codes);
-    const int w = _maxX, h = _maxY;
-    auto at = [&](int x, int y) { return codes[size_t(y * w + x)]; };
-    // A line already standing survives any swap that does not touch it, so it counts as a move.
-    for (int y = 0; y < h; ++y) {
-        int len = 1;
-        for (int x = 1; x < w; ++x) {
-            int p = at(x - 1, y), c = at(x, y);
-            len = (p >= 0 && c >= 0 && (c & 1) && (c >> 1) == (p >> 1)) ? len + 1 : 1;
-            if (len >= 3) return true;
-        }
-    }
-    for (int x = 0; x < w; ++x) {
-        int len = 1;
-        for (int y = 1; y < h; ++y) {
-            int p = at(x, y - 1), c = at(x, y);
-            len = (p >= 0 && c >= 0 && (c & 1) && (c >> 1) == (p >> 1)) ? len + 1 : 1;
-            if (len >= 3) return true;
-        }
-    }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int c = at(x, y);
-            if (c < 0 || !(c & 1)) continue;
-            for (auto& p : MovePatterns) {
-                int ax = x + p[0], ay = y + p[1], bx = x + p[2], by = y + p[3];
-                if (ax < 0 || ay < 0 || bx < 0 || by < 0 || ax >= w || bx >= w || ay >= h || by >= h) continue;
-                if (at(ax, ay) == c && at(bx, by) == c) return true;
-            }
-        }
-    return false;
+    // A guided board frozen for its animation is not dead: only rocks count as immovable here.
+    SyncBoard(Mobility::ByNature);
+    return board_.HasMove();
 }
 
 bool GameSystem::IsSettled() const {
-    if (isBlocksMoveToAnim() || _swapTest1 || movedThisTick_ || movedLastTick_) return false;
+    if (!CheckFieldStable() || isBlocksMoveToAnim() || _swapTest1 || movedThisTick_ || movedLastTick_ ||
+        MissileInFlight())
+        return false;
     return extractMatch(match3Check()) == nullptr;
+}
+
+void GameSystem::TrackMissile(GameObject* missile) {
+    std::erase_if(missiles_, [](const Ref<GameObject>& m) { return !m || m->IsDestroying(); });
+    if (missile) missiles_.push_back(missile);
+}
+
+bool GameSystem::MissileInFlight() const {
+    for (auto& m : missiles_)
+        if (m && !m->IsDestroying()) return true;
+    return false;
 }
 
 void GameSystem::UpdateHint() {
     // Mid-cascade the board is not what the player will face: wait until it stands still and
     // full, keeping the request.
-    if (isBlocksMoveToAnim() || _swapTest1 || !CheckFieldStable()) return;
+    if (!IsSettled()) return;
     _updateHint = false;
     if (HasAvailableMove()) return;
     if (_isFieldFull) {
@@ -1110,17 +955,8 @@ void GameSystem::UpdateHint() {
 std::vector<Vector2> GameSystem::GetAllAvailableMoves() const {
     std::vector<Vector2> out;
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable()) return out;
-    for (int x = 0; x < _maxX; ++x)
-        for (int y = 0; y < _maxY; ++y) {
-            Blocks* c = _boards.At(x, y);
-            if (!c) continue;
-            int t = c->type();
-            for (auto& p : MovePatterns) {
-                Blocks* a = _boards.At(x + p[0], y + p[1]);
-                Blocks* b = _boards.At(x + p[2], y + p[3]);
-                if (a && b && a->type() == t && b->type() == t) out.push_back({float(x), float(y)});
-            }
-        }
+    SyncBoard(Mobility::ByNature);
+    for (auto [x, y] : board_.MoveCandidates()) out.push_back({float(x), float(y)});
     return out;
 }
 
@@ -1193,14 +1029,9 @@ void GameSystem::StopAnim() {
 }
 
 void GameSystem::ShakeBoard() {
-    int px = 0, py = 0;
-    for (int x = 0; x < _maxX; ++x)
-        for (int y = 0; y < _maxY; ++y) {
-            if (_boards.At(px, py) && _boards.At(x, y) && Random::Range(0, 2) == 0)
-                swapBlock(Vector2{float(px), float(py)}, Vector2{float(x), float(y)});
-            px = x;
-            py = y;
-        }
+    SyncBoard();
+    for (const CellBoard::Move& m : board_.Reshuffle([] { return Random::Range(0, 2) == 0; }))
+        swapBlock(Vector2{float(m.from % _maxX), float(m.from / _maxX)}, Vector2{float(m.to % _maxX), float(m.to / _maxX)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1220,7 +1051,8 @@ void GameSystem::EnemyStrike(int removed, int lastType) {
 }
 
 void GameSystem::DestroyByBoost() {
-    Blocks* p = indexBlock(PointerWorld());
+    // The press of this tick, even one already released, else where the pointer is held.
+    Blocks* p = indexBlock(boostPress_ ? ScreenToBoardWorld(boostPressAt_) : PointerWorld());
     if (!p || !IsEnemyType(p->type())) return;
     if (boostIndex == LanceIndex) {
         DestroyBlock(p);
@@ -1250,20 +1082,19 @@ void GameSystem::CloseBoostTutor() {
     });
 }
 
-bool GameSystem::RewardedVideoOnScreen() { return VideoShowing ? VideoShowing() : UnityAds::VideoOnScreen(); }
+bool GameSystem::RewardedVideoOnScreen() { return UnityAds::VideoOnScreen(); }
 
 void GameSystem::CheckWin() {
-    bool clear = false;
+    EndFlow::WinState state;
     for (auto& c : _clearCondition)
-        if (c && c->isClear()) clear = true;
-    if (!clear || Called || !EndWindow || !DeathWindow) return;
-    // The win waits for the last cascade to land, so the backpack and the goals are complete.
-    if (!IsSettled()) return;
-    if (Shown(DeathWindow)) {
-        // An out-of-moves offer gives way to the win the last move earned; a death does not.
-        if (CalledDeath) return;
-        Hide(DeathWindow);
-    }
+        if (c && c->isClear()) state.anyClear = true;
+    state.called = Called;
+    state.hasWindows = EndWindow && DeathWindow;
+    state.deathUp = Shown(DeathWindow);
+    state.calledDeath = CalledDeath;
+    EndFlow::Win win = EndFlow::WinCheck(state, [this] { return IsSettled(); });
+    if (win == EndFlow::Win::No) return;
+    if (win == EndFlow::Win::OpenOverTheOffer) Hide(DeathWindow);
     Hide(PostEndWindow);
     std::string scene = SceneManager::ActiveSceneName();
     auto report = [](const char* key) {
@@ -1287,74 +1118,33 @@ void GameSystem::CheckWin() {
 }
 
 void GameSystem::CheckLoss() {
-    bool video = RewardedVideoOnScreen();
-    // The windows' final state of this tick is applied once at the end, so a window that stays
-    // up is never switched off and on again within one tick.
-    bool shown = false, hideRequested = false;
-    bool showDeath = false, showForest = false, showPost = false;
-    bool settledKnown = false, settled = false;
-    auto isSettled = [&] {
-        if (!settledKnown) {
-            settled = IsSettled();
-            settledKnown = true;
-        }
-        return settled;
-    };
-    bool deathUp = Shown(DeathWindow), postUp = Shown(PostEndWindow);
-    const bool deathWasUp = deathUp, postWasUp = postUp;
+    std::vector<EndFlow::Condition> conditions;
+    conditions.reserve(_overCondition.size());
     for (auto& c : _overCondition) {
         if (!c) continue;
-        if (c->isOver() && !video) {
-            switch (c->overType()) {
-                case GameOverCondition::OverType::HEALTH:
-                    if (SceneManager::ActiveSceneName() == "Forest") showForest = DeathWindowForest.get() != nullptr;
-                    else showDeath = true;
-                    CalledDeath = true;
-                    shown = true;
-                    break;
-                case GameOverCondition::OverType::DAMAGE:
-                    showDeath = true;
-                    CalledDeath = true;
-                    shown = true;
-                    break;
-                case GameOverCondition::OverType::MOVE:
-                    if (CalledDeath) break;
-                    // The last move's cascade may still win the level: the window opens once the
-                    // board has landed, and an open one stays while the board moves behind it.
-                    if (!isSettled()) {
-                        bool up = CalledPre ? postWasUp : deathWasUp;
-                        if (up) {
-                            (CalledPre ? showPost : showDeath) = true;
-                            shown = true;
-                        }
-                        break;
-                    }
-                    if (!CalledPre) {
-                        if (!(postUp || showPost)) {
-                            showDeath = true;
-                            shown = true;
-                        }
-                    } else if (!(deathUp || showDeath)) {
-                        showPost = true;
-                        shown = true;
-                    }
-                    break;
-                case GameOverCondition::OverType::TIME:
-                    if (CalledDeath) break;
-                    showPost = true;
-                    shown = true;
-                    break;
-            }
-        } else if (!shown) {
-            hideRequested = true;
-            deathUp = postUp = false;
+        EndFlow::Over kind = EndFlow::Over::Move;
+        switch (c->overType()) {
+            case GameOverCondition::OverType::HEALTH: kind = EndFlow::Over::Health; break;
+            case GameOverCondition::OverType::DAMAGE: kind = EndFlow::Over::Damage; break;
+            case GameOverCondition::OverType::MOVE: kind = EndFlow::Over::Move; break;
+            case GameOverCondition::OverType::TIME: kind = EndFlow::Over::Time; break;
         }
+        conditions.push_back({kind, c->isOver()});
     }
-    if (showDeath) Show(DeathWindow);
-    else if (hideRequested) Hide(DeathWindow);
-    if (showPost) Show(PostEndWindow);
-    else if (hideRequested) Hide(PostEndWindow);
-    if (showForest) Show(DeathWindowForest);
+    EndFlow::LossState state;
+    state.video = RewardedVideoOnScreen();
+    state.deathUp = Shown(DeathWindow);
+    state.postUp = Shown(PostEndWindow);
+    state.calledPre = CalledPre;
+    state.calledDeath = CalledDeath;
+    state.forest = SceneManager::ActiveSceneName() == "Forest" && DeathWindowForest;
+    EndFlow::LossWindows w = EndFlow::Loss(conditions, state, [this] { return IsSettled(); });
+    CalledDeath = w.calledDeath;
+    if (w.showDeath) Show(DeathWindow);
+    else if (w.hide) Hide(DeathWindow);
+    if (w.showPost) Show(PostEndWindow);
+    else if (w.hide) Hide(PostEndWindow);
+    if (w.showForest) Show(DeathWindowForest);
 }
 
 void GameSystem::HideLossWindowsDuringVideo() {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "level/board/CellBoard.h"
 #include "platform/Component.h"
 #include "platform/Fields.h"
 #include "platform/Routine.h"
@@ -135,13 +136,10 @@ public:
     using BoostOnBacpack = std::function<void(int kind)>;
     static BoostOnBacpack Apply;
     static void Message(int kind);
-    // Set by the win, out-of-moves and loss panels while one of them is on screen, so that
-    // scripted play stops at a decided level. Cleared with the controller.
-    static void SetEndWindowOpen(bool open);
+    // A win, out-of-moves or loss window is on screen (one of the controller's windows, or a
+    // level panel that reported itself open), so play has reached a decision.
     static bool EndWindowOpen();
-    // Stands in for the video service's "a rewarded video is on screen" when set (tests); while
-    // a video is on screen the loss windows stay hidden.
-    static std::function<bool()> VideoShowing;
+    // The video service has a rewarded video on screen; the loss windows stay hidden meanwhile.
     static bool RewardedVideoOnScreen();
     static void Reset();
 
@@ -207,10 +205,9 @@ public:
     // ---- Gravity and refill ----
     void UpdateEntryBlock();
     void UpdateDropdown();
+    // The first board cell at or below row s of column x that is empty (through blank cells
+    // when the level lets pieces pass them), or -1.
     int findMovableDown(int x, int s) const;
-    bool isEmptyUpSide(int x, int s) const;
-    int checkMoveDownLeft(int x, int y) const;
-    int checkMoveDownRight(int x, int y) const;
     // Every board cell holds a piece (blank cells do not count).
     bool CheckFieldStable() const;
 
@@ -239,22 +236,29 @@ public:
     void GameProcessTick();
     // A cell the automation would swap first: the first matching swap of the move check's order.
     bool FirstMatchingSwap(platform::Vector2& from, platform::Vector2& to) const;
-    // No piece moving, no swap pending and no line standing: the board waits for the player.
+    // Every board cell holds a piece, no piece moves, no swap or line is pending and no missile
+    // flies: the board waits for the player. The end checks and the move check wait for it.
     bool IsSettled() const;
+    // A type bomb's missile in flight keeps the board unsettled until it lands or vanishes.
+    void TrackMissile(platform::GameObject* missile);
+    bool MissileInFlight() const;
 
 private:
     platform::Coroutine fillLoop_, inputLoop_, processLoop_, hintPulse_;
     bool descriptionWaiting_ = false;
     bool movedThisTick_ = false;  // an entry or a fall moved a piece in this tick
     bool movedLastTick_ = false;
+    bool piecesReleased_ = false;  // the first accepted swap has freed the frozen pieces
+    std::vector<platform::Ref<platform::GameObject>> missiles_;
+    // A press is kept until the board has read it, so a tap shorter than a poll is never lost:
+    // one latch for the swap input, one for the armed boosts of the game-process tick.
+    bool boardPress_ = false, boostPress_ = false;
+    platform::Vector2 boardPressAt_, boostPressAt_;
+    uint64_t latchedFrame_ = ~uint64_t(0);
+    void LatchPointer();
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
     std::map<std::string, int> templateTypes_;  // piece type of each template, read once
 
-public:
-    // Match sounds requested so far (each play restarts the one source).
-    uint64_t soundPlays_ = 0;
-
-private:
 
     platform::Routine FillCheck();
     platform::Routine InputLoop();
@@ -263,8 +267,12 @@ private:
     platform::Routine AnimateHint(platform::Ref<platform::GameObject> target);
     void PlayMatchSound(int lastType, int times);
     platform::Vector2 PointerWorld() const;
-    bool SwapMakesLine(const std::vector<int>& cells, int a, int b) const;
-    void CellCodes(std::vector<int>& codes) const;
+    static platform::Vector2 ScreenToBoardWorld(platform::Vector2 screen);
+    // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
+    // now (frozen by a tutorial or not), or by its nature (only rocks never move).
+    enum class Mobility { Now, ByNature };
+    void SyncBoard(Mobility mobility = Mobility::Now) const;
+    mutable CellBoard board_;
     void ResolveSceneObjects();
     void MakeConditions(const LevelDefinition& level);
     std::shared_ptr<LevelDefinition> level_;
@@ -275,5 +283,4 @@ private:
         std::string path;
     };
     std::vector<ObjectPath> windowPaths_;
-    static bool endWindowOpen_;
 };

@@ -1,6 +1,6 @@
 // LevelPanels: which of the level's end-of-play windows (win, out-of-moves offer, loss) are on
-// screen. The panels report themselves as they open and close, and the controller hears at once
-// through GameSystem::SetEndWindowOpen, so scripted play stops at a decided level.
+// screen. The panels report themselves as they open and close; the controller reads it, so
+// scripted play stops at a decided level.
 #pragma once
 
 class LevelPanels {

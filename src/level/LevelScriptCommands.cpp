@@ -1,13 +1,16 @@
 #include "level/LevelScriptCommands.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "level/Blocks.h"
 #include "level/GameSystem.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
+#include "platform/Time.h"
 #include "platform/world/Camera.h"
+#include "survivor/BleedOrPoisonPanel.h"
 
 using namespace platform;
 
@@ -21,7 +24,7 @@ bool ParseInt(const std::string& s, int& out) {
     return true;
 }
 
-bool Settled(GameSystem& g) { return g.CheckFieldStable() && g.IsSettled() && !g._touched; }
+bool Settled(GameSystem& g) { return g.IsSettled() && !g._touched; }
 
 Vector2 ScreenOfCell(GameSystem& g, int x, int y) {
     Blocks* b = g.GetBlocks().At(x, y);
@@ -29,8 +32,17 @@ Vector2 ScreenOfCell(GameSystem& g, int x, int y) {
     return Camera::WorldToScreen(world);
 }
 
-std::string NoLevel() {
-    return "swap needs an open match-3 level; the scene \"" + SceneManager::ActiveSceneName() + "\" has none";
+std::string NoLevel(const char* command) {
+    return std::string(command) + " needs an open match-3 level; the scene \"" + SceneManager::ActiveSceneName() +
+           "\" has none";
+}
+
+// The first explanation of bleeding or poison pauses the game until its button is pressed; the
+// automation presses it as a player would, so play goes on.
+void CloseInformationPanel() {
+    if (Time::TimeScale() != 0) return;
+    for (auto* panel : FindObjectsOfType<BleedOrPoisonPanel>())
+        if (panel->gameObject().activeInHierarchy()) panel->Close();
 }
 
 }  // namespace
@@ -38,19 +50,55 @@ std::string NoLevel() {
 void LevelScriptCommands::Register() {
     ScriptDriver::AddCommand("swap", &LevelScriptCommands::Swap);
     ScriptDriver::AddCommand("autoplay", &LevelScriptCommands::Autoplay);
+    ScriptDriver::AddCommand("dump", [](ScriptDriver&, const std::vector<std::string>& args) -> std::string {
+        if (args.size() == 1 && args[0] == "tree") {
+            std::cout << ScriptDriver::DumpTree() << std::flush;
+            return "";
+        }
+        if (args.size() != 1 || args[0] != "board") return "usage: dump tree | dump board";
+        if (!GameSystem::instance) return NoLevel("dump board");
+        std::cout << DumpBoard(*GameSystem::instance) << std::flush;
+        return "";
+    });
+}
+
+std::string LevelScriptCommands::DumpBoard(const GameSystem& g) {
+    std::string out;
+    for (int y = 0; y < g.maxY(); ++y) {
+        for (int x = 0; x < g.maxX(); ++x) {
+            if (x > 0) out += ' ';
+            if (!g.IsBoardCell(x, y)) {
+                out += '.';
+                continue;
+            }
+            Blocks* b = const_cast<GameSystem&>(g).GetBlocks().At(x, y);
+            if (!b) {
+                out += '_';
+                continue;
+            }
+            std::string name = b->gameObject().name();
+            const std::string clone = "(Clone)";
+            if (name.size() >= clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
+                name.erase(name.size() - clone.size());
+            out += name;
+            if (b->isAnimation()) out += '*';
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 bool LevelScriptCommands::WaitForSettled(ScriptDriver& driver) {
     Engine& e = Engine::Get();
-    double until = e.time + SettleTimeout;
-    // Two ticks in a row at rest: a pass that has just landed pieces may still find a line.
-    int quietTicks = 0;
-    while (e.time < until && !e.QuitRequested()) {
+    int quiet = 0;
+    for (int frame = 0; frame < SettleFrameLimit && !e.QuitRequested(); ++frame) {
         GameSystem* g = GameSystem::instance;
         if (!g) return false;
-        if (GameSystem::EndWindowOpen()) return true;
-        quietTicks = Settled(*g) ? quietTicks + 1 : 0;
-        if (quietTicks >= 4) return true;
+        CloseInformationPanel();
+        quiet = Settled(*g) ? quiet + 1 : 0;
+        if (quiet >= QuietFrames) return true;
+        // An end window opens only on a settled board; once it is up nothing more will land.
+        if (GameSystem::EndWindowOpen() && quiet > 0) return true;
         driver.Frames(1);
     }
     return false;
@@ -61,7 +109,7 @@ std::string LevelScriptCommands::Swap(ScriptDriver& driver, const std::vector<st
     if (args.size() != 4 || !ParseInt(args[0], x1) || !ParseInt(args[1], y1) || !ParseInt(args[2], x2) ||
         !ParseInt(args[3], y2))
         return "usage: swap X1 Y1 X2 Y2 (cells counted from the top-left, from 0)";
-    if (!GameSystem::instance) return NoLevel();
+    if (!GameSystem::instance) return NoLevel("swap");
     if (!WaitForSettled(driver)) return "the board did not come to rest";
     if (GameSystem::EndWindowOpen()) return "the level has ended: a win, loss or out-of-moves window is open";
     GameSystem& g = *GameSystem::instance;
@@ -79,25 +127,23 @@ std::string LevelScriptCommands::Swap(ScriptDriver& driver, const std::vector<st
 std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vector<std::string>& args) {
     int n = 0;
     if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return "usage: autoplay N";
-    if (!GameSystem::instance) return "autoplay needs an open match-3 level; the scene \"" + SceneManager::ActiveSceneName() + "\" has none";
-    // Even `autoplay 0` waits for the board, so a script can start from a board at rest.
-    if (n == 0 && !WaitForSettled(driver)) return "the board did not come to rest";
+    if (!GameSystem::instance) return NoLevel("autoplay");
     for (int i = 0; i < n; ++i) {
         if (!WaitForSettled(driver)) return "the board did not come to rest";
         GameSystem* g = GameSystem::instance;
         if (!g || GameSystem::EndWindowOpen()) return "";
         Vector2 from, to;
-        if (!g->FirstMatchingSwap(from, to)) {
-            // A dead board reshuffles by itself; give it the time to do so once.
-            driver.Frames(30);
+        // A dead board reshuffles by itself, and a guided first board frees its pieces when its
+        // animation ends: give either the time it takes.
+        for (int waited = 0; !g->FirstMatchingSwap(from, to); waited += NoMoveWaitFrames) {
+            if (waited >= SettleFrameLimit) return "no matching swap on the board";
+            driver.Frames(NoMoveWaitFrames);
             if (!WaitForSettled(driver) || !GameSystem::instance) return "the board did not come to rest";
             g = GameSystem::instance;
             if (GameSystem::EndWindowOpen()) return "";
-            if (!g->FirstMatchingSwap(from, to)) return "no matching swap on the board";
         }
         driver.DragBetween(ScreenOfCell(*g, int(from.x), int(from.y)), ScreenOfCell(*g, int(to.x), int(to.y)));
     }
-    // The last swap's cascade is left running, so a script can look at it; the next command
-    // waits for the board anyway.
+    if (!WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest";
     return "";
 }

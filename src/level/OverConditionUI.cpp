@@ -1,5 +1,6 @@
 #include "level/OverConditionUI.h"
 
+#include "localization/Localizator.h"
 #include <string>
 
 #include "level/GameOverCondition_Move.h"
@@ -13,10 +14,10 @@ void OverConditionUI::Awake() {
     auto* c = _overCondition.get();
     if (!c) return;
     type = c->overType();
-    const char* label = type == GameOverCondition::OverType::MOVE ? "Move"
-                        : type == GameOverCondition::OverType::TIME ? "Time"
-                                                                     : "";
-    MakeText(label, {0, 0.2f}, 40, platform::Color::Black(), Anchor::MiddleCenter);
+    const char* key = type == GameOverCondition::OverType::MOVE ? "Level.Goal.Moves"
+                      : type == GameOverCondition::OverType::TIME ? "Level.Goal.Time"
+                                                                   : "";
+    MakeText(*key ? Localizator::GetTextValue(key) : std::string(), {0, 0.2f}, 40, platform::Color::Black(), Anchor::MiddleCenter);
     _text = MakeText("0", {0, -0.2f}, 30, platform::Color::Black(), Anchor::MiddleCenter);
 }
 

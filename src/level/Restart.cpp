@@ -1,5 +1,7 @@
 #include "level/Restart.h"
 
+#include "localization/Localizator.h"
+
 #include <string>
 
 #include "platform/Fields.h"
@@ -21,7 +23,11 @@ bool Restart::CanPay() { return PersonState::GetEnergy() >= EnterLocation::Cost;
 
 void Restart::Start() {
     if (auto* o = TextRestart.get())
-        if (auto* t = o->GetComponent<platform::RichText>()) t->SetText(std::to_string(EnterLocation::Cost) + PriceSuffix);
+        if (auto* t = o->GetComponent<platform::RichText>()) {
+            std::string text = Localizator::GetTextValue(PriceKey);
+            if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(EnterLocation::Cost));
+            t->SetText(text);
+        }
 }
 
 void Restart::Update() {

@@ -7,7 +7,8 @@
 
 class Restart : public platform::Component {
 public:
-    static constexpr const char* PriceSuffix = " energy";
+    // "{0} stamina" in the player's language, {0} the price of a new attempt.
+    static constexpr const char* PriceKey = "Level.Restart.Price";
 
     platform::Ref<platform::GameObject> TextRestart;  // the price label (a rich text)
     platform::Ref<platform::GameObject> BtnRestart;   // the button

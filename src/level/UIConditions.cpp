@@ -136,13 +136,23 @@ void UIConditions::Start() {
     }
 }
 
+void UIConditions::Watch() {
+    if (watched_.found && watched_.Alive() == watched_.count) return;
+    watched_.found = true;
+    watched_.score = Find<GameClearCondition_Score>(GameClearConditionObject);
+    watched_.goals = Find<GameClearCondition_Blocks>(GameClearConditionObject);
+    watched_.moves = Find<GameOverCondition_Move>(GameOverConditionObject);
+    watched_.time = Find<GameOverCondition_Time>(GameOverConditionObject);
+    watched_.count = watched_.Alive();
+}
+
 void UIConditions::Update() {
+    Watch();
     for (auto type : ClearTypeCondition) {
         if (type == GameClearCondition::ClearType::SCORE) {
-            if (auto* t = Find<GameClearCondition_Score>(GameClearConditionObject); t && score)
-                score->SetText(std::to_string(t->_targetScore));
+            if (auto* t = watched_.score.get(); t && score) score->SetText(std::to_string(t->_targetScore));
         } else if (type == GameClearCondition::ClearType::REMOVEBLOCKS) {
-            auto* goals = Find<GameClearCondition_Blocks>(GameClearConditionObject);
+            auto* goals = watched_.goals.get();
             if (!goals) continue;
             for (size_t i = 0; i < goals->_count.size() && i < max.size() && i < RemoveBlocksCount.size(); ++i)
                 if (auto* cell = RemoveBlocksCount[i].get())
@@ -153,10 +163,9 @@ void UIConditions::Update() {
     }
     for (auto type : OverTypeCondition) {
         if (type == GameOverCondition::OverType::MOVE) {
-            if (auto* m = Find<GameOverCondition_Move>(GameOverConditionObject); m && turnObject)
-                turnObject->SetText(std::to_string(m->_move));
+            if (auto* m = watched_.moves.get(); m && turnObject) turnObject->SetText(std::to_string(m->_move));
         } else if (type == GameOverCondition::OverType::TIME) {
-            if (auto* t = Find<GameOverCondition_Time>(GameOverConditionObject); t && timeObject)
+            if (auto* t = watched_.time.get(); t && timeObject)
                 timeObject->SetText(TimeText(t->_time));
         }
     }

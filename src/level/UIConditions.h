@@ -16,6 +16,10 @@
 #include "platform/ui/Sprite.h"
 
 class UIReward;
+class GameClearCondition_Score;
+class GameClearCondition_Blocks;
+class GameOverCondition_Move;
+class GameOverCondition_Time;
 
 class UIConditions : public platform::Component {
 public:
@@ -60,6 +64,18 @@ public:
 private:
     int payments_ = 0;
     int limitCells_ = 0;
+    // The conditions the display reads every frame, found once (again only when one goes away)
+    // rather than by walking the scene each frame.
+    struct Watched {
+        bool found = false;
+        platform::Ref<GameClearCondition_Score> score;
+        platform::Ref<GameClearCondition_Blocks> goals;
+        platform::Ref<GameOverCondition_Move> moves;
+        platform::Ref<GameOverCondition_Time> time;
+        int count = 0;  // how many were found: fewer alive means one went away
+        int Alive() const { return bool(score) + bool(goals) + bool(moves) + bool(time); }
+    } watched_;
+    void Watch();
     template <class T>
     T* Find(const platform::Ref<platform::GameObject>& holder) const;
     UIReward* MakeCell(const platform::TemplateRef& templ, bool placeAtBarPoint);

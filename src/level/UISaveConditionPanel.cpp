@@ -6,6 +6,7 @@
 #include "platform/Fields.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "services/UnityAds.h"
 #include "survivor/PersonState.h"
 
@@ -23,9 +24,21 @@ void UISaveConditionPanel::Deserialize(const platform::Fields& f) {
     f.Get("EnergyCost", EnergyCost);
     f.Get("VideoButton", VideoButton);
     f.Get("NoVideo", NoVideo);
+    f.Get("OfferText", OfferText);
+}
+
+bool UISaveConditionPanel::HasBackpack() const {
+    auto* backpack =
+        UIBackpack ? UIBackpack->GetComponent<UIBackPack>() : platform::FindObjectOfType<UIBackPack>(true);
+    return backpack && backpack->Condition();
 }
 
 void UISaveConditionPanel::OnEnable() {
+    bool offer = HasBackpack();
+    for (auto* o : {BtnEnergy.get(), VideoButton.get(), OfferText.get()})
+        if (o && o->activeSelf() != offer) o->SetActive(offer);
+    if (!offer)
+        if (auto* o = NoVideo.get()) o->SetActive(false);
     if (counted_) return;
     counted_ = true;
     LevelPanels::Opened();
@@ -38,11 +51,23 @@ void UISaveConditionPanel::OnDisable() {
 }
 
 void UISaveConditionPanel::Update() {
-    if (auto* o = BtnEnergy.get())
-        if (auto* b = o->GetComponent<platform::Button>()) {
-            bool on = PersonState::GetEnergy() >= EnergyCost;
-            if (b->interactable() != on) b->SetInteractable(on);
+    if (auto* o = BtnEnergy.get(); o && o->activeSelf()) {
+        if (auto* image = o->GetComponent<platform::Image>()) {
+            if (!tintKnown_) {
+                payTint_ = image->color;
+                tintKnown_ = true;
+            }
+            bool isShort = PersonState::GetEnergy() < EnergyCost;
+            if (isShort != shortShown_) {
+                shortShown_ = isShort;
+                platform::Color c = payTint_;
+                if (isShort) c = {c.r * ShortTintShare, c.g * ShortTintShare, c.b * ShortTintShare, c.a};
+                image->color = c;
+            }
         }
+    } else {
+        return;
+    }
     bool available = UnityAds::VideoAvailable();
     if (auto* o = VideoButton.get())
         if (auto* b = o->GetComponent<platform::Button>(); b && b->interactable() != available) b->SetInteractable(available);
@@ -51,7 +76,7 @@ void UISaveConditionPanel::Update() {
 
 void UISaveConditionPanel::Energy() {
     // The camp loads at the end of the frame; a second press before then must not pay again.
-    if (paid_ || PersonState::GetEnergy() < EnergyCost) return;
+    if (paid_ || PersonState::GetEnergy() < EnergyCost || !HasBackpack()) return;
     paid_ = true;
     PersonState::DecEnergy(EnergyCost);
     auto* backpack = UIBackpack ? UIBackpack->GetComponent<UIBackPack>() : platform::FindObjectOfType<UIBackPack>();
@@ -60,7 +85,7 @@ void UISaveConditionPanel::Energy() {
 }
 
 void UISaveConditionPanel::Ads() {
-    if (!UnityAds::VideoAvailable()) return;
+    if (!UnityAds::VideoAvailable() || !HasBackpack()) return;
     UnityAds::ShowAd(VideoPlacement);
 }
 

@@ -1,9 +1,12 @@
 // UISaveConditionPanel: the loss window's offer to keep the backpack and return to the camp, for
 // stamina or a video. Leaving by any other button loses the backpack. While no video is to be had
-// the video button says so and stays off.
+// the video button says so and stays off. The stamina button stays tappable when the stamina is
+// short (it only looks greyed), so a tap can open the stamina panel. A level without a backpack
+// offers nothing to keep: the paid choices are hidden and cannot charge.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Vector.h"
 
 class UISaveConditionPanel : public platform::Component {
 public:
@@ -18,6 +21,9 @@ public:
     int EnergyCost = DefaultEnergyCost;
     platform::Ref<platform::GameObject> VideoButton;
     platform::Ref<platform::GameObject> NoVideo;
+    // The line that asks the player to pay; hidden with the paid choices when nothing is kept.
+    platform::Ref<platform::GameObject> OfferText;
+    static constexpr float ShortTintShare = 0.45f;  // the stamina button's look while short
 
     UISaveConditionPanel();
     void Deserialize(const platform::Fields& f) override;
@@ -30,8 +36,13 @@ public:
     void Ads();
     // Shows the stamina panel when the stamina is short.
     void EnergyPointer();
+    // The level has a backpack whose loot this window can keep.
+    bool HasBackpack() const;
 
 private:
     bool counted_ = false;
     bool paid_ = false;
+    bool tintKnown_ = false;
+    bool shortShown_ = false;
+    platform::Color payTint_;
 };

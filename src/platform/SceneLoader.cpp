@@ -438,6 +438,58 @@ std::shared_ptr<const json> Prepare(json node, const std::string& file, Problems
     return std::make_shared<const json>(std::move(node));
 }
 
+// A scene may stand on a scene template: {"template": "Path", "overrides": {"Root/Child": patch},
+// "objects": [extra roots]}. The template file is itself a scene (it may stand on another); its
+// roots are expanded first so that overrides can reach into the templates they hold. On success
+// `scene` holds the plain "objects" list.
+bool ExpandScene(json& scene, const std::string& file, int depth, Problems& problems) {
+    if (!scene.is_object() || !scene.contains("template")) return true;
+    std::string path = TextOf(scene, "template");
+    if (depth > MaxTemplateDepth) {
+        problems.Add(file + ": template: scene templates nest too deep at \"" + path + "\"");
+        return false;
+    }
+    const std::string templateFile = TemplateFile(path);
+    const LoadedFile* loaded = SafeResourcePath(path) ? &LoadFile(templateFile) : nullptr;
+    if (!loaded || !loaded->data || !loaded->data->is_object()) {
+        problems.Add(file + ": template: no scene template \"" + path + "\"" +
+                     (loaded && !loaded->error.empty() ? " (" + loaded->error + ")" : ""));
+        return false;
+    }
+    json base = *loaded->data;
+    if (!ExpandScene(base, templateFile, depth + 1, problems)) return false;
+    if (!base.contains("objects") || !base["objects"].is_array()) {
+        problems.Add(templateFile + ": objects: a scene template needs an \"objects\" list");
+        return false;
+    }
+    json holder = {{"children", json::array()}};
+    for (auto& root : base["objects"]) {
+        if (!root.is_object()) continue;
+        Expand(root, templateFile, ObjectName(root), depth + 1, problems);
+        holder["children"].push_back(std::move(root));
+    }
+    if (scene.contains("overrides")) {
+        if (!scene["overrides"].is_object()) {
+            problems.Add(file + ": overrides: is not an object");
+        } else {
+            for (auto& [childPath, patch] : scene["overrides"].items()) {
+                json* child = FindChild(holder, childPath);
+                if (!child)
+                    problems.Add(file + ": overrides: scene template \"" + path + "\" has no object \"" + childPath +
+                                 "\"");
+                else if (!patch.is_object())
+                    problems.Add(file + ": overrides: \"" + childPath + "\" is not an object");
+                else
+                    ApplyPatch(*child, patch);
+            }
+        }
+    }
+    if (scene.contains("objects") && scene["objects"].is_array())
+        for (auto& extra : scene["objects"]) holder["children"].push_back(extra);
+    scene = json{{"objects", std::move(holder["children"])}};
+    return true;
+}
+
 }  // namespace
 
 void SceneLoader::AddSceneDirectory(const std::string& dir) { C().sceneDirs.push_back(dir); }
@@ -465,13 +517,17 @@ bool SceneLoader::BuildScene(Engine& engine, const std::string& name) {
         Log::Error(path + ": the scene is not built");
         return false;
     }
-    const json& doc = *loaded.data;
+    Problems problems;
+    json doc = *loaded.data;
+    if (!ExpandScene(doc, path, 0, problems)) {
+        problems.Report(path, "the scene is not built");
+        return false;
+    }
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         Log::Error(path + ": objects: a scene needs an \"objects\" list");
         Log::Error(path + ": the scene is not built");
         return false;
     }
-    Problems problems;
     std::vector<std::shared_ptr<const json>> trees;
     const json& objects = doc["objects"];
     for (size_t i = 0; i < objects.size(); ++i) {

@@ -1,6 +1,6 @@
 // OmbrixAds: the full-screen cross-promotion offer: the same protocol as the icon under the games
-// path, kept in its own record, shown as a window when a caller asks. It holds only process-wide
-// state and never opens a link on its own.
+// path, kept in its own record, shown as a window when a caller asks. Placed in a scene, the
+// component only preloads the window's template. It never opens a link on its own.
 #pragma once
 #include <string>
 

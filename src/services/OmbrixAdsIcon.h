@@ -1,6 +1,6 @@
 // OmbrixAdsIcon: the start screen's cross-promotion icon offer: it asks the service for an offer
-// under the icon's key, fetches its picture into the icon record and makes the icon itself. It holds
-// only process-wide state and never opens a link on its own.
+// under the icon's key, fetches its picture into the icon record and makes the icon itself. Placed
+// in a scene, the component only preloads the icon's template. It never opens a link on its own.
 #pragma once
 #include <string>
 

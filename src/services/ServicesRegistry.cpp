@@ -5,13 +5,12 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/ScriptDriver.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/RewardedVideoAd.h"
 #include "platform/sdk/VideoAdvertisement.h"
 #include "platform/sdk/VideoStandIn.h"
 #include "services/ADS.h"
 #include "services/AdsButtons.h"
-#include "services/BuyButtons.h"
-#include "services/CostKeeper.h"
 #include "services/DisableAdsButtons.h"
 #include "services/HideIOSButton.h"
 #include "services/IconScript.h"
@@ -23,6 +22,7 @@
 #include "services/CommitPanel.h"
 #include "services/PersonolizedAdsCheck.h"
 #include "services/PrivacyPolicyApplyWindow.h"
+#include "services/PrivacyPolicyLookWindow.h"
 #include "services/PrivacyWindowControl.h"
 #include "services/RatePanel.h"
 #include "services/ShopItems.h"
@@ -60,6 +60,22 @@ std::string AdsCommand(ScriptDriver&, const std::vector<std::string>& args) {
     return acted ? "" : "no video is on screen";
 }
 
+constexpr const char* AnalyticsUsage = "usage: analytics sent NAME | analytics none";
+
+// `analytics sent NAME` holds when that event was recorded in this run; `analytics none` when no
+// event was.
+std::string AnalyticsCommand(ScriptDriver&, const std::vector<std::string>& args) {
+    std::vector<std::string> names = platform::AnalyticsSdk::RecentNames();
+    if (args.size() == 1 && args[0] == "none")
+        return names.empty() ? "" : "recorded " + std::to_string(names.size()) + " events, the first " + names.front();
+    if (args.size() == 2 && args[0] == "sent") {
+        for (const std::string& name : names)
+            if (name == args[1]) return "";
+        return "no event " + args[1];
+    }
+    return AnalyticsUsage;
+}
+
 }  // namespace
 
 void RegisterServicesComponents() {
@@ -75,15 +91,15 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<OmbrixAdsScheduler>("OmbrixAdsScheduler");
     ComponentRegistry::Register<OmbrixAdsIcon>("OmbrixAdsIcon");
     ComponentRegistry::Register<OmbrixAds>("OmbrixAds");
-    ComponentRegistry::Register<BuyButtons>("BuyButtons");
-    ComponentRegistry::Register<CostKeeper>("CostKeeper");
     ComponentRegistry::Register<higlightBtns>("higlightBtns");
     ComponentRegistry::Register<ShopItems>("ShopItems");
     ComponentRegistry::Register<RatePanel>("RatePanel");
     ComponentRegistry::Register<PrivacyWindowControl>("PrivacyWindowControl");
     ComponentRegistry::Register<PrivacyPolicyApplyWindow>("PrivacyPolicyApplyWindow");
+    ComponentRegistry::Register<PrivacyPolicyLookWindow>("PrivacyPolicyLookWindow");
     ComponentRegistry::Register<PersonolizedAdsCheck>("PersonolizedAdsCheck");
     ComponentRegistry::Register<CommitPanel>("CommitPanel");
     ComponentRegistry::Register<platform::VideoStandIn>("VideoStandIn");
     ScriptDriver::AddCommand("ads", AdsCommand);
+    ScriptDriver::AddCommand("analytics", AnalyticsCommand);
 }

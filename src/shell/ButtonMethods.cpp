@@ -14,6 +14,7 @@
 #include "survivor/PersonResources.h"
 #include "survivor/PersonState.h"
 #include "tutorials/TutorialConstructor.h"
+#include "world/Attention.h"
 #include "world/EnterLocation.h"
 #include "world/MapData.h"
 #include "world/Tasks.h"
@@ -159,6 +160,8 @@ void ButtonMethods::ClearProgress() {
     BoostsKeeper::BoostsStore.emplace();
 
     Tasks::CurrentMissionsList.reset();
+    Attention::ClearApearFlag();
+    Attention::ClearActivatedFlag();
     Tasks::CurrentMission = 0;
     Tasks::CurrentEpisode = 1;
     MapData::OpenedLocations = 0;

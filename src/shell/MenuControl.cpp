@@ -14,6 +14,7 @@
 #include "services/FirebaseSendAnalytics.h"
 #include "shell/StartWindow.h"
 #include "tutorials/TutorialConstructor.h"
+#include "tutorials/TutorialConstructorSea.h"
 
 using platform::PlayerPrefs;
 
@@ -80,14 +81,14 @@ void MenuControl::Sound() {
 }
 
 std::string MenuControl::ContinueScene() {
-    std::string stored = PlayerPrefs::GetString(MainScreenKey, "");
+    const std::string& stored = TutorialConstructor::Screen;
     return platform::SceneManager::BuildIndexOf(stored) >= 0 ? stored : std::string(FallbackScene);
 }
 
 void MenuControl::Continue() {
     TutorialConstructor::LoadStep();
-    int seaStep = PlayerPrefs::GetInt(SeaStepKey, TutorialConstructor::FirstStep);
-    if (TutorialConstructor::Step < MainStepToContinue || seaStep < SeaStepToContinue) {
+    TutorialConstructorSea::LoadStep();
+    if (TutorialConstructor::Step < MainStepToContinue || TutorialConstructorSea::Step < SeaStepToContinue) {
         StartWindow::Yes();
         return;
     }

@@ -18,8 +18,6 @@ public:
     // Continue leads back into the stored game only once both first tutorials are far enough.
     static constexpr int MainStepToContinue = 24;
     static constexpr int SeaStepToContinue = 3;
-    static constexpr const char* MainScreenKey = "TutorialConstructor.Screen";
-    static constexpr const char* SeaStepKey = "TutorialConstructorSea.Step";
     static constexpr const char* FallbackScene = "Home";
 
     platform::Ref<platform::GameObject> Canvas;
@@ -36,7 +34,8 @@ public:
     void Rate();
     void More();
 
-    // The scene continue leads to: the stored one, or the camp when no current scene has that name.
+    // The scene continue leads to: the main tutorial's stored one, or the camp when no current scene
+    // has that name.
     static std::string ContinueScene();
 
     void Deserialize(const platform::Fields& f) override;

@@ -1,7 +1,23 @@
 #include "shell/ShellComponents.h"
 
+#include <string>
+#include <vector>
+
+#include "camp/BuildingsState.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ScriptDriver.h"
+#include "services/RewardedPlacement.h"
 #include "shell/ButtonMethods.h"
+#include "shell/UseButtons.h"
+#include "shell/LaunchText.h"
+#include "shell/StopAnim.h"
+#include "shell/DestroySelf.h"
+#include "shell/SoundScriptForCredits.h"
+#include "shell/SeaSound.h"
+#include "shell/SoundEmitterScript.h"
+#include "shell/CostKeeper.h"
+#include "shell/BuyButtons.h"
 #include "shell/CrystalsText.h"
 #include "shell/WindowSwitch.h"
 #include "shell/ClearReward.h"
@@ -19,9 +35,31 @@
 #include "shell/Touch.h"
 #include "shell/WindowsManager.h"
 
+namespace {
+
+// `prefs-absent KEY...`: every named key is missing from the save, as after a progress reset.
+std::string PrefsAbsentCommand(platform::ScriptDriver&, const std::vector<std::string>& keys) {
+    if (keys.empty()) return "usage: prefs-absent KEY...";
+    std::string present;
+    for (const std::string& key : keys)
+        if (platform::PlayerPrefs::HasKey(key)) present += (present.empty() ? "" : ", ") + key;
+    return present.empty() ? "" : "still stored: " + present;
+}
+
+}  // namespace
+
 void RegisterShellComponents() {
     using platform::ComponentRegistry;
     ComponentRegistry::Register<ButtonMethods>("ButtonMethods");
+    ComponentRegistry::Register<UseButtons>("UseButtons");
+    ComponentRegistry::Register<LaunchText>("LaunchText");
+    ComponentRegistry::Register<StopAnim>("StopAnim");
+    ComponentRegistry::Register<DestroySelf>("DestroySelf");
+    ComponentRegistry::Register<SoundScriptForCredits>("SoundScriptForCredits");
+    ComponentRegistry::Register<SeaSound>("SeaSound");
+    ComponentRegistry::Register<SoundEmitterScript>("SoundEmitterScript");
+    ComponentRegistry::Register<CostKeeper>("CostKeeper");
+    ComponentRegistry::Register<BuyButtons>("BuyButtons");
     ComponentRegistry::Register<ClearReward>("ClearReward");
     ComponentRegistry::Register<ContentResize>("ContentResize");
     ComponentRegistry::Register<CrystalReward>("CrystalReward");
@@ -38,5 +76,10 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<WindowsManager>("WindowsManager");
     ComponentRegistry::Register<WindowSwitch>("WindowSwitch");
     ComponentRegistry::Register<CrystalsText>("CrystalsText");
+    platform::ScriptDriver::AddCommand("prefs-absent", PrefsAbsentCommand);
+    // The building-time video speeds up the older camp's building timer.
+    RewardedPlacement::hooks.addBuildingTime = [](int kind, float seconds) {
+        BuildingsState::AddTime(static_cast<BuildingsState::BuildingsTimeParameters>(kind), seconds);
+    };
     LongLivedObjects::Install();
 }

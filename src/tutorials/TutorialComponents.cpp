@@ -20,6 +20,7 @@
 #include "tutorials/TutorialResourceUsage.h"
 #include "tutorials/TutorialShade.h"
 #include "tutorials/TutorialStoneCraft.h"
+#include "tutorials/TutorialTrigger.h"
 #include "tutorials/UnavailinleInTutor.h"
 
 void RegisterTutorialComponents() {
@@ -44,4 +45,5 @@ void RegisterTutorialComponents() {
     ComponentRegistry::Register<UnavailinleInTutor>("UnavailinleInTutor");
     ComponentRegistry::Register<TutorialStoneCraft>("TutorialStoneCraft");
     ComponentRegistry::Register<TutorialShade>("TutorialShade");
+    ComponentRegistry::Register<TutorialTrigger>("TutorialTrigger");
 }

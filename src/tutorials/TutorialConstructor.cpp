@@ -3,7 +3,7 @@
 #include "tutorials/TutorialProgress.h"
 
 const TutorialStepEngine::Config& TutorialConstructor::Settings() const {
-    static const Config config{ClassName, Form::Gating};
+    static const Config config{ClassName, Form::Gating, 11, "", false, true, true, false};
     return config;
 }
 

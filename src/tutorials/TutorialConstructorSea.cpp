@@ -2,6 +2,8 @@
 
 #include "platform/Fields.h"
 #include "platform/ui/Button.h"
+#include "world/EventScript.h"
+#include "world/TouchCase.h"
 
 const TutorialStepEngine::Config& TutorialConstructorSea::Settings() const {
     static const Config config{ClassName, Form::Gating, 11, "", true, true, true};
@@ -22,4 +24,15 @@ void TutorialConstructorSea::ActionComplited(int StepIndex) {
 void TutorialConstructorSea::AfterAdvance() {
     if (Step == MapStep)
         if (auto* map = Map.get()) map->SetInteractable(true);
+    if (Step == ChestStep && ChestStep <= StepCount()) {
+        // The last chest still closed in this period becomes the step's target; with every chest
+        // open the step keeps its own.
+        auto* events = EventObj ? EventObj->GetComponent<EventScript>() : nullptr;
+        if (!events) return;
+        for (auto& chest : events->Cases) {
+            auto* touch = chest ? chest->GetComponent<TouchCase>() : nullptr;
+            if (touch && !touch->IsOpenThis && touch->FictiveObject)
+                ObjectsSteps[ChestStep - 1].PointerObject = touch->FictiveObject;
+        }
+    }
 }

@@ -23,8 +23,8 @@ void TutorialShade::Layout() {
     auto* canvas = self.GetComponentInParent<platform::Canvas>();
     if (!canvas) return;
     Rect screen = canvas->RootCanvas()->gameObject().WorldRect();
-    // A lost target (its window closed) leaves the whole screen dark.
-    Rect hole{screen.x + screen.width / 2, screen.y + screen.height / 2, 0, 0};
+    // No target, or a lost one (its window closed): the whole screen is dark, in one piece.
+    Rect hole{screen.x, screen.y, 0, 0};
     if (GameObject* t = target_.get(); t && t->activeInHierarchy()) {
         Rect r = t->WorldRect();
         hole = {r.x - Padding, r.y - Padding, r.width + 2 * Padding, r.height + 2 * Padding};
@@ -54,5 +54,7 @@ void TutorialShade::Layout() {
         r.pivot = {0, 0};
         r.anchoredPosition = {(pieces[i].x - origin.x) / sx, (pieces[i].y - origin.y) / sy};
         r.sizeDelta = {std::max(0.0f, pieces[i].width) / sx, std::max(0.0f, pieces[i].height) / sy};
+        // An empty piece is switched off, so that no seam of pieces meeting edge to edge shows.
+        piece->SetActive(pieces[i].width >= MinPiece && pieces[i].height >= MinPiece);
     }
 }

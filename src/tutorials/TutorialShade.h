@@ -11,6 +11,7 @@
 class TutorialShade : public platform::Component {
 public:
     static constexpr float DefaultPadding = 10;  // design px of light around the target
+    static constexpr float MinPiece = 0.5f;      // a thinner piece is not drawn
 
     float Padding = DefaultPadding;
 

@@ -28,7 +28,7 @@ namespace {
 // when it is created.
 constexpr std::string_view WindowMarker = "SearchWindow";
 
-// Arrow pictures point left; these turn one towards the target from each side.
+// A world arrow's picture points left; these turn it towards the target from each side.
 constexpr float ArrowRotation[] = {-270.0f, -90.0f, 180.0f, 0.0f};
 
 void SetPanelText(GameObject* panel, const std::string& text) {
@@ -51,6 +51,7 @@ void TutorialStepEngine::Deserialize(const platform::Fields& f) {
     f.Get("TutorialPointerPrefab", TutorialPointerPrefab);
     f.Get("Arrow", Arrow);
     f.Get("Hand", Hand);
+    f.Get("KeepsScene", KeepsScene);
     // A list by name from assets/tutorials/, or written out in the scene itself.
     std::string error;
     std::optional<std::vector<StepStruct>> steps;
@@ -88,6 +89,11 @@ void TutorialStepEngine::OnLevelFinishedLoading(const std::string&) { gameObject
 void TutorialStepEngine::Start() { FirstRun(true); }
 
 void TutorialStepEngine::Update() {
+    if (deferredStep_ != 0 && !MainFrameUp()) {
+        int held = deferredStep_;
+        deferredStep_ = 0;
+        if (held == CurrentStep()) InstantiateTutorialFrame(held);
+    }
     int step = CurrentStep();
     if (step < 1 || step >= StepCount()) return;
     const StepStruct& s = ObjectsSteps[step - 1];
@@ -189,15 +195,34 @@ void TutorialStepEngine::FindParent(GameObject* child) {
         if (!p->activeSelf()) p->SetActive(true);
 }
 
+bool TutorialStepEngine::MainFrameUp() const {
+    for (auto* c : ComponentsOfType("TutorialConstructor")) {
+        auto* main = static_cast<TutorialStepEngine*>(c);
+        if (main != this && main->_InstantiatedPanel && main->gameObject().activeInHierarchy()) return true;
+    }
+    return false;
+}
+
 void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     if (n < 1 || n > StepCount()) return;
+    if (Settings().yieldsToMain && MainFrameUp()) {
+        deferredStep_ = n;
+        return;
+    }
     StepStruct& s = ObjectsSteps[n - 1];
     ScreenRef() = s.Screen;
     // Only a scene of the game is loaded, and never over a change already on its
     // way.
-    if (!s.NotLoadSaveSceneSetting && !s.Screen.empty() && platform::SceneManager::ActiveSceneName() != s.Screen &&
-        platform::SceneManager::Exists(s.Screen) && !platform::SceneManager::LoadPending())
+    if (!s.NotLoadSaveSceneSetting && !KeepsScene && !s.Screen.empty() &&
+        platform::SceneManager::ActiveSceneName() != s.Screen && platform::SceneManager::Exists(s.Screen) &&
+        !platform::SceneManager::LoadPending())
         platform::SceneManager::LoadScene(s.Screen);
+    // A step of another screen has nothing to show here: it waits for its own scene, and nothing
+    // of this one stays locked meanwhile.
+    if (!s.Screen.empty() && s.Screen != platform::SceneManager::ActiveSceneName()) {
+        SetInteractableForAllObjects(true);
+        return;
+    }
 
     GameObject* target = TargetOf(s);
     frameTarget_ = target;
@@ -330,7 +355,7 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
         }
     }
     if (Settings().logStepFail) Log::Info("Step fail" + std::to_string(n) + PointerName(s.Pointer));
-    SetPointerPicture(pointer, s.Pointer);
+    SetPointerPicture(pointer, s.Pointer, s.Side);
     int side = static_cast<int>(s.Side);
     if (side >= 0 && side <= 3) {
         switch (s.Side) {
@@ -351,7 +376,9 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
                 EndPoint = StartPoint + Vector2{s.Amplitude, 0};
                 break;
         }
-        if (s.Pointer == PointerType::Arrow) pointer->transform.localRotationZ = ArrowRotation[side];
+        // Sprites turn on screen; a UI arrow already points the right way in its picture.
+        if (s.Pointer == PointerType::Arrow && !pointer->IsUI())
+            pointer->transform.localRotationZ = ArrowRotation[side];
         if (pointer->IsUI())
             pointer->rect().anchoredPosition = StartPoint;
         else
@@ -373,8 +400,23 @@ std::string TutorialStepEngine::PointerName(PointerType type) {
     return std::to_string(static_cast<int>(type));
 }
 
-void TutorialStepEngine::SetPointerPicture(GameObject* pointer, PointerType type) {
-    const std::string* id = type == PointerType::Hand ? &Hand : (type == PointerType::Arrow ? &Arrow : nullptr);
+void TutorialStepEngine::SetPointerPicture(GameObject* pointer, PointerType type, Sides side) {
+    int s = static_cast<int>(side);
+    const std::string* id = nullptr;
+    if (type == PointerType::Hand)
+        id = &Hand;
+    else if (type == PointerType::Arrow && !Arrow.empty())
+        id = &Arrow[s >= 0 && s < int(Arrow.size()) ? s : 0];
+    if (type == PointerType::None) {
+        // Placed like the others but invisible: a step that only lights its target.
+        if (auto* image = pointer->GetComponent<platform::Image>()) {
+            image->sprite = nullptr;
+            image->color = {0, 0, 0, 0};
+        } else if (auto* sr = pointer->GetComponent<platform::SpriteRenderer>()) {
+            sr->sprite = nullptr;
+        }
+        return;
+    }
     if (!id) return;
     if (auto* image = pointer->GetComponent<platform::Image>())
         image->SetSprite(*id);
@@ -387,12 +429,17 @@ bool TutorialStepEngine::ShowsText(const std::string&) const { return true; }
 void TutorialStepEngine::BindCompletion(int n, const StepStruct& s, GameObject* target) {
     UnbindCompletion();
     platform::Button* button = nullptr;
-    if (s.Complete == tutorials::CompleteOn::Target && target)
+    auto complete = s.Complete;
+    // A target missing from its own screen must not leave the player under a shade with nothing
+    // to tap: the text takes the tap instead.
+    if (complete == tutorials::CompleteOn::Target && (!target || !target->GetComponent<platform::Button>()))
+        complete = tutorials::CompleteOn::Panel;
+    if (complete == tutorials::CompleteOn::Target)
         button = target->GetComponent<platform::Button>();
-    else if (s.Complete == tutorials::CompleteOn::Panel && _InstantiatedPanel)
+    else if (complete == tutorials::CompleteOn::Panel && _InstantiatedPanel)
         button = _InstantiatedPanel->GetComponentInChildren<platform::Button>(true);
     if (GameObject* hint = _InstantiatedPanel ? _InstantiatedPanel->Find("Continue") : nullptr)
-        hint->SetActive(s.Complete == tutorials::CompleteOn::Panel);
+        hint->SetActive(complete == tutorials::CompleteOn::Panel);
     if (!button) return;
     completionButton_ = button;
     platform::Ref<TutorialStepEngine> self(this);

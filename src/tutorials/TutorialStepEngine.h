@@ -42,6 +42,9 @@ public:
         bool completesOnlyWhileActive = false;
         bool logStepFail = true;
         bool logTo = true;
+        // Waits while the main tutorial shows a frame in the scene, so that two guides never
+        // talk over each other; only the main tutorial itself goes first.
+        bool yieldsToMain = true;
     };
 
     // Panels and pointers go under this object unless a step names its own
@@ -52,8 +55,14 @@ public:
     platform::Ref<platform::GameObject> Canvas;
     platform::TemplateRef TutorialPanelPrefab;
     platform::TemplateRef TutorialPointerPrefab;
-    std::string Arrow = "emoji:⬅️";
+    // Arrow pictures by the side the pointer stands on (Up, Down, Left, Right), each pointing at
+    // the target: the UI draws no rotation, so the turn is in the picture.
+    std::vector<std::string> Arrow = {"emoji:👇", "emoji:👆", "emoji:👉", "emoji:👈"};
     std::string Hand = "emoji:👆";
+
+    // This copy never changes scenes for a step (only the camp's copy brings a resumed player to
+    // the step's screen; a level or the map keeps its own ways out).
+    bool KeepsScene = false;
 
     std::vector<StepStruct> ObjectsSteps;
     std::vector<ObjectStruct> Objects;
@@ -140,12 +149,14 @@ protected:
     // Whether a panel shows the resolved text (one tutorial keeps its template's
     // text for an empty one).
     virtual bool ShowsText(const std::string& text) const;
-    // The pointer's picture; the None kind of some classes hides it instead.
-    virtual void SetPointerPicture(platform::GameObject* pointer, PointerType type);
+    // The pointer's picture; the None kind hides it.
+    virtual void SetPointerPicture(platform::GameObject* pointer, PointerType type, Sides side);
     static std::string PointerName(PointerType type);
 
 private:
     std::string stepListName_;
+    int deferredStep_ = 0;  // a frame held back while the main tutorial shows one
+    bool MainFrameUp() const;
     uint64_t sceneHook_ = 0;
     // What the current frame raised, so that its removal restores exactly that.
     bool raisedSibling_ = false;

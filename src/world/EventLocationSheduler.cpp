@@ -82,8 +82,15 @@ std::string EventLocationSheduler::RemainingText() {
 }
 
 void EventLocationSheduler::Deserialize(const platform::Fields& f) {
-    f.Get("TimerPanel", TimerPanel);
-    f.Get("TimerText", TimerText);
+    f.Get("TimerPanel", timerPanelPath_);
+    f.Get("TimerText", timerTextPath_);
+}
+
+// Found at start, so the buttons that lead to the beach may name this object first.
+void EventLocationSheduler::Start() {
+    auto& e = platform::Engine::Get();
+    if (!timerPanelPath_.empty()) TimerPanel = e.ObjectAtPath(timerPanelPath_);
+    if (!timerTextPath_.empty()) TimerText = e.ObjectAtPath(timerTextPath_);
 }
 
 void EventLocationSheduler::Awake() {

@@ -33,6 +33,7 @@ public:
     EventLocationSheduler();
     void Deserialize(const platform::Fields& f) override;
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { SaveOutDate(); }
@@ -41,4 +42,7 @@ public:
     void SetToMapTimer();
     // The map's beach button: the camp instead while the survivor is down.
     void OnEventLocationEnter();
+
+private:
+    std::string timerPanelPath_, timerTextPath_;
 };

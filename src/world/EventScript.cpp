@@ -32,7 +32,7 @@ constexpr int MaxSmallCount = 5;
 
 void SetLabel(platform::GameObject* o, const std::string& text) {
     if (!o) return;
-    if (auto* t = o->GetComponent<platform::Text>()) t->SetText(text);
+    if (auto* t = o->GetComponentInChildren<platform::Text>(true)) t->SetText(text);
 }
 
 void Show(platform::GameObject* o, bool on) {
@@ -100,15 +100,41 @@ std::string EventScript::RewardText_(AvailibleRewards reward, int count) {
 }
 
 void EventScript::Deserialize(const platform::Fields& f) {
-    f.Get("Beach", Beach);
-    f.Get("Store", Store);
-    f.Get("TutorialPanel", TutorialPanel);
-    f.Get("RewardText", RewardText);
-    f.Get("ExplainText", ExplainText);
-    f.Get("CollectButtonObject", CollectButtonObject);
-    f.Get("MoreWindow", MoreWindow);
-    f.Get("Cases", Cases);
+    for (const char* key :
+         {"Beach", "Store", "TutorialPanel", "RewardText", "ExplainText", "CollectButtonObject", "MoreWindow"}) {
+        std::string path;
+        f.Get(key, path);
+        paths_.push_back({key, path});
+    }
+    f.Get("Cases", casePaths_);
     f.Get("RewardSprites", RewardSprites);
+}
+
+// The buttons of the scene name this controller, so it stands first and finds its objects here.
+void EventScript::Awake() {
+    auto at = [](const std::string& path) {
+        return platform::Ref<platform::GameObject>(path.empty() ? nullptr : platform::Engine::Get().ObjectAtPath(path));
+    };
+    for (const auto& [key, path] : paths_) {
+        std::string k = key;
+        auto ref = at(path);
+        if (k == "Beach")
+            Beach = ref;
+        else if (k == "Store")
+            Store = ref;
+        else if (k == "TutorialPanel")
+            TutorialPanel = ref;
+        else if (k == "RewardText")
+            RewardText = ref;
+        else if (k == "ExplainText")
+            ExplainText = ref;
+        else if (k == "CollectButtonObject")
+            CollectButtonObject = ref;
+        else if (k == "MoreWindow")
+            MoreWindow = ref;
+    }
+    Cases.clear();
+    for (const auto& p : casePaths_) Cases.push_back(at(p));
 }
 
 void EventScript::Start() {
@@ -129,12 +155,13 @@ void EventScript::Start() {
 }
 
 void EventScript::Update() {
-    if (PlayerPrefs::GetInt(TouchCase::CollectedKey, 0) > 1 && !CollectButtonObject->activeSelf())
+    if (PlayerPrefs::GetInt(TouchCase::CollectedKey, 0) > 1 &&
+        !(CollectButtonObject && CollectButtonObject->activeSelf()))
         Show(ExplainText.get(), false);
     // A chest left waiting on an earlier visit offers its reward again.
     for (auto& c : Cases)
-        if (TouchCase* chest = Chest(c);
-            chest && chest->Waiting && c->activeInHierarchy() && !CollectButtonObject->activeSelf()) {
+        if (TouchCase* chest = Chest(c); chest && chest->Waiting && c->activeInHierarchy() &&
+                                         !(CollectButtonObject && CollectButtonObject->activeSelf())) {
             chest->ShowReward();
             OpenedIndex = chest->IndexCase;
             Opened(*chest);

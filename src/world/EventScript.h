@@ -49,6 +49,7 @@ public:
 
     EventScript();
     void Deserialize(const platform::Fields& f) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
@@ -69,5 +70,7 @@ public:
 
 private:
     void Report();
+    std::vector<std::pair<std::string, std::string>> paths_;
+    std::vector<std::string> casePaths_;
     void OpenChosen();
 };

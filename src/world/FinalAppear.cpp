@@ -5,5 +5,6 @@
 void FinalAppear::Appear() {
     if (platform::PlayerPrefs::GetInt(ShownKey, 0) != 0) return;
     gameObject().SetActive(true);
+    gameObject().SetAsLastSibling();  // above the task window that calls it
     platform::PlayerPrefs::SetInt(ShownKey, 1);
 }

@@ -6,6 +6,7 @@
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "services/FirebaseSendAnalytics.h"
 #include "world/Tasks.h"
@@ -44,7 +45,11 @@ float PingPong(float t, float length) {
 
 }  // namespace
 
-MapData::MapData() { Expose("Click", &MapData::Click); }
+MapData::MapData() {
+    // Data names the marker by its path.
+    Expose("Click",
+           [this](const platform::MessageArg& a) { Click(platform::Engine::Get().ObjectAtPath(a.AsString())); });
+}
 
 int MapData::SearchesNeeded(std::string_view missionName) {
     for (const auto& m : FindMissions)
@@ -87,17 +92,22 @@ void MapData::Reset() {
 }
 
 void MapData::Deserialize(const platform::Fields& f) {
-    f.Get("Locations", Locations);
-    f.Get("MapLocations", MapLocations);
-    f.Get("Airplane", Airplane);
-    f.Get("MapAirplane", MapAirplane);
-    f.Get("Forest", Forest);
-    f.Get("MapForest", MapForest);
-    f.Get("Mountain", Mountain);
-    f.Get("Glade", Glade);
-    f.Get("Bay", Bay);
-    f.Get("Bog", Bog);
-    f.Get("Event", Event);
+    f.Get("Locations", locationPaths_);
+    f.Get("MapLocations", mapLocationPaths_);
+    for (auto [key, ref] : std::initializer_list<std::pair<const char*, platform::Ref<platform::GameObject>*>>{
+             {"Airplane", &Airplane},
+             {"MapAirplane", &MapAirplane},
+             {"Forest", &Forest},
+             {"MapForest", &MapForest},
+             {"Mountain", &Mountain},
+             {"Glade", &Glade},
+             {"Bay", &Bay},
+             {"Bog", &Bog},
+             {"Event", &Event}}) {
+        std::string path;
+        f.Get(key, path);
+        if (!path.empty()) paths_.push_back({path, ref});
+    }
 }
 
 void MapData::Awake() {
@@ -113,6 +123,16 @@ void MapData::Open(platform::GameObject* marker, platform::GameObject* picture) 
 }
 
 void MapData::Start() {
+    auto at = [](const std::string& path) {
+        platform::GameObject* o = platform::Engine::Get().ObjectAtPath(path);
+        if (!o) platform::Log::Error("MapData: no object at \"" + path + "\"");
+        return platform::Ref<platform::GameObject>(o);
+    };
+    Locations.clear();
+    MapLocations.clear();
+    for (const auto& p : locationPaths_) Locations.push_back(at(p));
+    for (const auto& p : mapLocationPaths_) MapLocations.push_back(at(p));
+    for (auto& [path, ref] : paths_) *ref = at(path);
     for (int i = 0; i < OpenedLocations && i < static_cast<int>(Locations.size()); ++i)
         Open(Locations[static_cast<size_t>(i)].get(),
              i < static_cast<int>(MapLocations.size()) ? MapLocations[static_cast<size_t>(i)].get() : nullptr);

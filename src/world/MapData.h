@@ -43,6 +43,7 @@ public:
     static void Reset();
 
     // Scene data: generic markers with their island pictures in opening order, the story markers.
+    // They are found when the map starts, so the map's buttons may name this object first.
     std::vector<platform::Ref<platform::GameObject>> Locations, MapLocations;
     platform::Ref<platform::GameObject> Airplane, MapAirplane, Forest, MapForest, Mountain, Glade, Bay, Bog, Event;
 
@@ -58,4 +59,6 @@ private:
     platform::Routine Pulse(platform::Ref<platform::GameObject> marker, std::string key);
     platform::Routine Settle(platform::Ref<platform::GameObject> marker);
     void Open(platform::GameObject* marker, platform::GameObject* picture);
+    std::vector<std::string> locationPaths_, mapLocationPaths_;
+    std::vector<std::pair<std::string, platform::Ref<platform::GameObject>*>> paths_;
 };

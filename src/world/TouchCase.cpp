@@ -1,5 +1,6 @@
 #include "world/TouchCase.h"
 
+#include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,12 @@ void TouchCase::Deserialize(const platform::Fields& f) {
     f.Get("FictiveObject", FictiveObject);
     f.Get("Opened", Opened);
     f.Get("Locked", Locked);
+}
+
+// The scene's controller may stand after the chests, so it is also looked up by type.
+EventScript* TouchCase::Controller() const {
+    if (EventController) return EventController->GetComponent<EventScript>();
+    return platform::FindObjectOfType<EventScript>();
 }
 
 void TouchCase::Picture(const std::string& sprite) {
@@ -69,15 +76,15 @@ void TouchCase::OnDestroy() { Save(); }
 void TouchCase::ShowReward() {
     if (!Reward) return;
     if (auto* img = Reward->GetComponent<platform::Image>()) {
-        auto* script = EventController ? EventController->GetComponent<EventScript>() : nullptr;
+        auto* script = Controller();
         if (script && type >= 0 && type < static_cast<int>(script->RewardSprites.size()))
             img->SetSprite(script->RewardSprites[static_cast<size_t>(type)]);
     }
 }
 
 void TouchCase::Tap() {
-    auto* script = EventController ? EventController->GetComponent<EventScript>() : nullptr;
-    if (Collected >= MaxOpenings || Waiting) return;
+    auto* script = Controller();
+    if (Collected >= MaxOpenings || AnyWaiting()) return;
     if (!IsSomeOpen) {
         if (!IsOpenThis) {
             if (PlayerPrefs::GetInt(EventScript::FirstRewardKey, 0) == 0) {
@@ -102,6 +109,13 @@ void TouchCase::Tap() {
         EventScript::OpenedIndex = IndexCase;
         if (script && script->MoreWindow) script->MoreWindow->SetActive(true);
     }
+}
+
+// No chest opens while another one's reward waits to be collected.
+bool TouchCase::AnyWaiting() {
+    for (TouchCase* c : platform::FindObjectsOfType<TouchCase>())
+        if (c->Waiting) return true;
+    return false;
 }
 
 void TouchCase::Collect() {

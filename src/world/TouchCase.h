@@ -8,6 +8,8 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+class EventScript;
+
 class TouchCase : public platform::Component {
 public:
     static constexpr const char* CasesTag = "Cases";
@@ -41,9 +43,11 @@ public:
     // The reward is taken: the chest forgets it.
     void Collect();
     void ShowReward();
+    static bool AnyWaiting();
 
 private:
     void Picture(const std::string& sprite);
+    EventScript* Controller() const;
     void Save() const;
     std::string Key(const char* base) const { return base + std::to_string(IndexCase); }
 };

@@ -39,6 +39,12 @@ const std::string& Pick(const std::vector<std::string>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : none;
 }
 
+// The windows the task window opens stand above it, wherever the scene lists them.
+void ShowOnTop(GameObject* o) {
+    o->SetActive(true);
+    o->SetAsLastSibling();
+}
+
 std::string Ratio(int done, int total) { return std::to_string(done) + "/" + std::to_string(total); }
 
 }  // namespace
@@ -92,13 +98,16 @@ void UITasks::OnEnable() {
     }
     if (Tasks::CurrentEpisode == Tasks::FinalEpisode) {
         gameObject().SetActive(false);
-        if ((!FinalSet || !FinalSet->activeSelf()) && EndEpisode) EndEpisode->SetActive(true);
+        if ((!FinalSet || !FinalSet->activeSelf()) && EndEpisode) ShowOnTop(EndEpisode.get());
         Attention::ClearActivatedFlag();
         return;
     }
     // The fork of the first episode is chosen before its mission is shown.
-    if (Tasks::CurrentEpisode == 1 && Tasks::CurrentMission == BranchIndex && ChooseWindow && !Tasks::CurrentComplete())
-        if (auto* choose = ChooseWindow->GetComponent<UIChoose>(); choose && choose->Appear()) {
+    // The choice window may stand after this one in the scene, so it is also looked up by type.
+    UIChoose* choose =
+        ChooseWindow ? ChooseWindow->GetComponent<UIChoose>() : platform::FindObjectOfType<UIChoose>(true);
+    if (Tasks::CurrentEpisode == 1 && Tasks::CurrentMission == BranchIndex && choose && !Tasks::CurrentComplete())
+        if (choose->Appear()) {
             gameObject().SetActive(false);
             return;
         }
@@ -282,8 +291,8 @@ void UITasks::ButtonReward() {
     if (!model) return;
     const Tasks::MissionStruct* m = Tasks::Current();
     if (Tasks::CurrentComplete()) {
-        if (m->Name == "Tasks.Name.5" && RadioWindow) RadioWindow->SetActive(true);
-        if (m->Name == "Tasks.Name.16" && WolfWindow) WolfWindow->SetActive(true);
+        if (m->Name == "Tasks.Name.5" && RadioWindow) ShowOnTop(RadioWindow.get());
+        if (m->Name == "Tasks.Name.16" && WolfWindow) ShowOnTop(WolfWindow.get());
         model->ButtonReward();
     } else if (m) {
         const std::string& scene = m->Scene;

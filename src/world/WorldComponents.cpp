@@ -12,6 +12,8 @@
 #include "world/FinalAppear.h"
 #include "world/LevelUpPanel.h"
 #include "world/MapData.h"
+#include "world/OpenMoreHeaps.h"
+#include "world/RequirmentWindow.h"
 #include "world/ShowWhenTaskStarted.h"
 #include "world/Tasks.h"
 #include "world/TasksWindowControl.h"
@@ -40,4 +42,6 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<LevelUpPanel>("LevelUpPanel");
     ComponentRegistry::Register<EventScript>("EventScript");
     ComponentRegistry::Register<TouchCase>("TouchCase");
+    ComponentRegistry::Register<OpenMoreHeaps>("OpenMoreHeaps");
+    ComponentRegistry::Register<RequirmentWindow>("RequirmentWindow");
 }

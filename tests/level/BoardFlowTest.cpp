@@ -6,6 +6,8 @@
 #include "BoardTestSupport.h"
 #include "level/LevelComponents.h"
 #include "platform/Input.h"
+#include "platform/sdk/VideoAdvertisement.h"
+#include "platform/sdk/VideoStandIn.h"
 #include "platform/Time.h"
 #include "platform/world/Camera.h"
 
@@ -66,11 +68,14 @@ TEST(GameSystem, SwapStandsWhenAnotherLineStandsOnTheBoard) {
     EXPECT_EQ(turns->heard, (std::vector<std::string>{"move"}));  // one swap counts down both
 }
 
-TEST(GameSystem, SwapIsRefusedByAnImmovablePieceUntilTheFirstSwapFreesEveryPiece) {
+TEST(GameSystem, TheFirstSwapFreesFrozenPiecesButARockStaysImmovable) {
     Board b({"rAB", "BCD"});
+    b.At(2, 0)->_canMove = false;  // frozen by a guided first board
     EXPECT_FALSE(b.sys->swapBlock(Vector2{0, 0}, Vector2{1, 0}));
     EXPECT_TRUE(b.sys->swapBlock(Vector2{1, 1}, Vector2{2, 1}));
-    EXPECT_TRUE(b.At(0, 0)->_canMove);
+    EXPECT_TRUE(b.At(2, 0)->_canMove);
+    EXPECT_FALSE(b.At(0, 0)->_canMove);
+    EXPECT_FALSE(b.sys->swapBlock(Vector2{0, 0}, Vector2{1, 0}));
 }
 
 TEST(GameSystem, SwapWhosePartnerWentIsNotSwappedBack) {
@@ -305,11 +310,14 @@ TEST(GameSystem, HealthLossBlocksTheMoveAndTimeWindowsForTheRestOfTheLevel) {
     EXPECT_FALSE(w.end->activeSelf());
 }
 
-TEST(GameSystem, TimeLimitShowsTheFinalLossPanelAtOnce) {
+TEST(GameSystem, TimeLimitShowsTheFinalLossPanelOnceTheBoardSettles) {
     Board b({"ABAB", "BABA"});
     Windows w = AddWindows(b);
     b.AddOver(Over::TIME)->over = true;
     b.At(0, 0)->_isAnimation = true;
+    b.sys->CheckLoss();
+    EXPECT_FALSE(w.post->activeSelf());
+    b.Land();
     b.sys->CheckLoss();
     EXPECT_TRUE(w.post->activeSelf());
 }
@@ -318,17 +326,24 @@ TEST(GameSystem, LossWindowsStayHiddenWhileAVideoPlays) {
     Board b({"ABAB", "BABA"});
     Windows w = AddWindows(b);
     b.AddOver(Over::MOVE)->over = true;
-    bool playing = true;
-    GameSystem::VideoShowing = [&] { return playing; };
+    // The fallback video service plays its stand-in card over the level.
+    platform::VideoAdvertisement::Reset();
+    platform::VideoAdvertisement::Initialize("level", true);
+    platform::VideoAdvertisement::SetReady(true);
+    auto play = [] { platform::VideoAdvertisement::Show("rewardedVideo", [](platform::ShowResult) {}); };
+    play();
+    ASSERT_TRUE(platform::VideoStandIn::Showing());
     b.sys->GameProcessTick();
     EXPECT_FALSE(w.death->activeSelf());
-    playing = false;
+    platform::VideoStandIn::Finish();
+    b.engine->Frame();
     b.sys->GameProcessTick();
     EXPECT_TRUE(w.death->activeSelf());
-    playing = true;
+    play();
     b.sys->GameProcessTick();
     EXPECT_FALSE(w.death->activeSelf());
-    GameSystem::VideoShowing = nullptr;
+    platform::VideoStandIn::Finish();
+    platform::VideoAdvertisement::Reset();
 }
 
 TEST(GameSystem, BoardWithoutConditionsIsNeverWonOrLost) {

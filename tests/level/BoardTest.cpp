@@ -9,6 +9,7 @@
 #include "BoardTestSupport.h"
 #include "level/BlockDestroyerMissile.h"
 #include "level/LevelComponents.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/world/SpriteRenderer.h"
 
@@ -344,8 +345,12 @@ TEST(GameSystem, MatchSoundRestartsOncePerPieceBeyondTwoAndStaysQuietWhenSoundsA
         source->playOnAwake = false;
         b.sys->aud = speaker;
         platform::PlayerPrefs::SetInt("SoundButton.Sounds", c.soundsSetting);
+        platform::Audio::ClearPlayedClips();
         b.sys->Update3Match();
-        EXPECT_EQ(b.sys->soundPlays_, c.plays) << c.soundsSetting;
+        uint64_t plays = 0;
+        for (auto& played : platform::Audio::PlayedClips())
+            if (played.name == "match") ++plays;
+        EXPECT_EQ(plays, c.plays) << c.soundsSetting;
         EXPECT_EQ(source->clip, c.plays ? "match" : "") << c.soundsSetting;
     }
 }

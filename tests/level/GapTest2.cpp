@@ -100,10 +100,16 @@ TEST_F(GapPanelsTest, TheKeepOfferSaysWhenNoVideoIsToBeHadAndKeepsTheStaminaPaym
             platform::VideoAdvertisement::SetReady(false);
         }
         PersonState::SetEnergy(25);
+        // A level with a backpack, so the window has something to keep.
+        paneltest::Build({{"name", "Level"},
+                          {"components",
+                           {{{"type", "GameClearCondition_Collect"}, {"_types", {"Level/Pieces/Log"}}, {"_backpack", 9}}}}});
+        paneltest::Build({{"name", "Pack"}, {"components", {{{"type", "UIBackPack"}, {"ClearCondition", "Level"}}}}});
         paneltest::Build({{"name", "Loss"},
                           {"rect", {{"anchor", "stretch"}}},
                           {"components",
                            {{{"type", "UISaveConditionPanel"},
+                             {"UIBackpack", "Pack"},
                              {"BtnEnergy", "Pay"},
                              {"VideoButton", "Video"},
                              {"NoVideo", "NoVideo"}}}},

@@ -90,27 +90,39 @@ TEST_F(LevelScene, ForestStandsItsBlockersAndFillsAroundThem) {
     EXPECT_TRUE(Sys().CheckFieldStable());
 }
 
-TEST_F(LevelScene, FirstPlayTutorialTextGoesWithTheFirstSwap) {
+TEST_F(LevelScene, FirstPlayHintShowsItsSwapGoesWithItAndRetires) {
     Open("Bush");
     ASSERT_TRUE(Sys().TutorText);
     EXPECT_TRUE(Sys().TutorText->activeSelf());
     EXPECT_TRUE(Sys().Panel->activeSelf());
-    Sys().swapBlock(platform::Vector2{4, 2}, platform::Vector2{4, 3});
+    // While the guided piece shows its swap, the board is frozen.
+    EXPECT_FALSE(Sys().swapBlock(platform::Vector2{4, 2}, platform::Vector2{4, 3}));
+    Run(3);
+    EXPECT_EQ(PlayerPrefs::GetInt("Tutorial.Play", 0), 1);
+    EXPECT_TRUE(Sys().swapBlock(platform::Vector2{4, 2}, platform::Vector2{4, 3}));
     EXPECT_FALSE(Sys().TutorText->activeSelf());
     EXPECT_FALSE(Sys().Panel->activeSelf());
+
+    // The next visit: no hint, and the guided board plays at once.
+    Open("Bush", {{"Tutorial.Play", 1}});
+    EXPECT_FALSE(Sys().TutorText->activeSelf());
+    Run(0.1f);
+    EXPECT_TRUE(Sys().swapBlock(platform::Vector2{4, 2}, platform::Vector2{4, 3}));
 }
 
 TEST_F(LevelScene, DescriptionShowsOnceAfterTheFirstSwap) {
     Open("Bush");
     ASSERT_TRUE(Sys().Description);
     EXPECT_FALSE(Sys().Description->activeSelf());
-    Sys().swapBlock(platform::Vector2{4, 2}, platform::Vector2{4, 3});
+    Run(3);  // the guided piece's animation
+    ASSERT_TRUE(Sys().swapBlock(platform::Vector2{4, 2}, platform::Vector2{4, 3}));
     Run(6);
     EXPECT_TRUE(Sys().Description->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("Bush.Tutorial.Step.2", 0), 1);
 
     Open("Bush", {{"Bush.Tutorial.Step.2", 1}});
-    Sys().swapBlock(platform::Vector2{4, 2}, platform::Vector2{4, 3});
+    Run(3);
+    ASSERT_TRUE(Sys().swapBlock(platform::Vector2{4, 2}, platform::Vector2{4, 3}));
     Run(6);
     EXPECT_FALSE(Sys().Description->activeSelf());
 }

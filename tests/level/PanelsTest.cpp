@@ -494,14 +494,35 @@ protected:
     }
 };
 
-TEST_F(KeepBackpackTest, ShortStaminaDisablesThePaymentAndPointsAtTheStaminaPanel) {
+TEST_F(KeepBackpackTest, ShortStaminaKeepsThePaymentTappableAndPointsAtTheStaminaPanel) {
     Loss(24);
-    EXPECT_FALSE(Interactable(Path("Loss/Pay")));
+    // Tappable, so its press reaches EnergyPointer; it only looks greyed.
+    EXPECT_TRUE(Interactable(Path("Loss/Pay")));
     keep->EnergyPointer();
     EXPECT_TRUE(Path("Loss/NoStamina")->activeSelf());
     keep->Energy();
     EXPECT_EQ(PersonResources::GetResource(Kind::Wood), 0);
     EXPECT_EQ(PersonState::GetEnergy(), 24);
+}
+
+TEST_F(KeepBackpackTest, ALevelWithoutABackpackOffersNothingToKeepAndChargesNothing) {
+    PersonState::SetEnergy(100);
+    paneltest::Build({{"name", "Loss"},
+                      {"rect", {{"anchor", "stretch"}}},
+                      {"components", {{{"type", "UISaveConditionPanel"}, {"BtnEnergy", "Pay"}, {"VideoButton", "Video"},
+                                       {"OfferText", "Ask"}}}},
+                      {"children", {Button("Pay"), Button("Video"), Button("Exit"), {{"name", "Ask"}}}}});
+    keep = GameObject::FindObject("Loss")->GetComponent<UISaveConditionPanel>();
+    Frames(1);
+    EXPECT_FALSE(Path("Loss/Pay")->activeSelf());
+    EXPECT_FALSE(Path("Loss/Video")->activeSelf());
+    EXPECT_FALSE(Path("Loss/Ask")->activeSelf());
+    EXPECT_TRUE(Path("Loss/Exit")->activeSelf());
+    keep->Energy();
+    keep->Ads();
+    Frames(1);
+    EXPECT_EQ(PersonState::GetEnergy(), 100);
+    EXPECT_NE(platform::SceneManager::ActiveSceneName(), "Home");
 }
 
 TEST_F(KeepBackpackTest, TwentyFiveStaminaKeepTheBackpackOnceAndReturnToTheCamp) {
@@ -536,6 +557,8 @@ TEST_F(PanelsTest, BoughtStaminaStopsAtItsMaximum) {
 
 TEST_F(PanelsTest, TheRestartButtonFollowsThePriceHealthAndComa) {
     EnterLocation::Cost = 10;
+    const auto language = Localizator::activeLanguage;
+    Localizator::activeLanguage = Localizator::Language::German;
     paneltest::Build({{"name", "Restart"},
                       {"components", {{{"type", "Restart"}, {"TextRestart", "Price"}, {"BtnRestart", "Button"}}}},
                       {"children", {{{"name", "Price"}, {"components", {{{"type", "RichText"}}}}}, Button("Button")}}});
@@ -551,7 +574,8 @@ TEST_F(PanelsTest, TheRestartButtonFollowsThePriceHealthAndComa) {
         Frames(1);
         EXPECT_EQ(Interactable(button), c.on) << c.stamina << " stamina, " << c.health << " health";
     }
-    EXPECT_EQ(TextOf(Path("Restart/Price")), "10 energy");
+    EXPECT_EQ(TextOf(Path("Restart/Price")), "10 Ausdauer");  // the price in the player's language
+    Localizator::activeLanguage = language;
     ComaState::IsComa = true;
     restart->RestartBtn();
     EXPECT_FALSE(Interactable(button));

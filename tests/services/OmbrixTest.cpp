@@ -290,3 +290,43 @@ TEST_F(OmbrixTest, TheFullScreenOfferUsesTheGamesPathAndStopsAtAnUnreadableAnswe
 }
 
 }  // namespace
+
+namespace {
+
+// A scene that holds the preloading components fills each form's template slot once, with an
+// inactive copy that lives on across scenes; showing the form copies that template.
+TEST_F(OmbrixTest, APreloadingComponentFillsTheSlotThatTheOfferThenUses) {
+    GameObject* holder = platform::SceneLoader::BuildObject(
+        {{"name", "Promotion"}, {"components", {{{"type", "OmbrixAdsIcon"}}, {{"type", "OmbrixAds"}}}}}, nullptr, "t");
+    ASSERT_TRUE(holder);
+    Frames(1);
+    GameObject* icon = OmbrixAdsIcon::Template.get();
+    GameObject* offer = OmbrixAds::Template.get();
+    ASSERT_TRUE(icon && offer);
+    EXPECT_FALSE(icon->activeSelf());
+    EXPECT_FALSE(offer->activeSelf());
+    EXPECT_FALSE(platform::FindObjectOfType<OmbrixAdsScheduler>()) << "an inactive template starts nothing";
+
+    // The slot's own data is what a copy is made of.
+    auto node = std::make_shared<nlohmann::json>(*offer->source->at);
+    (*node)["children"].push_back({{"name", "FromTheSlot"}});
+    auto marked = std::make_shared<platform::ObjectSource>(*offer->source);
+    marked->data = node;
+    marked->at = node.get();
+    offer->source = marked;
+    platform::SceneManager::LoadScene("ServicesOther");
+    Frames(2);
+    ASSERT_TRUE(OmbrixAds::Template) << "the template outlives the scene that loaded it";
+    GameObject* window = OmbrixAds::Show();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->activeInHierarchy());
+    EXPECT_TRUE(window->Find("FromTheSlot"));
+    EXPECT_EQ(window->name(), "OmbrixAdsCanvas(Clone)");
+
+    // A second holder keeps the loaded template.
+    platform::SceneLoader::BuildObject({{"name", "Again"}, {"components", {{{"type", "OmbrixAds"}}}}}, nullptr, "t");
+    Frames(1);
+    EXPECT_EQ(OmbrixAds::Template.get(), offer);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Canvas.h"
 #include "tutorials/TutorialBoosts.h"
+#include "tutorials/TutorialConstructor.h"
 #include "tutorials/TutorialConstructorBasics.h"
 #include "tutorials/TutorialConstructorCraftBonfire.h"
 #include "tutorials/TutorialConstructorCraftStone.h"
@@ -242,6 +243,24 @@ TEST_F(TutorialForms, BeachTutorialMovesOnlyOnItsScenesEventsAndFreesTheMapAtSte
     At("Tutorial")->SetActive(false);
     sea->ActionComplited(4);
     EXPECT_EQ(TutorialConstructorSea::Step, 4);
+}
+
+TEST_F(TutorialForms, AnotherGuideWaitsWhileTheMainTutorialTalks) {
+    BuildScreen("TutorialConstructor", Steps(3, {{"complete", "panel"}, {"target", ""}, {"pointer", false}}));
+    json basics = {{"name", "Basics"},
+                   {"components", json::array({{{"type", "TutorialConstructorBasics"},
+                                                {"Overlay", "Screen/Overlay"},
+                                                {"TutorialPanelPrefab", "Tutorials/Panel"},
+                                                {"Steps", Steps(4)}}})}};
+    auto* other =
+        platform::SceneLoader::BuildObject(basics, nullptr, "test")->GetComponent<TutorialConstructorBasics>();
+    Frames(2);
+    EXPECT_TRUE(Tutorial<TutorialConstructor>()->_InstantiatedPanel);
+    EXPECT_FALSE(other->_InstantiatedPanel);
+    Tutorial<TutorialConstructor>()->ActionComplited(1);
+    Tutorial<TutorialConstructor>()->ActionComplited(2);
+    Frames(1);
+    EXPECT_TRUE(other->_InstantiatedPanel);
 }
 
 }  // namespace

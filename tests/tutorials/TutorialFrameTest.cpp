@@ -23,11 +23,13 @@ TEST_F(TutorialFrame, PointerStandsBesideTheTargetOnItsSideAndArrowsTurnTowardsI
         const char* side;
         const char* pointer;
         Vector2 start, end;
-        float rotation;
+        const char* picture;  // an arrow points at the target from its side; a hand stays as it is
     };
-    for (Case c : {Case{"Left", "Arrow", {0, 50}, {-10, 50}, 180}, Case{"Left", "Hand", {0, 50}, {-10, 50}, 0},
-                   Case{"Right", "Arrow", {200, 50}, {210, 50}, 0}, Case{"Up", "Arrow", {100, 130}, {100, 140}, -270},
-                   Case{"Down", "Arrow", {100, -30}, {100, -40}, -90}}) {
+    for (Case c :
+         {Case{"Left", "Arrow", {0, 50}, {-10, 50}, "emoji:👉"}, Case{"Left", "Hand", {0, 50}, {-10, 50}, "emoji:👆"},
+          Case{"Right", "Arrow", {200, 50}, {210, 50}, "emoji:👈"},
+          Case{"Up", "Arrow", {100, 130}, {100, 140}, "emoji:👇"},
+          Case{"Down", "Arrow", {100, -30}, {100, -40}, "emoji:👆"}}) {
         Fresh();
         json each = {{"side", c.side},  {"pointer", c.pointer}, {"offset", 5},
                      {"amplitude", 10}, {"speed", 2},           {"pointerParent", "Screen/Canvas"}};
@@ -39,7 +41,7 @@ TEST_F(TutorialFrame, PointerStandsBesideTheTargetOnItsSideAndArrowsTurnTowardsI
         EXPECT_EQ(pointer->parent(), At("Canvas")) << c.side;
         EXPECT_EQ(tutorial->StartPoint, c.start) << c.side << " " << c.pointer;
         EXPECT_EQ(tutorial->EndPoint, c.end) << c.side << " " << c.pointer;
-        EXPECT_FLOAT_EQ(pointer->transform.localRotationZ, c.rotation) << c.side << " " << c.pointer;
+        EXPECT_EQ(pointer->GetComponent<platform::Image>()->sprite->Id(), c.picture) << c.side << " " << c.pointer;
         // Speed 2: out to the far end in half a second, back in the next half.
         Frames(30);
         EXPECT_NEAR(pointer->rect().anchoredPosition.x, c.end.x, 0.7f) << c.side;
@@ -195,15 +197,23 @@ TEST_F(TutorialFrame, PauseWritesStepAndScreenResumeWritesNothingAndNothingIsWri
 TEST_F(TutorialFrame, AStepLoadsItsSceneOnlyWhenItNamesOneThatExists) {
     struct Case {
         json each;
+        json extra;
         bool loads;
     };
-    for (Case c : {Case{{{"screen", "TestSecond"}}, true}, Case{{{"screen", "NoSuchPlace"}}, false},
-                   Case{{{"screen", "TestSecond"}, {"keepScene", true}}, false}}) {
+    for (Case c : {Case{{{"screen", "TestSecond"}}, json::object(), true},
+                   Case{{{"screen", "NoSuchPlace"}}, json::object(), false},
+                   Case{{{"screen", "TestSecond"}, {"keepScene", true}}, json::object(), false},
+                   Case{{{"screen", "TestSecond"}}, {{"KeepsScene", true}}, false}}) {
         Fresh();
-        BuildScreen("TutorialConstructor", Steps(3, c.each));
+        BuildScreen("TutorialConstructor", Steps(3, c.each), c.extra);
         Frames(2);
-        EXPECT_EQ(platform::SceneManager::ActiveSceneName() == "TestSecond", c.loads) << c.each;
+        EXPECT_EQ(platform::SceneManager::ActiveSceneName() == "TestSecond", c.loads) << c.each << c.extra;
         EXPECT_EQ(TutorialConstructor::Screen, c.each["screen"].get<std::string>());
+        // A step of another screen shows nothing here and locks nothing.
+        if (!c.loads) {
+            EXPECT_FALSE(Tutorial<TutorialConstructor>()->_InstantiatedPanel) << c.each << c.extra;
+            EXPECT_TRUE(ButtonAt("Canvas/Other")->interactable());
+        }
     }
 }
 
@@ -216,6 +226,17 @@ TEST_F(TutorialFrame, AStoredStepBelowOneStartsOver) {
         EXPECT_EQ(TutorialConstructor::Step, 1) << stored;
         EXPECT_EQ(log.Count(platform::LogSeverity::Warning), 1) << stored;
     }
+}
+
+TEST_F(TutorialFrame, AStepWhoseTargetIsMissingMovesOnFromItsText) {
+    BuildScreen("TutorialConstructor", Steps(3, {{"target", "Screen/Canvas/Gone"}, {"panelPos", {0, -500}}}));
+    Frames(1);
+    auto* panel = Tutorial<TutorialConstructor>()->_InstantiatedPanel.get();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->Find("Continue")->activeSelf());
+    EXPECT_TRUE(ButtonAt("Canvas/Other")->interactable());  // nothing is locked for a lost target
+    panel->Find("Bubble")->GetComponent<platform::Button>()->Click();
+    EXPECT_EQ(TutorialConstructor::Step, 2);
 }
 
 }  // namespace

@@ -292,8 +292,9 @@ TEST_F(TasksTest, NameMatchedReportsMarkEveryMissionWhoseNameReadsTheSame) {
     Tasks::MissionStruct a, b;
     a.Name = "Tasks.Name.5";
     b.Name = "Tasks.Name.6";
-    Tasks::CurrentMissionsList = std::make_shared<Tasks::MissionList>(Tasks::MissionList{a, b});
-    auto* list = Tasks::CurrentMissionsList.get();
+    auto held = std::make_shared<Tasks::MissionList>(Tasks::MissionList{a, b});
+    Tasks::CurrentMissionsList = held;
+    auto* list = held.get();
     Tasks::HandlePlayOnLocation(list, Localizator::GetTextValue("Tasks.Name.5"));
     Tasks::HandleStartBuild(list, B::Canopy, Localizator::GetTextValue("Tasks.Name.6"));
     Tasks::HandleModify(list, B::Fire);  // both missions hold the default building

@@ -245,6 +245,29 @@ Buffer MakeMusicLevel() {
     return b;
 }
 
+// The start screen and the comics: a slow, open bed in F with a falling tune, like a quiet shore.
+Buffer MakeMusicTitle() {
+    constexpr double Beat = 0.6;
+    Buffer b(Samples(16 * Beat));
+    const std::vector<std::vector<int>> chords = {{-16, -12, -9}, {-14, -10, -7}, {-9, -5, -2}, {-11, -7, -4}};  // F G C Bb
+    for (int bar = 0; bar < 4; ++bar) Pad(b, bar * 4 * Beat, 4 * Beat, chords[bar], 0.55);
+    const int tune[] = {8, 7, 5, 3, 5, 3, 0, -2, 0, 3, 5, 7, 5, 3, 0, 0};
+    for (int i = 0; i < 16; ++i)
+        if (i % 4 != 3) String(b, i * Beat, Beat * 1.6, Note(tune[i]), 0.3, 400 + i);
+    return b;
+}
+
+// The world map and the beach: a light travelling bed, plucked fifths over a steady pulse.
+Buffer MakeMusicMap() {
+    constexpr double Step = 0.3;
+    Buffer b(Samples(32 * Step));
+    const int bass[] = {-24, -19, -21, -17};
+    for (int i = 0; i < 4; ++i) Sweep(b, i * 8 * Step, 8 * Step * 0.95, Note(bass[i]), Note(bass[i]), 0.45, Triangle, 0.02, 0.5);
+    const int line[] = {0, 7, 12, 7, 3, 7, 10, 7};
+    for (int i = 0; i < 32; ++i) String(b, i * Step, Step * 0.9, Note(line[i % 8] - (i / 16) * 2), i % 8 == 0 ? 0.3 : 0.2, 500 + i);
+    return b;
+}
+
 struct Recipe {
     Buffer (*make)();
     bool music;
@@ -256,7 +279,8 @@ const std::map<std::string, Recipe>& Recipes() {
         {"special", {MakeSpecial, false}},     {"bomb", {MakeBomb, false}},   {"coin", {MakeCoin, false}},
         {"hurt", {MakeHurt, false}},           {"win", {MakeWin, false}},     {"lose", {MakeLose, false}},
         {"craft", {MakeCraft, false}},         {"music_camp", {MakeMusicCamp, true}},
-        {"music_level", {MakeMusicLevel, true}}};
+        {"music_level", {MakeMusicLevel, true}}, {"music_title", {MakeMusicTitle, true}},
+        {"music_map", {MakeMusicMap, true}}};
     return r;
 }
 }  // namespace

@@ -8,6 +8,7 @@ class BuyButtons : public platform::Component {
 public:
     static constexpr const char* PricedTag = "InteractiveObjects";
     static constexpr int LastStrictMainStep = 23;
+    static constexpr int LastStrictSeaStep = 3;
 
     static BuyButtons* instance;
 

@@ -1,11 +1,12 @@
-#include "services/BuyButtons.h"
+#include "shell/BuyButtons.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
-#include "services/CostKeeper.h"
+#include "shell/CostKeeper.h"
 #include "survivor/PersonResources.h"
 #include "tutorials/TutorialConstructor.h"
+#include "tutorials/TutorialConstructorSea.h"
 
 BuyButtons* BuyButtons::instance = nullptr;
 
@@ -25,7 +26,7 @@ void BuyButtons::OnDestroy() {
 void BuyButtons::Update() {
     if (instance != this) return;
     int crystals = PersonResources::GetResource(PersonResources::AvailibleResources::Crystals);
-    bool strict = TutorialConstructor::Step <= LastStrictMainStep;
+    bool strict = TutorialConstructor::Step <= LastStrictMainStep && TutorialConstructorSea::Step <= LastStrictSeaStep;
     for (CostKeeper* price : platform::FindObjectsOfType<CostKeeper>()) {
         platform::GameObject& object = price->gameObject();
         if (!object.CompareTag(PricedTag)) continue;

@@ -1,4 +1,4 @@
-#include "services/CostKeeper.h"
+#include "shell/CostKeeper.h"
 
 #include "platform/Fields.h"
 

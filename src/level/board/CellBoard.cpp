@@ -1,0 +1,384 @@
+#include "level/board/CellBoard.h"
+
+#include <algorithm>
+
+namespace {
+
+// Every way one step of a piece C completes three of its kind: the two cells that must hold C's
+// kind, relative to C, then the step C takes (dy grows downwards). A step is a move only when the
+// cell it goes to holds a piece to swap with.
+constexpr int MovePatterns[16][6] = {
+    {-1, 1, 1, 1, 0, 1},     {-1, -1, 1, -1, 0, -1}, {-1, 1, -1, -1, -1, 0}, {1, 1, 1, -1, 1, 0},
+    {-2, 1, -1, 1, 0, 1},    {-2, -1, -1, -1, 0, -1}, {2, 1, 1, 1, 0, 1},     {1, -1, 2, -1, 0, -1},
+    {-1, -1, -1, -2, -1, 0}, {1, -1, 1, -2, 1, 0},   {-1, 2, -1, 1, -1, 0},   {1, 2, 1, 1, 1, 0},
+    {-2, 0, -3, 0, -1, 0},   {2, 0, 3, 0, 1, 0},     {0, -3, 0, -2, 0, -1},   {0, 2, 0, 3, 0, 1}};
+
+constexpr int LineLength = 3;
+
+const CellBoard::Group* GroupHolding(int cell, const std::vector<CellBoard::Group>& list, const CellBoard::Group* skip) {
+    for (auto& g : list) {
+        if (&g == skip) continue;
+        if (std::find(g.begin(), g.end(), cell) != g.end()) return &g;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CellBoard::CellBoard(int width, int height, const std::vector<int>& shape)
+    : w_(std::max(width, 0)), h_(std::max(height, 0)) {
+    size_t n = size_t(w_) * size_t(h_);
+    board_.assign(n, 1);
+    for (size_t i = 0; i < n && i < shape.size(); ++i) board_[i] = shape[i] != 0 ? 1 : 0;
+    type_.assign(n, NoPiece);
+    flags_.assign(n, 0);
+}
+
+void CellBoard::Put(int x, int y, int type, bool matches, bool movable) {
+    if (!Inside(x, y)) return;
+    size_t i = size_t(Index(x, y));
+    type_[i] = int16_t(std::clamp(type, 0, 32767));
+    flags_[i] = uint8_t((matches ? MatchFlag : 0) | (movable ? MovableFlag : 0));
+}
+
+void CellBoard::Clear(int x, int y) {
+    if (!Inside(x, y)) return;
+    type_[size_t(Index(x, y))] = NoPiece;
+    flags_[size_t(Index(x, y))] = 0;
+}
+
+void CellBoard::ClearAll() {
+    std::fill(type_.begin(), type_.end(), NoPiece);
+    std::fill(flags_.begin(), flags_.end(), 0);
+}
+
+bool CellBoard::Full() const {
+    for (size_t i = 0; i < type_.size(); ++i)
+        if (board_[i] && type_[i] == NoPiece) return false;
+    return true;
+}
+
+void CellBoard::Exchange(int a, int b) {
+    std::swap(type_[size_t(a)], type_[size_t(b)]);
+    std::swap(flags_[size_t(a)], flags_[size_t(b)]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scan
+
+CellBoard::Scan CellBoard::FindMatches() const {
+    Scan result;
+    auto& lines = result.lines;
+    auto& crossings = result.crossings;
+    // A run grows while pieces that match in lines share the first piece's type; anything else
+    // closes it, and a piece starts the next one. A run is its first cell, length and stride.
+    int first = -1, length = 0, stride = 1;
+    auto close = [&] {
+        if (length >= LineLength) {
+            Group& g = lines.emplace_back(size_t(length));
+            for (int k = 0; k < length; ++k) g[size_t(k)] = first + k * stride;
+        }
+        length = 0;
+    };
+    auto visit = [&](int cell) {
+        int16_t t = type_[size_t(cell)];
+        if (t == NoPiece) {
+            close();
+            return;
+        }
+        if ((flags_[size_t(cell)] & MatchFlag) && (length == 0 || type_[size_t(first)] == t)) {
+            if (length == 0) first = cell;
+            ++length;
+            return;
+        }
+        close();
+        first = cell;
+        length = 1;
+    };
+    stride = 1;
+    for (int y = 0; y < h_; ++y) {
+        length = 0;
+        for (int x = 0; x < w_; ++x) visit(y * w_ + x);
+        close();
+    }
+    stride = w_;
+    for (int x = 0; x < w_; ++x) {
+        length = 0;
+        for (int y = 0; y < h_; ++y) visit(y * w_ + x);
+        close();
+    }
+    if (lines.size() < 2) return result;
+
+    // Lines that share a piece merge into crossings, later lines first. A piece lies on at most
+    // one line of each direction: lineAt holds, per cell, the row line and the column line.
+    const size_t cells = type_.size();
+    thread_local std::vector<int> lineAt;
+    lineAt.assign(cells * 2, -1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        bool row = lines[i].size() < 2 || lines[i][1] - lines[i][0] == 1;
+        for (int c : lines[i]) lineAt[size_t(c) * 2 + (row ? 0 : 1)] = int(i);
+    }
+    std::vector<bool> consumed(lines.size(), false);
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        if (consumed[size_t(i)]) continue;
+        Group& f = lines[size_t(i)];
+        for (size_t k = 0; k < f.size(); ++k) {
+            int p = f[k];
+            int a = lineAt[size_t(p) * 2], b = lineAt[size_t(p) * 2 + 1];
+            int oi = a != i && a >= 0 ? a : (b != i && b >= 0 ? b : -1);
+            if (oi >= 0 && !consumed[size_t(oi)]) {
+                consumed[size_t(i)] = consumed[size_t(oi)] = true;
+                f.erase(f.begin() + long(k));
+                f.insert(f.end(), lines[size_t(oi)].begin(), lines[size_t(oi)].end());
+                crossings.push_back(std::move(f));
+                break;
+            }
+            if (const Group* c = GroupHolding(p, crossings, nullptr)) {
+                consumed[size_t(i)] = true;
+                f.erase(f.begin() + long(k));
+                Group& target = crossings[size_t(c - crossings.data())];
+                target.insert(target.end(), f.begin(), f.end());
+                break;
+            }
+        }
+    }
+    for (int i = int(lines.size()) - 1; i >= 0; --i)
+        if (consumed[size_t(i)]) lines.erase(lines.begin() + i);
+
+    // Crossings that share a piece merge again, until none do.
+    int ci = int(crossings.size()) - 1;
+    while (ci >= 0) {
+        std::vector<size_t> collected;
+        for (int p : crossings[size_t(ci)])
+            for (size_t j = 0; j < crossings.size(); ++j)
+                if (j != size_t(ci) && std::find(crossings[j].begin(), crossings[j].end(), p) != crossings[j].end() &&
+                    std::find(collected.begin(), collected.end(), j) == collected.end())
+                    collected.push_back(j);
+        if (collected.empty()) {
+            --ci;
+            continue;
+        }
+        Group merged = crossings[size_t(ci)];
+        for (size_t j : collected) merged.insert(merged.end(), crossings[j].begin(), crossings[j].end());
+        crossings[size_t(ci)] = std::move(merged);
+        std::sort(collected.rbegin(), collected.rend());
+        for (size_t j : collected) crossings.erase(crossings.begin() + long(j));
+        ci = int(crossings.size()) - 1;
+    }
+    for (auto& g : crossings) {
+        Group distinct;
+        distinct.reserve(g.size());
+        for (int p : g)
+            if (std::find(distinct.begin(), distinct.end(), p) == distinct.end()) distinct.push_back(p);
+        g.swap(distinct);
+    }
+    return result;
+}
+
+bool CellBoard::Extends(int prev, int cur) const {
+    return type_[size_t(prev)] != NoPiece && type_[size_t(cur)] != NoPiece && (flags_[size_t(cur)] & MatchFlag) &&
+           type_[size_t(cur)] == type_[size_t(prev)];
+}
+
+bool CellBoard::AnyLine() const {
+    for (int y = 0; y < h_; ++y) {
+        int len = 1;
+        for (int x = 1; x < w_; ++x) {
+            len = Extends(Index(x - 1, y), Index(x, y)) ? len + 1 : 1;
+            if (len >= LineLength) return true;
+        }
+    }
+    for (int x = 0; x < w_; ++x) {
+        int len = 1;
+        for (int y = 1; y < h_; ++y) {
+            len = Extends(Index(x, y - 1), Index(x, y)) ? len + 1 : 1;
+            if (len >= LineLength) return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moves
+
+bool CellBoard::HasMove() const {
+    // A line already standing survives any swap that does not touch it, so it counts as a move.
+    if (AnyLine()) return true;
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            size_t c = size_t(Index(x, y));
+            if (type_[c] == NoPiece || !(flags_[c] & MatchFlag) || !(flags_[c] & MovableFlag)) continue;
+            for (auto& p : MovePatterns) {
+                int ax = x + p[0], ay = y + p[1], bx = x + p[2], by = y + p[3];
+                if (!Inside(ax, ay) || !Inside(bx, by) || !Movable(x + p[4], y + p[5])) continue;
+                if (type_[size_t(Index(ax, ay))] == type_[c] && type_[size_t(Index(bx, by))] == type_[c] &&
+                    (flags_[size_t(Index(ax, ay))] & MatchFlag) && (flags_[size_t(Index(bx, by))] & MatchFlag))
+                    return true;
+            }
+        }
+    return false;
+}
+
+std::vector<std::pair<int, int>> CellBoard::MoveCandidates() const {
+    std::vector<std::pair<int, int>> out;
+    for (int x = 0; x < w_; ++x)
+        for (int y = 0; y < h_; ++y) {
+            if (!Movable(x, y)) continue;
+            int t = type_[size_t(Index(x, y))];
+            for (auto& p : MovePatterns)
+                if (HasPiece(x + p[0], y + p[1]) && HasPiece(x + p[2], y + p[3]) && Movable(x + p[4], y + p[5]) &&
+                    TypeAt(x + p[0], y + p[1]) == t && TypeAt(x + p[2], y + p[3]) == t)
+                    out.push_back({x, y});
+        }
+    return out;
+}
+
+bool CellBoard::SwapMakesLine(int a, int b) const {
+    // A swap leaves a line when the run through either swapped cell, along its row or column,
+    // reaches three pieces; two steps each way are enough to tell.
+    auto at = [&](int x, int y) {
+        int i = Index(x, y);
+        return i == a ? b : i == b ? a : i;
+    };
+    auto extends = [&](int prev, int cur) { return Extends(prev, cur); };
+    for (int cell : {a, b}) {
+        int cx = cell % w_, cy = cell / w_;
+        int c = at(cx, cy);
+        if (type_[size_t(c)] == NoPiece) continue;
+        int len = 1;
+        for (int x = cx - 1, m = c; x >= 0 && len < LineLength; --x) {
+            int n = at(x, cy);
+            if (!extends(n, m)) break;
+            ++len;
+            m = n;
+        }
+        for (int x = cx + 1, m = c; x < w_ && len < LineLength; ++x) {
+            int n = at(x, cy);
+            if (!extends(m, n)) break;
+            ++len;
+            m = n;
+        }
+        if (len >= LineLength) return true;
+        len = 1;
+        for (int y = cy - 1, m = c; y >= 0 && len < LineLength; --y) {
+            int n = at(cx, y);
+            if (!extends(n, m)) break;
+            ++len;
+            m = n;
+        }
+        for (int y = cy + 1, m = c; y < h_ && len < LineLength; ++y) {
+            int n = at(cx, y);
+            if (!extends(m, n)) break;
+            ++len;
+            m = n;
+        }
+        if (len >= LineLength) return true;
+    }
+    return false;
+}
+
+bool CellBoard::FirstLegalMove(int& fromX, int& fromY, int& toX, int& toY) const {
+    const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+    for (int x = 0; x < w_; ++x)
+        for (int y = 0; y < h_; ++y) {
+            if (!Movable(x, y)) continue;
+            for (int d = 0; d < 4; ++d) {
+                int nx = x + dx[d], ny = y + dy[d];
+                if (!Movable(nx, ny)) continue;
+                if (SwapMakesLine(Index(x, y), Index(nx, ny))) {
+                    fromX = x;
+                    fromY = y;
+                    toX = nx;
+                    toY = ny;
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Gravity and the reshuffle
+
+int CellBoard::FindFallTarget(int x, int s, bool passBlank) const {
+    for (int a = s; a < h_; ++a) {
+        if (board_[size_t(Index(x, a))]) return HasPiece(x, a) ? -1 : a;
+        if (!passBlank) return -1;
+    }
+    return -1;
+}
+
+bool CellBoard::NothingFallsInto(int x, int s, bool passBlank) const {
+    // Nothing above the cell can fall into it: the first piece above is immovable, or there is
+    // none, or a blank stops the way.
+    for (int a = s; a >= 0; --a) {
+        if (board_[size_t(Index(x, a))]) {
+            if (HasPiece(x, a)) return !Movable(x, a);
+            continue;
+        }
+        if (!passBlank) return true;
+    }
+    return true;
+}
+
+int CellBoard::SlideTarget(int x, int y, int dx, bool passBlank) const {
+    int nx = x + dx;
+    if (y < 0 || nx < 0 || nx >= w_ || !HasPiece(x, y)) return -1;
+    if (Movable(x, y) && NothingFallsInto(nx, y, passBlank) && IsBoardCell(nx, y + 1) && !HasPiece(nx, y + 1))
+        return FindFallTarget(nx, y + 1, passBlank);
+    return -1;
+}
+
+std::vector<CellBoard::Move> CellBoard::Gravity(bool passBlank) {
+    std::vector<Move> moves;
+    bool leftFree = true, rightFree = true;
+    auto move = [&](int tx, int ty, int x, int y) {
+        // An immovable piece is refused, as the board's swap refuses it.
+        if (!Movable(x, y)) return;
+        moves.push_back({Index(x, y), Index(tx, ty)});
+        Exchange(Index(x, y), Index(tx, ty));
+    };
+    for (int x = 0; x < w_; ++x)
+        for (int y = h_ - 2; y >= 0; --y) {
+            if (!board_[size_t(Index(x, y))] || !HasPiece(x, y)) continue;
+            if (!HasPiece(x, y + 1)) {
+                int f = FindFallTarget(x, y + 1, passBlank);
+                if (f != -1) {
+                    move(x, f, x, y);
+                    continue;
+                }
+            }
+            if (leftFree && SlideTarget(x, y - 1, -1, passBlank) == -1) {
+                int r = SlideTarget(x, y, -1, passBlank);
+                if (r != -1) {
+                    move(x - 1, r, x, y);
+                    leftFree = false;
+                    continue;
+                }
+            }
+            if (rightFree && SlideTarget(x, y - 1, 1, passBlank) == -1) {
+                int r = SlideTarget(x, y, 1, passBlank);
+                if (r != -1) {
+                    move(x + 1, r, x, y);
+                    rightFree = false;
+                }
+            }
+        }
+    return moves;
+}
+
+std::vector<CellBoard::Move> CellBoard::Reshuffle(const std::function<bool()>& coin) {
+    std::vector<Move> swaps;
+    int prev = 0;
+    for (int x = 0; x < w_; ++x)
+        for (int y = 0; y < h_; ++y) {
+            int cur = Index(x, y);
+            if (type_[size_t(prev)] != NoPiece && type_[size_t(cur)] != NoPiece && coin() &&
+                (flags_[size_t(prev)] & MovableFlag) && (flags_[size_t(cur)] & MovableFlag)) {
+                swaps.push_back({prev, cur});
+                Exchange(prev, cur);
+            }
+            prev = cur;
+        }
+    return swaps;
+}

@@ -1,0 +1,81 @@
+// CellBoard: the match-3 board as cell codes, with no engine object in it: which cells belong to
+// the board, and for each the piece's type, whether it matches in lines and whether it can move.
+// It holds the board's rules that need nothing but the codes: the scan for lines and crossings,
+// gravity and slides, the move check, the first legal move and the reshuffle walk. The level
+// controller copies its pieces in, asks, and carries the answers out to the pieces.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CellBoard {
+public:
+    using Group = std::vector<int>;  // cell indices (y * width + x), in scan order
+    struct Scan {
+        std::vector<Group> lines;      // straight runs of three or more sharing no piece
+        std::vector<Group> crossings;  // runs that share a piece, merged, each piece once
+    };
+    struct Move {
+        int from, to;  // cell indices
+    };
+
+    CellBoard() = default;
+    // shape: width * height entries, row-major, 0 for a blank cell (not part of the board).
+    CellBoard(int width, int height, const std::vector<int>& shape);
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+    int Index(int x, int y) const { return y * w_ + x; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
+    bool IsBoardCell(int x, int y) const { return Inside(x, y) && board_[size_t(Index(x, y))]; }
+    bool HasPiece(int x, int y) const { return Inside(x, y) && type_[size_t(Index(x, y))] != NoPiece; }
+    int TypeAt(int x, int y) const { return Inside(x, y) ? type_[size_t(Index(x, y))] : NoPiece; }
+    bool Movable(int x, int y) const { return HasPiece(x, y) && (flags_[size_t(Index(x, y))] & MovableFlag); }
+
+    // A piece of `type` in a board cell; `matches` when it lines up with its kind.
+    void Put(int x, int y, int type, bool matches, bool movable);
+    void Clear(int x, int y);
+    void ClearAll();
+
+    // Every board cell holds a piece (blank cells do not count).
+    bool Full() const;
+    // The lines and crossings standing on the board now.
+    Scan FindMatches() const;
+    bool AnyLine() const;
+    // Some swap of two movable side neighbours leaves a line (a line standing counts too).
+    bool HasMove() const;
+    // The first swap, columns outer and rows inner, directions left, right, up, down, of two
+    // movable pieces that leaves a line through one of them; false when there is none.
+    bool FirstLegalMove(int& fromX, int& fromY, int& toX, int& toY) const;
+    // Cells whose piece a one-cell move into a neighbouring piece turns into a line, once per
+    // pattern that fits (the hint candidates), columns outer and rows inner.
+    std::vector<std::pair<int, int>> MoveCandidates() const;
+    // One step of gravity: straight falls, then at most one slide down-left and one down-right
+    // per step, in the order the pieces are visited; applied to the codes and returned.
+    // `passBlank`: pieces fall through blank cells.
+    std::vector<Move> Gravity(bool passBlank);
+    // The reshuffle walk: columns outer, rows inner, each cell paired with the previous one of
+    // the walk (the first with itself); `coin` is asked only when both hold pieces, and a pair
+    // it accepts is exchanged when both can move.
+    std::vector<Move> Reshuffle(const std::function<bool()>& coin);
+    // Exchanges two cells' contents (pieces or empty).
+    void Exchange(int a, int b);
+
+    static constexpr int16_t NoPiece = -1;
+
+private:
+    static constexpr uint8_t MatchFlag = 1;
+    static constexpr uint8_t MovableFlag = 2;
+    int w_ = 0, h_ = 0;
+    std::vector<uint8_t> board_;  // 1 for a board cell
+    std::vector<int16_t> type_;
+    std::vector<uint8_t> flags_;
+
+    bool Extends(int prev, int cur) const;
+    bool SwapMakesLine(int a, int b) const;
+    int FindFallTarget(int x, int s, bool passBlank) const;
+    bool NothingFallsInto(int x, int s, bool passBlank) const;
+    int SlideTarget(int x, int y, int dx, bool passBlank) const;
+};

@@ -1,0 +1,97 @@
+#include "services/PrivacyPolicyApplyWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "ServicesTestSupport.h"
+#include "localization/PrivacyLocalizator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/FirebaseSendAnalytics.h"
+#include "services/PrivacyPolicyLookWindow.h"
+
+using platform::GameObject;
+using platform::PlayerPrefs;
+using servicestest::ServicesTest;
+
+namespace {
+
+class ConsentTest : public ServicesTest {
+protected:
+    GameObject* Window() {
+        GameObject* w = platform::SceneLoader::BuildObject(
+            {{"name", "Consent"},
+             {"components", {{{"type", "PrivacyPolicyApplyWindow"}, {"PolicyEnterText", "Consent/Line"}, {"ApplyButton", "Consent/Accept"}}}},
+             {"children", {{{"name", "Line"}, {"components", {{{"type", "Text"}}}}},
+                           {{"name", "Accept"}, {"components", {{{"type", "Button"}}}}}}}},
+            nullptr, "test");
+        return w;
+    }
+    static std::string Line(GameObject* w) { return w->Find("Line")->GetComponent<platform::Text>()->GetText(); }
+    static bool AcceptUsable(GameObject* w) { return w->Find("Accept")->GetComponent<platform::Button>()->interactable(); }
+    static PrivacyPolicyApplyWindow* Of(GameObject* w) { return w->GetComponent<PrivacyPolicyApplyWindow>(); }
+};
+
+TEST_F(ConsentTest, AcceptingNeedsTheBoxTicked) {
+    platform::Device::SetLanguageCode("en");
+    GameObject* w = Window();
+    Frames(1);
+    EXPECT_EQ(Line(w), PrivacyLocalizator::GetTextValue("PrivacyPolicy.Loading"));
+    Frames(1);
+    EXPECT_EQ(Line(w), PrivacyLocalizator::GetTextValue("PrivacyPolicy.PolicyText"));
+    EXPECT_FALSE(AcceptUsable(w));
+    Of(w)->ApplyPolicy();
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrivacyPolicyApplyWindow::PrefsKeyAppear));
+    EXPECT_TRUE(w->activeSelf());
+    Of(w)->CheckBoxChanged();
+    EXPECT_TRUE(AcceptUsable(w));
+    Of(w)->CheckBoxChanged();
+    EXPECT_FALSE(AcceptUsable(w)) << "unticked again";
+    Of(w)->CheckBoxChanged();
+    Of(w)->ApplyPolicy();
+    EXPECT_EQ(PlayerPrefs::GetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 0), 1);
+    EXPECT_FALSE(w->activeSelf());
+}
+
+TEST_F(ConsentTest, AStoredChoiceKeepsTheWindowAway) {
+    for (const char* key : {PrivacyPolicyApplyWindow::PrefsKeyAppear, PrivacyPolicyApplyWindow::PrefsKeyCancel}) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt(key, 1);
+        GameObject* w = Window();
+        Frames(2);
+        EXPECT_FALSE(w->activeSelf()) << key;
+    }
+}
+
+TEST_F(ConsentTest, ADeclineKeepsAnalyticsAndPushSilent) {
+    GameObject* w = Window();
+    Frames(2);
+    Of(w)->CancelPolicy();
+    EXPECT_EQ(PlayerPrefs::GetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 0), 1);
+    FirebaseSendAnalytics::SendButtonEvent("Start", "Rate_RateWindow");
+    FirebaseSendAnalytics::SendAdsEvent(FirebaseSendAnalytics::AdsType::REWARDED_UNITY, "Crystals_ForADS", false);
+    EXPECT_TRUE(Events().empty());
+    platform::SceneLoader::BuildObject({{"name", "Notify"}, {"components", {{{"type", "ManagerNotify"}}}}}, nullptr, "t");
+    Frames(1);
+    EXPECT_FALSE(platform::PushSdk::Initialized()) << "no push subscription for a declined policy";
+    ManagerNotify::BuildPostNotifiaction(60, "ManagerNotify.PushText.Build.Bonfire");
+    Frames(2);
+    EXPECT_EQ(platform::Http::Pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsentTest, WithdrawingKeepsAStoredDecline) {
+    PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
+    PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 1);
+    GameObject* view = platform::SceneLoader::BuildObject(
+        {{"name", "Policy"}, {"components", {{{"type", "PrivacyPolicyLookWindow"}, {"AppBehaviourAfterDenied", 0}}}}}, nullptr, "t");
+    Frames(2);
+    view->GetComponent<PrivacyPolicyLookWindow>()->DeniedPolicy();
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrivacyPolicyApplyWindow::PrefsKeyAppear));
+    EXPECT_TRUE(PrivacyPolicyApplyWindow::ChoiceStored()) << "the decline still keeps the consent window away";
+    EXPECT_TRUE(platform::Device::QuitRequested());
+}
+
+}  // namespace

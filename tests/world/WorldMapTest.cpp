@@ -1,0 +1,303 @@
+// The map, its entry panel and task window, and the beach, on the game's own scenes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameRegistry.h"
+#include "level/BoostsKeeper.h"
+#include "localization/Localizator.h"
+#include "platform/Clock.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "survivor/PersonResources.h"
+#include "survivor/PersonState.h"
+#include "world/Attention.h"
+#include "world/EnterLocation.h"
+#include "world/EventLocationSheduler.h"
+#include "world/EventScript.h"
+#include "world/MapData.h"
+#include "world/Tasks.h"
+#include "world/TasksWindowControl.h"
+#include "world/TouchCase.h"
+#include "world/UIBar.h"
+#include "world/UITasks.h"
+
+using platform::GameObject;
+using platform::PlayerPrefs;
+using Kind = PersonResources::AvailibleResources;
+
+namespace {
+
+class WorldMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static bool registered = [] {
+            platform::ComponentRegistry::EnsureEngineComponents();
+            RegisterGameComponents();
+            return true;
+        }();
+        (void)registered;
+        engine.reset();
+        ResetAll();
+        engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+        PlayerPrefs::DeleteAll();
+        PersonState::SetEnergy(PersonState::MaxEnergy);
+        PersonState::SetHealth(PersonState::MaxHealth);
+    }
+    void TearDown() override {
+        engine.reset();
+        ResetAll();
+        platform::Clock::Reset();
+    }
+    static void ResetAll() {
+        Tasks::Reset();
+        PersonResources::Reset();
+        MapData::Reset();
+        Attention::Reset();
+        TasksWindowControl::Reset();
+        EnterLocation::Reset();
+        EventLocationSheduler::Reset();
+        TouchCase::Reset();
+        BoostsKeeper::BoostsStore.emplace();
+    }
+    void Open(const char* scene) {
+        engine->LoadSceneNow(scene);
+        engine->Frame();
+    }
+    EnterLocation& Panel() { return *engine->ObjectAtPath("Windows/EnterPanel")->GetComponent<EnterLocation>(); }
+    int Placed(const char* board) {
+        int n = 0;
+        for (GameObject* c :
+             engine->ObjectAtPath(std::string("Windows/EnterPanel/Panel/") + board + "/Board")->Children())
+            if (c->activeSelf()) ++n;
+        return n;
+    }
+    bool Shown(const std::string& path) { return engine->ObjectAtPath(path)->activeSelf(); }
+    std::unique_ptr<platform::Engine> engine;
+};
+
+TEST_F(WorldMapTest, TheEntryPanelShowsEachLocationsRowAndItsEmptyTextsFollowIt) {
+    struct Case {
+        const char* scene;
+        int cost;
+        bool axe, harpoon, snares;
+        int dangers, reqs, resources;
+    };
+    const Case cases[] = {
+        {"Forest", 10, true, false, false, 1, 1, 2},    {"Airplane", 10, false, false, false, 0, 0, 3},
+        {"Event", 0, false, false, false, 0, 0, 0},     {"Bay", 10, false, true, false, 1, 1, 2},
+        {"Mountain", 12, false, false, false, 2, 0, 3}, {"Bog", 12, true, false, false, 2, 1, 3},
+        {"Glade", 10, false, false, true, 1, 1, 2},
+    };
+    Open("Map");
+    for (const Case& c : cases) {
+        Panel().Appear(c.scene);
+        engine->Frame();
+        EXPECT_EQ(EnterLocation::Cost, c.cost) << c.scene;
+        EXPECT_EQ(Panel().AxeEquiped, c.axe) << c.scene;
+        EXPECT_EQ(Panel().HarpoonEquiped, c.harpoon) << c.scene;
+        EXPECT_EQ(Panel().SnaresEquiped, c.snares) << c.scene;
+        EXPECT_EQ(Placed("Dangers"), c.dangers) << c.scene;
+        EXPECT_EQ(Placed("Reqs"), c.reqs) << c.scene;
+        EXPECT_EQ(Placed("Resources"), c.resources) << c.scene;
+        EXPECT_EQ(Shown("Windows/EnterPanel/Panel/Dangers/Empty"), c.dangers == 0) << c.scene;
+        EXPECT_EQ(Shown("Windows/EnterPanel/Panel/Reqs/Empty"), c.reqs == 0) << c.scene;
+        EXPECT_EQ(Shown("Windows/EnterPanel/Panel/Resources/Empty"), c.resources == 0) << c.scene;
+    }
+    // A scene the panel has no row for keeps neither the last price nor the last tool.
+    Panel().Appear("Home");
+    EXPECT_EQ(EnterLocation::Cost, 0);
+    EXPECT_FALSE(Panel().AxeEquiped);
+}
+
+TEST_F(WorldMapTest, TheStartNeedsTheStaminaLifeAndTheCarriedTool) {
+    struct Case {
+        int energy, health;
+        bool carried, inStorage;
+        bool can;
+    };
+    const Case cases[] = {{10, 1, true, false, true},
+                          {9, 100, true, true, false},
+                          {100, 0, true, true, false},
+                          {100, 100, false, true, false},
+                          {100, 100, true, true, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        Open("Map");
+        PersonState::SetEnergy(c.energy);
+        PersonState::SetHealth(c.health);
+        if (c.inStorage) PersonResources::AddResource(Kind::Axe, 1);
+        if (c.carried) BoostsKeeper::AddBoost({Kind::Axe, 1, false, BoostsKeeper::ToolDefence});
+        Panel().Appear("Forest");
+        engine->Frame();
+        EXPECT_EQ(Panel().CanStart(), c.can) << c.energy << " " << c.health << " " << c.carried;
+        auto* start = engine->ObjectAtPath("Windows/EnterPanel/Panel/Start")->GetComponent<platform::Button>();
+        EXPECT_EQ(start->interactable(), c.can);
+    }
+}
+
+TEST_F(WorldMapTest, StartingChargesOnceWhateverTheTapsDuringTheLoad) {
+    Open("Map");
+    BoostsKeeper::AddBoost({Kind::Axe, 1, false, BoostsKeeper::ToolDefence});
+    Panel().Appear("Forest");
+    for (int i = 0; i < 3; ++i) Panel().OpenLocation();
+    EXPECT_EQ(PersonState::GetEnergy(), PersonState::MaxEnergy - 10);
+    EXPECT_EQ((*BoostsKeeper::BoostsStore)[0].Defence, BoostsKeeper::ToolDefence - 1);
+    EXPECT_TRUE(engine->ObjectAtPath("LoadMask") || engine->ObjectAtPath("LoadMask(Clone)"));
+    for (int i = 0; i < 5; ++i) engine->Frame();
+    EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Forest");
+    EXPECT_EQ(PersonState::GetEnergy(), PersonState::MaxEnergy - 10);
+    EXPECT_EQ(EnterLocation::Cost, 10);  // kept for the level's restart
+}
+
+TEST_F(WorldMapTest, TheTaskWindowShowsLiveProgressAndReturnsToItsSizeAfterTheReward) {
+    Open("Map");
+    auto* window = engine->ObjectAtPath("Windows/TaskWindow");
+    auto* panel = engine->ObjectAtPath("Windows/TaskWindow/Panel");
+    platform::Vector2 size = panel->rect().sizeDelta;
+    Tasks::CurrentMission = 9;  // "Materials for the camp": three resources
+    Tasks::InitEpisode(Tasks::CurrentMissionsList);
+    window->SetActive(true);
+    engine->Frame();
+    float bar = engine->ObjectAtPath("Windows/TaskWindow/Panel/Bars/Bar")->RectSize().y;
+    EXPECT_FLOAT_EQ(panel->rect().sizeDelta.y, size.y + 2 * bar);
+    PersonResources::ChangeListener(&Tasks::Listener());
+    PersonResources::AddResource(Kind::Resin, 2);
+    engine->Frame();
+    bool seen = false;
+    window->Visit(true, [&](GameObject* o) {
+        if (auto* t = o->GetComponent<platform::Text>();
+            t && o->parent() && o->parent()->name() == "Track" && t->GetText() == "2/5")
+            seen = true;
+    });
+    EXPECT_TRUE(seen);
+    Tasks::Current()->MissionComplete = true;
+    window->GetComponent<UITasks>()->ButtonReward();
+    EXPECT_EQ(Tasks::CurrentMission, 10);
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(panel->rect().sizeDelta, size);
+    window->SetActive(true);  // the next mission has one bar: the panel stays at its own size
+    engine->Frame();
+    EXPECT_EQ(panel->rect().sizeDelta, size);
+}
+
+TEST_F(WorldMapTest, FindMissionsOpenTheirLocationAtTheirSearchCount) {
+    struct Case {
+        int mission;
+        const char* key;
+        int needed;
+    };
+    const Case cases[] = {{3, "MapData.OpenedLocations.Airplane", 5}, {16, "MapData.OpenedLocations.Mountain", 7}};
+    for (const Case& c : cases) {
+        SetUp();
+        Open("Map");
+        Tasks::CurrentMission = c.mission;
+        for (int i = 1; i < c.needed; ++i) MapData::CheckAndAddFindLocation();
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 0), 0) << c.key;
+        EXPECT_FALSE(Tasks::Current()->isLocationFind);
+        MapData::CheckAndAddFindLocation();
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 0), 1) << c.key;
+        EXPECT_TRUE(Tasks::Current()->isLocationFind);
+    }
+    // The eighth bush win opens a generic location while fewer than two are open.
+    for (int opened : {0, 2}) {
+        MapData::OpenedLocations = opened;
+        MapData::BushEnter = 7;
+        MapData::OpenNextLocation();
+        EXPECT_EQ(MapData::OpenedLocations, opened == 0 ? 1 : 2);
+        EXPECT_EQ(MapData::BushEnter, opened == 0 ? 0 : 8);
+    }
+}
+
+TEST_F(WorldMapTest, TheBeachTimerCreditsReachableTimeAwayFromAStampInTheStoresForm) {
+    struct Case {
+        const char* what;
+        float timer;
+        bool available;
+        double awaySeconds;
+        bool reachable;
+        std::string stamp;  // "" uses the moment awaySeconds ago
+        float expected;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"three hours", 0, false, 3 * 3600, true, "", 3 * 3600, false},
+        {"offline", 0, false, 3 * 3600, false, "", 0, false},
+        {"ready stays", 50000, true, 3600, true, "", 50000, true},
+        {"clock set back", 100, false, -3600, true, "", 100, false},
+        {"to the end", 43000, false, 200, true, "", 43200, true},
+        {"broken stamp", 0, false, 0, true, "12/29/2026 10:00:00 AM", 0, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        platform::Clock::Set(platform::DateTime::FromFields(2026, 12, 29, 12, 0, 0), 0);
+        platform::Device::SetReachability(c.reachable ? platform::NetworkReachability::ReachableViaLocalArea
+                                                      : platform::NetworkReachability::NotReachable);
+        PlayerPrefs::SetFloat(EventLocationSheduler::TimerKey, c.timer);
+        PlayerPrefs::SetInt(EventLocationSheduler::AvailibleKey, c.available ? 1 : 0);
+        std::string stamp =
+            c.stamp.empty() ? platform::Clock::Format(platform::Clock::Now().AddSeconds(-c.awaySeconds)) : c.stamp;
+        PlayerPrefs::SetString(EventLocationSheduler::OutTimeKey, stamp);
+        EventLocationSheduler::LoadTimer();
+        EventLocationSheduler::DeltaAsume();
+        EXPECT_FLOAT_EQ(EventLocationSheduler::_Timer, c.expected) << c.what;
+        EXPECT_EQ(EventLocationSheduler::EventAvailible, c.ready) << c.what;
+    }
+    platform::Device::SetReachability(platform::NetworkReachability::ReachableViaLocalArea);
+    EventLocationSheduler::_Timer = EventLocationSheduler::TimeToNextReward - 3725.4f;
+    EXPECT_EQ(EventLocationSheduler::RemainingText(), "01:02:05");
+    EventLocationSheduler::_Timer = EventLocationSheduler::TimeToNextReward + 1;
+    EXPECT_EQ(EventLocationSheduler::RemainingText(), "00:00:00");
+}
+
+TEST_F(WorldMapTest, TheChestRollFollowsItsTable) {
+    using R = EventScript::AvailibleRewards;
+    struct Case {
+        int r, pick;
+        R reward;
+    };
+    const Case cases[] = {{0, 0, R::FoodSmall}, {44, 2, R::WoodSmall}, {45, 1, R::WaterLarge},  {59, 0, R::FoodLarge},
+                          {60, 0, R::MedKit},   {73, 2, R::MedKit},    {74, 0, R::EnergyDrink}, {98, 1, R::EnergyDrink},
+                          {99, 0, R::Crystals}, {100, 2, R::Crystals}};
+    for (const Case& c : cases) EXPECT_EQ(EventScript::ThrowReward(c.r, c.pick), c.reward) << c.r;
+    EventScript::Grant(R::FoodLarge, 4);
+    EXPECT_EQ(PersonResources::GetResource(Kind::Fruits), 4);
+    EXPECT_EQ(EventScript::RewardText_(R::FoodLarge, 4), Localizator::GetTextValue("Camp.Storage.Fruits.Name") + " 4");
+}
+
+TEST_F(WorldMapTest, AnOpenedChestKeepsItsRewardAcrossARestartAndNoSecondFreeChestComes) {
+    PlayerPrefs::SetInt(EventScript::FirstVisitKey, 1);
+    Open("Event");
+    auto* chest = engine->ObjectAtPath("Canvas/Chests/Chest1")->GetComponent<TouchCase>();
+    chest->Tap();
+    int type = chest->type, count = chest->count;
+    EXPECT_FALSE(EventLocationSheduler::EventAvailible);
+    // The process ends without the collect; a new one starts from the store alone.
+    Open("Map");
+    engine.reset();
+    ResetAll();
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+    Open("Event");
+    chest = engine->ObjectAtPath("Canvas/Chests/Chest1")->GetComponent<TouchCase>();
+    EXPECT_TRUE(chest->Waiting);
+    EXPECT_EQ(chest->type, type);
+    EXPECT_EQ(chest->count, count);
+    EXPECT_TRUE(engine->ObjectAtPath("Canvas/Collect")->activeSelf());
+    auto* other = engine->ObjectAtPath("Canvas/Chests/Chest0")->GetComponent<TouchCase>();
+    other->Tap();  // taps wait for the collect
+    EXPECT_FALSE(other->IsOpenThis);
+    engine->ObjectAtPath("Controller")->GetComponent<EventScript>()->CollectButton();
+    EXPECT_FALSE(chest->Waiting);
+    other->Tap();  // the cycle is not ready again: the offer, not a free chest
+    EXPECT_FALSE(other->Waiting);
+    EXPECT_TRUE(engine->ObjectAtPath("Windows/More")->activeSelf());
+}
+
+}  // namespace
