@@ -319,7 +319,8 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
         if (!need(1)) return usage("screenshot FILE.png");
         return engine_.GetBackend().Screenshot(engine_, w[1]) ? "" : "could not write " + w[1];
     }
-    if (cmd == "dump") {
+    // "dump tree" is the engine's own; other dumps (a level's board) come from the game's commands.
+    if (cmd == "dump" && !(w.size() >= 2 && w[1] != "tree" && Commands().count(cmd))) {
         if (!need(1) || w[1] != "tree") return usage("dump tree");
         std::cout << DumpTree() << std::flush;
         return "";
