@@ -2,6 +2,7 @@
 
 #include "level/LevelPanels.h"
 #include "level/UIBackPack.h"
+#include "localization/LocalizedText.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/SceneManager.h"
@@ -35,8 +36,14 @@ bool UISaveConditionPanel::HasBackpack() const {
 
 void UISaveConditionPanel::OnEnable() {
     bool offer = HasBackpack();
-    for (auto* o : {BtnEnergy.get(), VideoButton.get(), OfferText.get()})
+    for (auto* o : {BtnEnergy.get(), VideoButton.get()})
         if (o && o->activeSelf() != offer) o->SetActive(offer);
+    if (auto* o = OfferText.get(); o && !offer)
+        if (auto* label = o->GetComponent<LocalizedText>()) {
+            // Its own key too: the label may wake after this and apply its key then.
+            label->key = NothingToKeepKey;
+            label->setKey(NothingToKeepKey);
+        }
     if (!offer)
         if (auto* o = NoVideo.get()) o->SetActive(false);
     if (counted_) return;

@@ -21,8 +21,10 @@ public:
     int EnergyCost = DefaultEnergyCost;
     platform::Ref<platform::GameObject> VideoButton;
     platform::Ref<platform::GameObject> NoVideo;
-    // The line that asks the player to pay; hidden with the paid choices when nothing is kept.
+    // The line that asks the player to pay; it says there is nothing to keep instead when the
+    // level has no backpack.
     platform::Ref<platform::GameObject> OfferText;
+    static constexpr const char* NothingToKeepKey = "Level.Loss.NothingToKeep";
     static constexpr float ShortTintShare = 0.45f;  // the stamina button's look while short
 
     UISaveConditionPanel();

@@ -360,6 +360,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Moves", "Jugadas"},
     {"Level.Goal.Time", "Tiempo"},
     {"Level.Goal.Score", "Puntos"},
+    {"Level.Loss.NothingToKeep", "Nada de este lugar va a la mochila, así que no hay nada que conservar. Inténtalo de nuevo o vuelve al campamento."},
     {"Shell.Tagline", "Sobrevive en la isla"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Nueva partida"},

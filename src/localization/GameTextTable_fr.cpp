@@ -360,6 +360,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Moves", "Coups"},
     {"Level.Goal.Time", "Temps"},
     {"Level.Goal.Score", "Score"},
+    {"Level.Loss.NothingToKeep", "Rien d’ici ne va dans le sac à dos : il n’y a rien à garder. Réessaie ou retourne au camp."},
     {"Shell.Tagline", "Survis sur l'île"},
     {"Shell.Continue", "Continuer"},
     {"Shell.NewGame", "Nouvelle partie"},

@@ -360,6 +360,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Moves", "Ruchy"},
     {"Level.Goal.Time", "Czas"},
     {"Level.Goal.Score", "Punkty"},
+    {"Level.Loss.NothingToKeep", "Nic stąd nie trafia do plecaka, więc nie ma czego zachować. Spróbuj jeszcze raz albo wróć do obozu."},
     {"Shell.Tagline", "Przetrwaj na wyspie"},
     {"Shell.Continue", "Kontynuuj"},
     {"Shell.NewGame", "Nowa gra"},

@@ -361,6 +361,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Moves", "Ходы"},
     {"Level.Goal.Time", "Время"},
     {"Level.Goal.Score", "Очки"},
+    {"Level.Loss.NothingToKeep", "Отсюда ничего не кладётся в рюкзак, так что сохранять нечего. Попробуй ещё раз или возвращайся в лагерь."},
     {"Shell.Tagline", "Выживи на острове"},
     {"Shell.Continue", "Продолжить"},
     {"Shell.NewGame", "Новая игра"},

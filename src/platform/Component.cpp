@@ -47,6 +47,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    NoteStructureChange();
     if (Engine* e = Engine::TryGet()) e->OnEnabledChanged(this);
 }
 

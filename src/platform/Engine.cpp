@@ -100,6 +100,7 @@ void Engine::Guarded(const char* what, Component* c, const std::function<void()>
 // ---- objects -------------------------------------------------------------------------------
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    Object::NoteStructureChange();
     auto owned = std::make_unique<GameObject>(std::move(name));
     GameObject* object = owned.get();
     object->poolIndex_ = objects_.size();
@@ -116,6 +117,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 Component* Engine::Attach(GameObject* object, std::unique_ptr<Component> component, std::string typeName) {
+    Object::NoteStructureChange();
     Component* c = component.get();
     c->owner_ = object;
     c->typeName_ = typeName.empty() ? ComponentRegistry::NameOf(*c) : std::move(typeName);
@@ -226,6 +228,7 @@ void Engine::DestroyImmediate(Object* object) {
     }
     auto* c = static_cast<Component*>(object);
     c->destroying_ = true;
+    Object::NoteStructureChange();
     CallDisable(c);
     CallDestroy(c);
     GameObject* owner = c->owner_;
@@ -260,6 +263,7 @@ void Engine::DestroyTree(GameObject* object) {
 }
 
 void Engine::DetachFromParentOrScene(GameObject* object) {
+    Object::NoteStructureChange();
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
@@ -285,7 +289,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     if (!object || !object->IsAlive()) return;
     GameObject* root = object->Root();
     if (root->scene_ == &longLived_) return;
-    DetachFromParentOrScene(root);
+    DetachFromParentOrScene(root);  // notes the change
     longLived_.roots.push_back(root);
     root->Visit(true, [this](GameObject* o) { o->scene_ = &longLived_; });
 }
@@ -457,6 +461,7 @@ void Engine::SwitchScene(const std::string& name) {
     record->name = name;
     record->buildIndex = SceneManager::BuildIndexOf(name);
     SceneRecord* previous = activeScene_;
+    Object::NoteStructureChange();
     activeScene_ = record.get();
     scenes_.push_back(std::move(record));
     std::erase_if(scenes_, [previous](const std::unique_ptr<SceneRecord>& s) { return s.get() == previous; });

@@ -7,6 +7,9 @@
 // routines -> LateUpdate -> animation -> draw -> end of frame (destroy queue, scene change, store).
 #pragma once
 #include <functional>
+#include <map>
+#include <tuple>
+#include <typeindex>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -167,10 +170,21 @@ private:
     void DetachFromParentOrScene(GameObject* object);
     void FreeObject(GameObject* object);
     static void Guarded(const char* what, Component* c, const std::function<void()>& fn);
+
+    struct FindCacheEntry {
+        uint64_t version = 0;
+        std::vector<void*> found;  // T* of the entry's type, as void*
+    };
+    std::map<std::tuple<std::type_index, bool, bool>, FindCacheEntry> findCache_;
 };
 
+// Finders run every frame in game code; their answers are kept until the objects change
+// (Object::StructureVersion), so a frame with nothing made, freed or switched walks no tree.
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) {
+    FindCacheEntry& entry = findCache_[{std::type_index(typeid(T)), includeInactive, false}];
+    if (entry.version == Object::StructureVersion())
+        return entry.found.empty() ? nullptr : static_cast<T*>(entry.found.front());
     T* found = nullptr;
     VisitAll(includeInactive, [&](GameObject* o) {
         if (found) return;
@@ -183,17 +197,27 @@ T* Engine::FindObjectOfType(bool includeInactive) {
             }
         }
     });
+    entry.found.assign(found ? 1 : 0, found);
+    entry.version = Object::StructureVersion();
     return found;
 }
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
+    FindCacheEntry& entry = findCache_[{std::type_index(typeid(T)), includeInactive, true}];
     std::vector<T*> out;
+    if (entry.version == Object::StructureVersion()) {
+        out.reserve(entry.found.size());
+        for (void* p : entry.found) out.push_back(static_cast<T*>(p));
+        return out;
+    }
     VisitAll(includeInactive, [&](GameObject* o) {
         for (auto& c : o->Components())
             if (c->IsAlive())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     });
+    entry.found.assign(out.begin(), out.end());
+    entry.version = Object::StructureVersion();
     return out;
 }
 

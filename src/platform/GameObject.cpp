@@ -18,6 +18,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on || !IsAlive()) return;
+    NoteStructureChange();
     bool was = activeInHierarchy();
     activeSelf_ = on;
     if (Engine* e = Engine::TryGet()) e->OnActiveChanged(this, was);
@@ -32,6 +33,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         }
     Vector3 world = Position();
     bool was = activeInHierarchy();
+    NoteStructureChange();
     if (parent_) {
         auto& s = parent_->children_;
         s.erase(std::remove(s.begin(), s.end(), this), s.end());
@@ -74,6 +76,7 @@ int GameObject::GetSiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     auto* list = SiblingList(this);
     if (!list) return;
+    NoteStructureChange();
     list->erase(std::remove(list->begin(), list->end(), this), list->end());
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);

@@ -47,6 +47,7 @@ Object::~Object() {
 void Object::Invalidate() {
     if (!alive_) return;
     alive_ = false;
+    NoteStructureChange();
     HandleTable::Release(slot_);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ScriptDriver.h"
 #include "services/RewardedPlacement.h"
 #include "shell/ButtonMethods.h"
+#include "shell/TextComponentResize.h"
 #include "shell/UseButtons.h"
 #include "shell/LaunchText.h"
 #include "shell/StopAnim.h"
@@ -51,6 +52,7 @@ std::string PrefsAbsentCommand(platform::ScriptDriver&, const std::vector<std::s
 void RegisterShellComponents() {
     using platform::ComponentRegistry;
     ComponentRegistry::Register<ButtonMethods>("ButtonMethods");
+    ComponentRegistry::Register<TextComponentResize>("TextComponentResize");
     ComponentRegistry::Register<UseButtons>("UseButtons");
     ComponentRegistry::Register<LaunchText>("LaunchText");
     ComponentRegistry::Register<StopAnim>("StopAnim");

@@ -516,7 +516,7 @@ TEST_F(KeepBackpackTest, ALevelWithoutABackpackOffersNothingToKeepAndChargesNoth
     Frames(1);
     EXPECT_FALSE(Path("Loss/Pay")->activeSelf());
     EXPECT_FALSE(Path("Loss/Video")->activeSelf());
-    EXPECT_FALSE(Path("Loss/Ask")->activeSelf());
+    EXPECT_TRUE(Path("Loss/Ask")->activeSelf());  // it says there is nothing to keep
     EXPECT_TRUE(Path("Loss/Exit")->activeSelf());
     keep->Energy();
     keep->Ads();
