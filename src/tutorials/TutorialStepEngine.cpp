@@ -432,7 +432,8 @@ void TutorialStepEngine::BindCompletion(int n, const StepStruct& s, GameObject* 
     auto complete = s.Complete;
     // A target missing from its own screen must not leave the player under a shade with nothing
     // to tap: the text takes the tap instead.
-    if (complete == tutorials::CompleteOn::Target && (!target || !target->GetComponent<platform::Button>()))
+    auto* targetButton = target ? target->GetComponent<platform::Button>() : nullptr;
+    if (complete == tutorials::CompleteOn::Target && (!targetButton || !targetButton->interactable()))
         complete = tutorials::CompleteOn::Panel;
     if (complete == tutorials::CompleteOn::Target)
         button = target->GetComponent<platform::Button>();
@@ -529,27 +530,36 @@ void TutorialStepEngine::AnimateObjectScale() {
 
 void TutorialStepEngine::SetInteractableState(GameObject* object, bool interactable, bool exceptive) {
     if (!Gates()) return;
-    for (auto& e : Objects) {
-        GameObject* o = e.TutorialObject.get();
-        bool value;
+    for (size_t i = 0; i < Objects.size(); ++i) {
+        GameObject* o = Objects[i].TutorialObject.get();
         if (o && o == object)
-            value = interactable;
+            ApplyInteractable(i, interactable);
         else if (exceptive)
-            value = !interactable;
-        else
-            continue;
-        if (o)
-            if (auto* b = o->GetComponent<platform::Button>()) b->SetInteractable(value);
-        e.Interactable = value;
+            ApplyInteractable(i, !interactable);
     }
 }
 
 void TutorialStepEngine::SetInteractableForAllObjects(bool interactable) {
     if (!Gates()) return;
-    for (auto& e : Objects) {
-        if (auto* o = e.TutorialObject.get())
-            if (auto* b = o->GetComponent<platform::Button>()) b->SetInteractable(interactable);
-        e.Interactable = interactable;
+    for (size_t i = 0; i < Objects.size(); ++i) ApplyInteractable(i, interactable);
+}
+
+void TutorialStepEngine::ApplyInteractable(size_t index, bool interactable) {
+    ObjectStruct& e = Objects[index];
+    e.Interactable = interactable;
+    GameObject* o = e.TutorialObject.get();
+    auto* b = o ? o->GetComponent<platform::Button>() : nullptr;
+    if (!b) return;
+    if (lockedFrom_.size() < Objects.size()) lockedFrom_.resize(Objects.size(), -1);
+    int& before = lockedFrom_[index];
+    // A lock keeps what the screen itself had set, and letting go gives exactly that back: a
+    // button the camp holds back (a build it cannot afford) stays held back.
+    if (!interactable) {
+        if (before < 0) before = b->interactable() ? 1 : 0;
+        b->SetInteractable(false);
+    } else if (before >= 0) {
+        b->SetInteractable(before == 1);
+        before = -1;
     }
 }
 

@@ -156,6 +156,10 @@ protected:
 private:
     std::string stepListName_;
     int deferredStep_ = 0;  // a frame held back while the main tutorial shows one
+    // Per button entry: the interactable state it had when the tutorial locked it (1 or 0), or -1
+    // while the tutorial holds no lock on it.
+    std::vector<int> lockedFrom_;
+    void ApplyInteractable(size_t index, bool interactable);
     bool MainFrameUp() const;
     uint64_t sceneHook_ = 0;
     // What the current frame raised, so that its removal restores exactly that.

@@ -65,6 +65,7 @@ TEST_F(TutorialFrame, PointerInTheOverlayFindsATargetOfAnotherCanvas) {
 TEST_F(TutorialFrame, OnlyTheTargetCanBeTappedAndItsTapCompletesTheStep) {
     engine->LoadSceneNow("TestFirst");
     BuildScreen("TutorialConstructor", Steps(4, {{"screen", "TestFirst"}, {"panelPos", {0, -500}}}));
+    ButtonAt("Canvas/Lifted")->SetInteractable(false);  // held back by the screen itself
     Frames(1);
     EXPECT_TRUE(ButtonAt("Canvas/Go")->interactable());
     EXPECT_FALSE(ButtonAt("Canvas/Other")->interactable());
@@ -87,6 +88,7 @@ TEST_F(TutorialFrame, OnlyTheTargetCanBeTappedAndItsTapCompletesTheStep) {
     EXPECT_EQ(TutorialConstructor::Step, 4);
     EXPECT_FALSE(Tutorial<TutorialConstructor>()->_InstantiatedPanel);
     EXPECT_TRUE(ButtonAt("Canvas/Other")->interactable());
+    EXPECT_FALSE(ButtonAt("Canvas/Lifted")->interactable());  // given back as the screen had it
 }
 
 TEST_F(TutorialFrame, OnlyTheCurrentStepsActionCounts) {
