@@ -5,14 +5,15 @@
 
 #include "level/Blocks.h"
 #include "level/BoostsKeeper.h"
-#include "level/GameClearCondition.h"
-#include "level/GameOverCondition.h"
+#include "level/conditions/GameClearCondition.h"
+#include "level/conditions/GameOverCondition.h"
 #include "level/GameSystemMessage.h"
 #include "level/GetPositionOfResource.h"
 #include "level/LevelDefinition.h"
-#include "level/LevelPanels.h"
+#include "level/panels/LevelPanels.h"
 #include "level/board/CellBoard.h"
 #include "level/board/EndFlow.h"
+#include "level/board/LevelSetup.h"
 #include "localization/Localizator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -300,8 +301,8 @@ void GameSystem::DrawCells() {
 
 void GameSystem::Init() {
     if (_isInit) return;
-    if (_boardshape.size() != size_t(_maxX) * size_t(_maxY)) _boardshape.assign(size_t(_maxX) * size_t(_maxY), 1);
-    if (_blockEntry.size() != size_t(_maxX)) _blockEntry.resize(size_t(std::max(_maxX, 0)), true);
+    _boardshape = Setup().shape();
+    _blockEntry = Setup().entry();
     _boards = Grid(_maxY, _maxX);
     fillLoop_ = StartCoroutine(FillCheck());
     _isInit = true;
@@ -397,23 +398,22 @@ int GameSystem::boardshape(int y, int x) const {
 }
 
 Vector2 GameSystem::blockPos(int x, int y) const {
-    // Without a frame the board is centred as if a frame fitted it exactly.
-    float sx = (_blockSize.x * _maxX + _gapX * (_maxX + 1)) / Sprite::PixelsPerUnit;
-    float sy = (_blockSize.y * _maxY + _gapY * (_maxY + 1)) / Sprite::PixelsPerUnit;
-    float w = sx * Sprite::PixelsPerUnit, h = sy * Sprite::PixelsPerUnit;
+    LevelSetup::Layout layout{_blockSize.x, _blockSize.y, _gapX, _gapY, 0, 0, Sprite::PixelsPerUnit};
     if (SpriteRenderer* bg = _background.get()) {
         Vector2 size = bg->DrawSize();
-        if (size.x > 0 && size.y > 0) {
-            sx = size.x;
-            sy = size.y;
-            w = size.x * Sprite::PixelsPerUnit;
-            h = size.y * Sprite::PixelsPerUnit;
-        }
+        layout.frameW = size.x;
+        layout.frameH = size.y;
     }
-    float px = w / sx, py = h / sy;
-    float X = (_blockSize.x / px) * (x + 0.5f) + (_gapX / px) * (x + 1) - (100 / px) * (sx / 2);
-    float Y = -((_blockSize.y / px) * (y + 0.5f) + (_gapY / px) * (y + 1) - (100 / py) * (sy / 2));
-    return {X, Y};
+    auto [px, py] = Setup().CellPosition(x, y, layout);
+    return {px, py};
+}
+
+const LevelSetup& GameSystem::Setup() const {
+    // The fields are the level as authored (or as a test sets it); the set-up follows them.
+    if (setup_.width() != _maxX || setup_.height() != _maxY || setup_.shape() != _boardshape ||
+        setup_.entry() != _blockEntry)
+        setup_.Assign(_maxX, _maxY, _boardshape, _blockEntry);
+    return setup_;
 }
 
 Vector2 GameSystem::blockIdx(const Blocks* b) const {
@@ -469,10 +469,11 @@ Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int
     int index = Random::Range(0, int(list.size()));
     if (!GuidedBoardActive() && !_isFieldFull) {
         // Types of the templates are read once per list from a made piece of each.
-        auto typeOf = [this](const TemplateRef& t) {
+        auto typeOf = [this, &list](int i) {
+            const TemplateRef& t = list[size_t(i)];
             auto it = templateTypes_.find(t.path);
             if (it != templateTypes_.end()) return it->second;
-            int type = -1;
+            int type = LevelSetup::NoNeighbour;
             if (GameObject* probe = SceneLoader::Instantiate(t.path, nullptr)) {
                 if (Blocks* pb = probe->GetComponent<Blocks>()) type = pb->type();
                 DestroyImmediate(probe);
@@ -480,25 +481,14 @@ Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int
             templateTypes_[t.path] = type;
             return type;
         };
-        auto clashes = [&](int type) {
-            const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
-            for (int i = 0; i < 4; ++i)
-                if (Blocks* n = _boards.At(x + dx[i], y + dy[i]))
-                    if (n->type() == type) return true;
-            return false;
-        };
-        if (clashes(typeOf(list[index]))) {
-            // Bounded redraw: try the others in a random order, and keep the first draw when every
-            // template would stand beside its own kind.
-            std::vector<int> order(list.size());
-            for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-            for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(Random::Range(0, int(i)))]);
-            for (int candidate : order)
-                if (!clashes(typeOf(list[candidate]))) {
-                    index = candidate;
-                    break;
-                }
+        LevelSetup::Neighbours near;
+        const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+        for (size_t i = 0; i < near.size(); ++i) {
+            Blocks* n = _boards.At(x + dx[i], y + dy[i]);
+            near[i] = n ? n->type() : LevelSetup::NoNeighbour;
         }
+        index = LevelSetup::FirstFillPick(index, int(list.size()), near, typeOf,
+                                          [](int n) { return Random::Range(0, n); });
     }
     return createBlock(list[size_t(index)], x, y, CreateScale);
 }
@@ -851,15 +841,8 @@ void GameSystem::PlayEffectSound(const std::string& clip) {
 // Gravity and refill
 
 void GameSystem::UpdateEntryBlock() {
-    for (int x = 0; x < _maxX; ++x) {
-        if (size_t(x) >= _blockEntry.size() || !_blockEntry[size_t(x)]) continue;
-        int top = -1;
-        for (int y = 0; y < _maxY; ++y)
-            if (boardshape(y, x) != 0) {
-                top = y;
-                break;
-            }
-        if (top < 0 || _boards.At(x, top)) continue;
+    for (auto [x, top] : Setup().EntryCells()) {
+        if (_boards.At(x, top)) continue;
         if (Blocks* b = createBlock(_blocks, x, top)) {
             _boards.Set(x, top, b);
             _updateHint = true;

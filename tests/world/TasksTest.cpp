@@ -302,7 +302,8 @@ TEST_F(TasksTest, NameMatchedReportsMarkEveryMissionWhoseNameReadsTheSame) {
     EXPECT_FALSE((*list)[1].isLocationPlayed);
     EXPECT_TRUE((*list)[1].isStartBuilded);
     EXPECT_TRUE((*list)[0].isModify && (*list)[1].isModify);
-    // Without a current list nothing is marked.
+    // Without a current list nothing is marked (the test keeps the list alive to look at it).
+    auto kept = Tasks::CurrentMissionsList;
     Tasks::CurrentMissionsList.reset();
     Tasks::HandleFindLocation(list, Localizator::GetTextValue("Tasks.Name.5"));
     EXPECT_FALSE((*list)[0].isLocationFind);

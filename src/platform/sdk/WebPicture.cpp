@@ -125,7 +125,10 @@ std::shared_ptr<WebPicture::Pending> WebPicture::Decode(std::string bytes, const
     pending->work_ = std::async(std::launch::async, [bytes = std::move(bytes), path, folder]() -> Pending::Decoded {
         SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-        if (!surface) return {};
+        if (!surface) {
+            SDL_TLSCleanup();
+            return {};
+        }
         Pending::Decoded out;
         // The header may lie: the decoded size is the one that counts.
         if (surface->w > 0 && surface->h > 0 && surface->w <= MaxSide && surface->h <= MaxSide &&
@@ -133,6 +136,8 @@ std::shared_ptr<WebPicture::Pending> WebPicture::Decode(std::string bytes, const
             out = {path, surface->w, surface->h, false};
         SDL_FreeSurface(surface);
         if (!out.path.empty()) Prune(folder, path, MaxKeptPictures);
+        // SDL keeps an error text per thread; this thread is not SDL's, so free it here.
+        SDL_TLSCleanup();
         return out;
     });
     return pending;
