@@ -127,4 +127,31 @@ TEST(CellBoard, ReshuffleWalksPairsAndNeverMovesARock) {
     EXPECT_EQ(Rows(b)[1][0], 'r');
 }
 
+TEST(CellBoard, AGroupLeavesItsSpecialWhereTheSwapLandedElseAtItsFirstCell) {
+    using Special = CellBoard::Special;
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int moved1, moved2;  // cells of the swap's pieces, -1 for none
+        Special special;
+        int cell;
+    } cases[] = {
+        {"three leave nothing", {"AAAB"}, -1, -1, Special::None, 0},
+        {"four leave a line piece at the first cell", {"AAAAB"}, -1, -1, Special::Line, 0},
+        {"five leave a bomb where the swap put a piece", {"AAAAA"}, 3, 9, Special::Bomb, 3},
+        {"both swap pieces in the group: the later one's cell", {"AAAA"}, 2, 1, Special::Line, 2},
+        {"six leave nothing", {"AAAAAA"}, -1, -1, Special::None, 0},
+        {"a crossing leaves a cross piece", {"ABC", "ABC", "AAA"}, 8, -1, Special::Cross, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellBoard::Scan s = Make(c.rows).FindMatches();
+        ASSERT_EQ(s.lines.size() + s.crossings.size(), 1u);
+        bool crossing = s.lines.empty();
+        const CellBoard::Group& g = crossing ? s.crossings[0] : s.lines[0];
+        EXPECT_EQ(CellBoard::SpecialOf(g, crossing), c.special);
+        EXPECT_EQ(CellBoard::SpecialCell(g, c.moved1, c.moved2), c.cell);
+    }
+}
+
 }  // namespace

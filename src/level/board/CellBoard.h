@@ -63,6 +63,14 @@ public:
     // Exchanges two cells' contents (pieces or empty).
     void Exchange(int a, int b);
 
+    // The special piece a matched group leaves behind: a straight line of four a line piece, of
+    // five a bomb, any crossing a cross piece; other groups leave none.
+    enum class Special { None, Line, Bomb, Cross };
+    static Special SpecialOf(const Group& group, bool crossing);
+    // The cell it appears in: the last cell of the group that a piece of the player's swap
+    // (`moved1`, `moved2`, -1 for none) stands in, else the group's first cell.
+    static int SpecialCell(const Group& group, int moved1, int moved2);
+
     static constexpr int16_t NoPiece = -1;
 
 private:
