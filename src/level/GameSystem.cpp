@@ -1089,23 +1089,10 @@ void GameSystem::CheckWin() {
     if (win == EndFlow::Win::No) return;
     if (win == EndFlow::Win::OpenOverTheOffer) Hide(DeathWindow);
     Hide(PostEndWindow);
-    std::string scene = SceneManager::ActiveSceneName();
-    auto report = [](const char* key) {
+    EndFlow::WinReport report = EndFlow::WinReports(SceneManager::ActiveSceneName(), Tasks::CurrentEpisode);
+    for (const std::string& key : report.missions)
         Tasks::HandlePlayOnLocation(Tasks::CurrentMissionsList.get(), Localizator::GetTextValue(key));
-    };
-    if (scene == "Airplane") report("Tasks.Name.5");
-    if (Tasks::CurrentEpisode == 2) {
-        if (scene == "Airplane") report("Tasks.Name.2.1");
-        if (scene == "Bog") {
-            report("Tasks.Name.2.10");
-            PlayerPrefs::SetInt("Credits.Activate.Episode.2", 1);
-        }
-    }
-    if (scene == "Mountain") {
-        report("Tasks.Name.17");
-        PlayerPrefs::SetInt("MapData.OpenedLocations.Mountain", 0);
-        PlayerPrefs::SetInt("Credits.Activate", 1);
-    }
+    for (const auto& [key, value] : report.flags) PlayerPrefs::SetInt(key, value);
     Show(EndWindow);
     Called = true;
 }
