@@ -957,25 +957,20 @@ void GameSystem::HintOnField(std::vector<Vector2> candidates) {
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow) return;
     // A line waiting for the next pass is not a dead board.
     if (_swapTest1 || extractMatch(match3Check())) return;
-    for (;;) {
-        if (candidates.empty()) {
-            Show(TurnsEnd);
-            ShakeBoard();
-            return;
-        }
-        size_t i = size_t(Random::Range(0, int(candidates.size())));
-        Vector2 cell = candidates[i];
-        Blocks* b = _boards.At(int(cell.x), int(cell.y));
-        if (!b || IsEnemyType(b->type())) {
-            auto it = std::find(candidates.begin(), candidates.end(), cell);
-            candidates.erase(it);
-            continue;
-        }
-        HighlightedBlock = &b->gameObject();
-        Invoke("StartAnim", HintDelay);
-        HintActiveNow = true;
+    SyncBoard();
+    std::vector<std::pair<int, int>> cells;
+    cells.reserve(candidates.size());
+    for (Vector2 c : candidates) cells.push_back({int(c.x), int(c.y)});
+    int cell = board_.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
+    if (cell < 0) {
+        Show(TurnsEnd);
+        ShakeBoard();
         return;
     }
+    Blocks* b = _boards.At(cell % _maxX, cell / _maxX);
+    HighlightedBlock = &b->gameObject();
+    Invoke("StartAnim", HintDelay);
+    HintActiveNow = true;
 }
 
 void GameSystem::StartAnim() {
@@ -1055,11 +1050,9 @@ void GameSystem::DestroyByBoost() {
     } else if (boostIndex == TorchIndex) {
         Vector2 cell = p->pos();
         int c = int(cell.x), r = int(cell.y);
-        Blocks* below = _boards.At(c, r + 1);
-        Blocks* above = _boards.At(c, r - 1);
-        Blocks* second = (below && IsEnemyType(below->type())) ? below
-                         : (above && IsEnemyType(above->type())) ? above
-                                                                  : below;
+        SyncBoard();
+        int secondCell = board_.TorchSecond(c, r, IsEnemyType);
+        Blocks* second = secondCell < 0 ? nullptr : _boards.At(secondCell % _maxX, secondCell / _maxX);
         DestroyBlock(p);
         // The torch is spent whenever it burned an enemy, a lone one on the bottom row included.
         _boostOn = false;

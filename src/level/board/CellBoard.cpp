@@ -402,3 +402,25 @@ int CellBoard::SpecialCell(const Group& group, int moved1, int moved2) {
         if (cell >= 0 && (cell == moved1 || cell == moved2)) target = cell;
     return target;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Hints and boosts
+
+int CellBoard::PickHint(std::vector<std::pair<int, int>> candidates, const std::function<bool(int)>& isEnemy,
+                        const std::function<int(int)>& below) const {
+    while (!candidates.empty()) {
+        auto [x, y] = candidates[size_t(below(int(candidates.size())))];
+        if (HasPiece(x, y) && !isEnemy(TypeAt(x, y))) return Index(x, y);
+        // A cell the move patterns found twice is dropped one entry at a time, first entry first.
+        candidates.erase(std::find(candidates.begin(), candidates.end(), std::pair<int, int>{x, y}));
+    }
+    return -1;
+}
+
+int CellBoard::TorchSecond(int x, int y, const std::function<bool(int)>& isEnemy) const {
+    bool enemyBelow = HasPiece(x, y + 1) && isEnemy(TypeAt(x, y + 1));
+    bool enemyAbove = HasPiece(x, y - 1) && isEnemy(TypeAt(x, y - 1));
+    if (enemyBelow || (!enemyAbove && HasPiece(x, y + 1))) return Index(x, y + 1);
+    if (enemyAbove) return Index(x, y - 1);
+    return -1;
+}
