@@ -710,12 +710,18 @@ const GameSystem::Group* GameSystem::extractMatch(const MatchResult& result) {
     return nullptr;
 }
 
-GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const {
+GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const { return ToPieces(ScanGrid(grid), grid); }
+
+CellBoard::Scan GameSystem::ScanGrid(const Grid& grid) {
+    // Every cell counts, so a piece passing through a blank cell lines up where it stands.
     CellBoard cells(grid.cols(), grid.rows(), {});
     for (int y = 0; y < grid.rows(); ++y)
         for (int x = 0; x < grid.cols(); ++x)
             if (Blocks* b = grid.At(x, y)) cells.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, b->_canMove);
-    CellBoard::Scan scan = cells.FindMatches();
+    return cells.FindMatches();
+}
+
+GameSystem::MatchResult GameSystem::ToPieces(const CellBoard::Scan& scan, const Grid& grid) {
     MatchResult result;
     auto carry = [&](const std::vector<CellBoard::Group>& from, std::vector<Group>& to) {
         to.reserve(from.size());
@@ -740,7 +746,8 @@ void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
 
 void GameSystem::Update3Match() {
     if (isBlocksMoveToAnim()) return;
-    MatchResult found = match3Check();
+    CellBoard::Scan scan = ScanGrid(_boards);
+    MatchResult found = ToPieces(scan, _boards);
     auto& lines = found.first;
     auto& crossings = found.second;
 
@@ -779,33 +786,36 @@ void GameSystem::Update3Match() {
         _swapTest2 = nullptr;
     }
 
+    // The swap's pieces, by the cells they stand in now, choose where a special appears.
+    auto cellOf = [this](const Ref<Blocks>& r) {
+        Blocks* b = r.get();
+        if (!b) return -1;
+        Vector2 p = b->pos();
+        int x = int(p.x), y = int(p.y);
+        return _boards.At(x, y) == b ? y * _maxX + x : -1;
+    };
+    int moved1 = cellOf(_lastMovedBlock1), moved2 = cellOf(_lastMovedBlock2);
     int removed = 0;
     int lastType = 0;
-    auto removeGroup = [&](const Group& g) -> Vector2 {
-        Vector2 target = g.front()->pos();
+    auto remove = [&](const Group& g, const CellBoard::Group& cells, bool crossing) {
+        CellBoard::Special kind = CellBoard::SpecialOf(cells, crossing);
+        int target = CellBoard::SpecialCell(cells, moved1, moved2);
         for (Blocks* p : g) {
-            if (_lastMovedBlock1 == p || _lastMovedBlock2 == p) target = p->pos();
             ++removed;
             lastType = p->type();
             noticeDestroyToNearBlock(p);
             DestroyBlock(p);
         }
-        return target;
+        const std::vector<TemplateRef>* list = kind == CellBoard::Special::Line   ? &_match4
+                                               : kind == CellBoard::Special::Bomb  ? &_match5
+                                               : kind == CellBoard::Special::Cross ? &_matchCross
+                                                                                   : nullptr;
+        int x = target % _maxX, y = target / _maxX;
+        if (!list || list->empty() || _boards.At(x, y)) return;
+        if (Blocks* b = createBlock(*list, x, y)) _boards.Set(x, y, b);
     };
-    auto makeSpecial = [this](const std::vector<TemplateRef>& list, Vector2 cell) {
-        int x = int(cell.x), y = int(cell.y);
-        if (list.empty() || _boards.At(x, y)) return;
-        if (Blocks* b = createBlock(list, x, y)) _boards.Set(x, y, b);
-    };
-    for (const Group& g : lines) {
-        Vector2 target = removeGroup(g);
-        if (g.size() == 4) makeSpecial(_match4, target);
-        else if (g.size() == 5) makeSpecial(_match5, target);
-    }
-    for (const Group& g : crossings) {
-        Vector2 target = removeGroup(g);
-        makeSpecial(_matchCross, target);
-    }
+    for (size_t i = 0; i < lines.size(); ++i) remove(lines[i], scan.lines[i], false);
+    for (size_t i = 0; i < crossings.size(); ++i) remove(crossings[i], scan.crossings[i], true);
     if (removed > 2) {
         EnemyStrike(removed, lastType);
         PlayMatchSound(lastType, removed - 2);
@@ -947,25 +957,20 @@ void GameSystem::HintOnField(std::vector<Vector2> candidates) {
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow) return;
     // A line waiting for the next pass is not a dead board.
     if (_swapTest1 || extractMatch(match3Check())) return;
-    for (;;) {
-        if (candidates.empty()) {
-            Show(TurnsEnd);
-            ShakeBoard();
-            return;
-        }
-        size_t i = size_t(Random::Range(0, int(candidates.size())));
-        Vector2 cell = candidates[i];
-        Blocks* b = _boards.At(int(cell.x), int(cell.y));
-        if (!b || IsEnemyType(b->type())) {
-            auto it = std::find(candidates.begin(), candidates.end(), cell);
-            candidates.erase(it);
-            continue;
-        }
-        HighlightedBlock = &b->gameObject();
-        Invoke("StartAnim", HintDelay);
-        HintActiveNow = true;
+    SyncBoard();
+    std::vector<std::pair<int, int>> cells;
+    cells.reserve(candidates.size());
+    for (Vector2 c : candidates) cells.push_back({int(c.x), int(c.y)});
+    int cell = board_.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
+    if (cell < 0) {
+        Show(TurnsEnd);
+        ShakeBoard();
         return;
     }
+    Blocks* b = _boards.At(cell % _maxX, cell / _maxX);
+    HighlightedBlock = &b->gameObject();
+    Invoke("StartAnim", HintDelay);
+    HintActiveNow = true;
 }
 
 void GameSystem::StartAnim() {
@@ -1045,11 +1050,9 @@ void GameSystem::DestroyByBoost() {
     } else if (boostIndex == TorchIndex) {
         Vector2 cell = p->pos();
         int c = int(cell.x), r = int(cell.y);
-        Blocks* below = _boards.At(c, r + 1);
-        Blocks* above = _boards.At(c, r - 1);
-        Blocks* second = (below && IsEnemyType(below->type())) ? below
-                         : (above && IsEnemyType(above->type())) ? above
-                                                                  : below;
+        SyncBoard();
+        int secondCell = board_.TorchSecond(c, r, IsEnemyType);
+        Blocks* second = secondCell < 0 ? nullptr : _boards.At(secondCell % _maxX, secondCell / _maxX);
         DestroyBlock(p);
         // The torch is spent whenever it burned an enemy, a lone one on the bottom row included.
         _boostOn = false;
@@ -1079,23 +1082,10 @@ void GameSystem::CheckWin() {
     if (win == EndFlow::Win::No) return;
     if (win == EndFlow::Win::OpenOverTheOffer) Hide(DeathWindow);
     Hide(PostEndWindow);
-    std::string scene = SceneManager::ActiveSceneName();
-    auto report = [](const char* key) {
+    EndFlow::WinReport report = EndFlow::WinReports(SceneManager::ActiveSceneName(), Tasks::CurrentEpisode);
+    for (const std::string& key : report.missions)
         Tasks::HandlePlayOnLocation(Tasks::CurrentMissionsList.get(), Localizator::GetTextValue(key));
-    };
-    if (scene == "Airplane") report("Tasks.Name.5");
-    if (Tasks::CurrentEpisode == 2) {
-        if (scene == "Airplane") report("Tasks.Name.2.1");
-        if (scene == "Bog") {
-            report("Tasks.Name.2.10");
-            PlayerPrefs::SetInt("Credits.Activate.Episode.2", 1);
-        }
-    }
-    if (scene == "Mountain") {
-        report("Tasks.Name.17");
-        PlayerPrefs::SetInt("MapData.OpenedLocations.Mountain", 0);
-        PlayerPrefs::SetInt("Credits.Activate", 1);
-    }
+    for (const auto& [key, value] : report.flags) PlayerPrefs::SetInt(key, value);
     Show(EndWindow);
     Called = true;
 }

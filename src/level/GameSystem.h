@@ -273,6 +273,8 @@ private:
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
     enum class Mobility { Now, ByNature };
     void SyncBoard(Mobility mobility = Mobility::Now) const;
+    static CellBoard::Scan ScanGrid(const Grid& grid);
+    static MatchResult ToPieces(const CellBoard::Scan& scan, const Grid& grid);
     mutable CellBoard board_;
     // The board's cells and entry columns as the fields give them now.
     const LevelSetup& Setup() const;
