@@ -51,6 +51,8 @@ void CloseInformationPanel() {
 // the Retry button, at most TRIES plays in all. It stops with the win window open.
 constexpr int PlayToWinSwapsPerRound = 200;
 constexpr int PanelFrames = 60;
+constexpr int TipFrames = 10;
+constexpr const char* BackpackTipOk = "Canvas/HUD/LevelHUD/BackpackTip/Card/Ok";
 constexpr const char* WinWindow = "Canvas/Panels/EndWindow";
 constexpr const char* MoreMovesVideo = "Canvas/Panels/DeathWindow/Card/Offer/Video";
 constexpr const char* MoreMovesDecline = "Canvas/Panels/DeathWindow/Card/Offer/Decline";
@@ -74,8 +76,16 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
     // Each round ends on a window; a retry or five more moves starts the next one.
     for (int round = 0; round < tries * 3; ++round) {
         if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
-        std::string failure = LevelScriptCommands::Autoplay(driver, {std::to_string(PlayToWinSwapsPerRound)});
-        if (!failure.empty()) return failure;
+        for (int swap = 0; swap < PlayToWinSwapsPerRound && !GameSystem::EndWindowOpen(); ++swap) {
+            // The first level's backpack tip may come up at any swap; a player reads it and goes on.
+            if (Shown(BackpackTipOk)) {
+                driver.RunText(std::string("tap ") + BackpackTipOk + "\n", "play-to-win");
+                driver.Frames(TipFrames);
+            }
+            std::string failure = LevelScriptCommands::Autoplay(driver, {"1"});
+            if (!failure.empty()) return failure;
+            if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
+        }
         driver.Frames(PanelFrames);
         if (Shown(WinWindow)) return "";
         if (Shown(MoreMovesVideo) && !videoTaken) {

@@ -460,3 +460,20 @@ TEST_F(CampSceneTest, OlderCampShowsItsTimersAndTheTasksItsKeysName) {
 }
 
 }  // namespace
+
+TEST_F(CampSceneTest, StartingABuildMeetsTheMissionGoalOfStartingIt) {
+    LoadHome();
+    Tasks::MissionStruct lean;
+    lean.Name = "Tasks.Name.1";  // the lean-to's mission
+    lean.Type = {Tasks::MissionsType::StartBuild};
+    Tasks::MissionStruct other;
+    other.Name = "Tasks.Name.3";
+    other.Type = {Tasks::MissionsType::StartBuild};
+    Tasks::CurrentMissionsList = std::make_shared<Tasks::MissionList>(Tasks::MissionList{lean, other});
+    auto* build = Named<Building>("Build");
+    build->ButtonOpenBuildPreview(Building::LeanToIndex);
+    build->Build();
+    ASSERT_NE(build->ItemInProcess(), nullptr);
+    EXPECT_TRUE((*Tasks::CurrentMissionsList)[0].isStartBuilded);
+    EXPECT_FALSE((*Tasks::CurrentMissionsList)[1].isStartBuilded) << "another build's mission is not touched";
+}

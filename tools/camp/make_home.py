@@ -244,7 +244,9 @@ task_win = missions.add(N("TaskWindow", template="World/TaskWindow", comps=[
 missions.add(N("ChooseWindow", template="World/ChooseWindow", comps=[{"type": "UIChoose", "UITasks": R(task_win)}]))
 canvas = root(N("Canvas", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]},
                 [{"type": "Canvas", "sortingOrder": 0}, {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"}]))
-root(N("Coma", template="Survivor/ComaPanel"))
+coma = root(N("Coma", template="Survivor/ComaPanel"))
+# In a coma the map button shows the coma's offer instead of leaving.
+buttons_obj.comps[0]["ComaAd"] = "Coma/Panel"
 root(N("BleedOrPoisonPanel", template="Survivor/BleedOrPoisonPanel"))
 root(N("Tasks", template="World/Tasks"))
 credits = root(N("Credits", template="World/Credits", active=False))
