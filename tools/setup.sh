@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth python3
 )
 
 missing=()

@@ -198,6 +198,9 @@ void Building::Build() {
     StartCountdown();
     if (recipe)
         for (auto& r : recipe->requiredResources) PersonResources::DecResource(r.resource, r.Count);
+    const auto& info = Info(i);
+    Tasks::HandleStartBuild(Tasks::CurrentMissionsList.get(), static_cast<B>(info.building),
+                            Localizator::GetTextValue(info.missionKey));
     SetBuildButtonsInteractable(false);
     ButtonCloseBuildPreview();
     PushNotify();

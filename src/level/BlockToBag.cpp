@@ -6,7 +6,7 @@
 #include "level/GameSystem.h"
 #include "level/GetPositionOfResource.h"
 #include "level/UIBackPack.h"
-#include "level/UIConditions.h"
+#include "level/conditions/UIConditions.h"
 #include "platform/Engine.h"
 #include "platform/Mathf.h"
 #include "platform/Time.h"

@@ -8,6 +8,7 @@
 #include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "services/Consent.h"
 #include "services/FirebaseSendAnalytics.h"
 
 using platform::Log;
@@ -112,7 +113,9 @@ void BoostsKeeper::ApplyBoost(Kind type) {
         if (b.Count <= 0) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
-            platform::AnalyticsSdk::LogEvent("Бустеры", "Бустер использован", std::string(PersonResources::Name(type)));
+            // This event goes to the analytics layer directly, so it honours a declined consent here.
+            if (!Consent::Declined())
+                platform::AnalyticsSdk::LogEvent("Бустеры", "Бустер использован", std::string(PersonResources::Name(type)));
             FirebaseSendAnalytics::SendContentEvent("Booster_Use", static_cast<int>(type));
         }
         break;

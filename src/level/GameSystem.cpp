@@ -5,14 +5,15 @@
 
 #include "level/Blocks.h"
 #include "level/BoostsKeeper.h"
-#include "level/GameClearCondition.h"
-#include "level/GameOverCondition.h"
+#include "level/conditions/GameClearCondition.h"
+#include "level/conditions/GameOverCondition.h"
 #include "level/GameSystemMessage.h"
 #include "level/GetPositionOfResource.h"
 #include "level/LevelDefinition.h"
-#include "level/LevelPanels.h"
+#include "level/panels/LevelPanels.h"
 #include "level/board/CellBoard.h"
 #include "level/board/EndFlow.h"
+#include "level/board/LevelSetup.h"
 #include "localization/Localizator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -300,8 +301,8 @@ void GameSystem::DrawCells() {
 
 void GameSystem::Init() {
     if (_isInit) return;
-    if (_boardshape.size() != size_t(_maxX) * size_t(_maxY)) _boardshape.assign(size_t(_maxX) * size_t(_maxY), 1);
-    if (_blockEntry.size() != size_t(_maxX)) _blockEntry.resize(size_t(std::max(_maxX, 0)), true);
+    _boardshape = Setup().shape();
+    _blockEntry = Setup().entry();
     _boards = Grid(_maxY, _maxX);
     fillLoop_ = StartCoroutine(FillCheck());
     _isInit = true;
@@ -397,23 +398,22 @@ int GameSystem::boardshape(int y, int x) const {
 }
 
 Vector2 GameSystem::blockPos(int x, int y) const {
-    // Without a frame the board is centred as if a frame fitted it exactly.
-    float sx = (_blockSize.x * _maxX + _gapX * (_maxX + 1)) / Sprite::PixelsPerUnit;
-    float sy = (_blockSize.y * _maxY + _gapY * (_maxY + 1)) / Sprite::PixelsPerUnit;
-    float w = sx * Sprite::PixelsPerUnit, h = sy * Sprite::PixelsPerUnit;
+    LevelSetup::Layout layout{_blockSize.x, _blockSize.y, _gapX, _gapY, 0, 0, Sprite::PixelsPerUnit};
     if (SpriteRenderer* bg = _background.get()) {
         Vector2 size = bg->DrawSize();
-        if (size.x > 0 && size.y > 0) {
-            sx = size.x;
-            sy = size.y;
-            w = size.x * Sprite::PixelsPerUnit;
-            h = size.y * Sprite::PixelsPerUnit;
-        }
+        layout.frameW = size.x;
+        layout.frameH = size.y;
     }
-    float px = w / sx, py = h / sy;
-    float X = (_blockSize.x / px) * (x + 0.5f) + (_gapX / px) * (x + 1) - (100 / px) * (sx / 2);
-    float Y = -((_blockSize.y / px) * (y + 0.5f) + (_gapY / px) * (y + 1) - (100 / py) * (sy / 2));
-    return {X, Y};
+    auto [px, py] = Setup().CellPosition(x, y, layout);
+    return {px, py};
+}
+
+const LevelSetup& GameSystem::Setup() const {
+    // The fields are the level as authored (or as a test sets it); the set-up follows them.
+    if (setup_.width() != _maxX || setup_.height() != _maxY || setup_.shape() != _boardshape ||
+        setup_.entry() != _blockEntry)
+        setup_.Assign(_maxX, _maxY, _boardshape, _blockEntry);
+    return setup_;
 }
 
 Vector2 GameSystem::blockIdx(const Blocks* b) const {
@@ -469,10 +469,11 @@ Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int
     int index = Random::Range(0, int(list.size()));
     if (!GuidedBoardActive() && !_isFieldFull) {
         // Types of the templates are read once per list from a made piece of each.
-        auto typeOf = [this](const TemplateRef& t) {
+        auto typeOf = [this, &list](int i) {
+            const TemplateRef& t = list[size_t(i)];
             auto it = templateTypes_.find(t.path);
             if (it != templateTypes_.end()) return it->second;
-            int type = -1;
+            int type = LevelSetup::NoNeighbour;
             if (GameObject* probe = SceneLoader::Instantiate(t.path, nullptr)) {
                 if (Blocks* pb = probe->GetComponent<Blocks>()) type = pb->type();
                 DestroyImmediate(probe);
@@ -480,25 +481,14 @@ Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int
             templateTypes_[t.path] = type;
             return type;
         };
-        auto clashes = [&](int type) {
-            const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
-            for (int i = 0; i < 4; ++i)
-                if (Blocks* n = _boards.At(x + dx[i], y + dy[i]))
-                    if (n->type() == type) return true;
-            return false;
-        };
-        if (clashes(typeOf(list[index]))) {
-            // Bounded redraw: try the others in a random order, and keep the first draw when every
-            // template would stand beside its own kind.
-            std::vector<int> order(list.size());
-            for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-            for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(Random::Range(0, int(i)))]);
-            for (int candidate : order)
-                if (!clashes(typeOf(list[candidate]))) {
-                    index = candidate;
-                    break;
-                }
+        LevelSetup::Neighbours near;
+        const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+        for (size_t i = 0; i < near.size(); ++i) {
+            Blocks* n = _boards.At(x + dx[i], y + dy[i]);
+            near[i] = n ? n->type() : LevelSetup::NoNeighbour;
         }
+        index = LevelSetup::FirstFillPick(index, int(list.size()), near, typeOf,
+                                          [](int n) { return Random::Range(0, n); });
     }
     return createBlock(list[size_t(index)], x, y, CreateScale);
 }
@@ -720,12 +710,18 @@ const GameSystem::Group* GameSystem::extractMatch(const MatchResult& result) {
     return nullptr;
 }
 
-GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const {
+GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const { return ToPieces(ScanGrid(grid), grid); }
+
+CellBoard::Scan GameSystem::ScanGrid(const Grid& grid) {
+    // Every cell counts, so a piece passing through a blank cell lines up where it stands.
     CellBoard cells(grid.cols(), grid.rows(), {});
     for (int y = 0; y < grid.rows(); ++y)
         for (int x = 0; x < grid.cols(); ++x)
             if (Blocks* b = grid.At(x, y)) cells.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, b->_canMove);
-    CellBoard::Scan scan = cells.FindMatches();
+    return cells.FindMatches();
+}
+
+GameSystem::MatchResult GameSystem::ToPieces(const CellBoard::Scan& scan, const Grid& grid) {
     MatchResult result;
     auto carry = [&](const std::vector<CellBoard::Group>& from, std::vector<Group>& to) {
         to.reserve(from.size());
@@ -750,7 +746,8 @@ void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
 
 void GameSystem::Update3Match() {
     if (isBlocksMoveToAnim()) return;
-    MatchResult found = match3Check();
+    CellBoard::Scan scan = ScanGrid(_boards);
+    MatchResult found = ToPieces(scan, _boards);
     auto& lines = found.first;
     auto& crossings = found.second;
 
@@ -789,33 +786,36 @@ void GameSystem::Update3Match() {
         _swapTest2 = nullptr;
     }
 
+    // The swap's pieces, by the cells they stand in now, choose where a special appears.
+    auto cellOf = [this](const Ref<Blocks>& r) {
+        Blocks* b = r.get();
+        if (!b) return -1;
+        Vector2 p = b->pos();
+        int x = int(p.x), y = int(p.y);
+        return _boards.At(x, y) == b ? y * _maxX + x : -1;
+    };
+    int moved1 = cellOf(_lastMovedBlock1), moved2 = cellOf(_lastMovedBlock2);
     int removed = 0;
     int lastType = 0;
-    auto removeGroup = [&](const Group& g) -> Vector2 {
-        Vector2 target = g.front()->pos();
+    auto remove = [&](const Group& g, const CellBoard::Group& cells, bool crossing) {
+        CellBoard::Special kind = CellBoard::SpecialOf(cells, crossing);
+        int target = CellBoard::SpecialCell(cells, moved1, moved2);
         for (Blocks* p : g) {
-            if (_lastMovedBlock1 == p || _lastMovedBlock2 == p) target = p->pos();
             ++removed;
             lastType = p->type();
             noticeDestroyToNearBlock(p);
             DestroyBlock(p);
         }
-        return target;
+        const std::vector<TemplateRef>* list = kind == CellBoard::Special::Line   ? &_match4
+                                               : kind == CellBoard::Special::Bomb  ? &_match5
+                                               : kind == CellBoard::Special::Cross ? &_matchCross
+                                                                                   : nullptr;
+        int x = target % _maxX, y = target / _maxX;
+        if (!list || list->empty() || _boards.At(x, y)) return;
+        if (Blocks* b = createBlock(*list, x, y)) _boards.Set(x, y, b);
     };
-    auto makeSpecial = [this](const std::vector<TemplateRef>& list, Vector2 cell) {
-        int x = int(cell.x), y = int(cell.y);
-        if (list.empty() || _boards.At(x, y)) return;
-        if (Blocks* b = createBlock(list, x, y)) _boards.Set(x, y, b);
-    };
-    for (const Group& g : lines) {
-        Vector2 target = removeGroup(g);
-        if (g.size() == 4) makeSpecial(_match4, target);
-        else if (g.size() == 5) makeSpecial(_match5, target);
-    }
-    for (const Group& g : crossings) {
-        Vector2 target = removeGroup(g);
-        makeSpecial(_matchCross, target);
-    }
+    for (size_t i = 0; i < lines.size(); ++i) remove(lines[i], scan.lines[i], false);
+    for (size_t i = 0; i < crossings.size(); ++i) remove(crossings[i], scan.crossings[i], true);
     if (removed > 2) {
         EnemyStrike(removed, lastType);
         PlayMatchSound(lastType, removed - 2);
@@ -851,15 +851,8 @@ void GameSystem::PlayEffectSound(const std::string& clip) {
 // Gravity and refill
 
 void GameSystem::UpdateEntryBlock() {
-    for (int x = 0; x < _maxX; ++x) {
-        if (size_t(x) >= _blockEntry.size() || !_blockEntry[size_t(x)]) continue;
-        int top = -1;
-        for (int y = 0; y < _maxY; ++y)
-            if (boardshape(y, x) != 0) {
-                top = y;
-                break;
-            }
-        if (top < 0 || _boards.At(x, top)) continue;
+    for (auto [x, top] : Setup().EntryCells()) {
+        if (_boards.At(x, top)) continue;
         if (Blocks* b = createBlock(_blocks, x, top)) {
             _boards.Set(x, top, b);
             _updateHint = true;
@@ -964,25 +957,20 @@ void GameSystem::HintOnField(std::vector<Vector2> candidates) {
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow) return;
     // A line waiting for the next pass is not a dead board.
     if (_swapTest1 || extractMatch(match3Check())) return;
-    for (;;) {
-        if (candidates.empty()) {
-            Show(TurnsEnd);
-            ShakeBoard();
-            return;
-        }
-        size_t i = size_t(Random::Range(0, int(candidates.size())));
-        Vector2 cell = candidates[i];
-        Blocks* b = _boards.At(int(cell.x), int(cell.y));
-        if (!b || IsEnemyType(b->type())) {
-            auto it = std::find(candidates.begin(), candidates.end(), cell);
-            candidates.erase(it);
-            continue;
-        }
-        HighlightedBlock = &b->gameObject();
-        Invoke("StartAnim", HintDelay);
-        HintActiveNow = true;
+    SyncBoard();
+    std::vector<std::pair<int, int>> cells;
+    cells.reserve(candidates.size());
+    for (Vector2 c : candidates) cells.push_back({int(c.x), int(c.y)});
+    int cell = board_.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
+    if (cell < 0) {
+        Show(TurnsEnd);
+        ShakeBoard();
         return;
     }
+    Blocks* b = _boards.At(cell % _maxX, cell / _maxX);
+    HighlightedBlock = &b->gameObject();
+    Invoke("StartAnim", HintDelay);
+    HintActiveNow = true;
 }
 
 void GameSystem::StartAnim() {
@@ -1062,11 +1050,9 @@ void GameSystem::DestroyByBoost() {
     } else if (boostIndex == TorchIndex) {
         Vector2 cell = p->pos();
         int c = int(cell.x), r = int(cell.y);
-        Blocks* below = _boards.At(c, r + 1);
-        Blocks* above = _boards.At(c, r - 1);
-        Blocks* second = (below && IsEnemyType(below->type())) ? below
-                         : (above && IsEnemyType(above->type())) ? above
-                                                                  : below;
+        SyncBoard();
+        int secondCell = board_.TorchSecond(c, r, IsEnemyType);
+        Blocks* second = secondCell < 0 ? nullptr : _boards.At(secondCell % _maxX, secondCell / _maxX);
         DestroyBlock(p);
         // The torch is spent whenever it burned an enemy, a lone one on the bottom row included.
         _boostOn = false;
@@ -1096,23 +1082,10 @@ void GameSystem::CheckWin() {
     if (win == EndFlow::Win::No) return;
     if (win == EndFlow::Win::OpenOverTheOffer) Hide(DeathWindow);
     Hide(PostEndWindow);
-    std::string scene = SceneManager::ActiveSceneName();
-    auto report = [](const char* key) {
+    EndFlow::WinReport report = EndFlow::WinReports(SceneManager::ActiveSceneName(), Tasks::CurrentEpisode);
+    for (const std::string& key : report.missions)
         Tasks::HandlePlayOnLocation(Tasks::CurrentMissionsList.get(), Localizator::GetTextValue(key));
-    };
-    if (scene == "Airplane") report("Tasks.Name.5");
-    if (Tasks::CurrentEpisode == 2) {
-        if (scene == "Airplane") report("Tasks.Name.2.1");
-        if (scene == "Bog") {
-            report("Tasks.Name.2.10");
-            PlayerPrefs::SetInt("Credits.Activate.Episode.2", 1);
-        }
-    }
-    if (scene == "Mountain") {
-        report("Tasks.Name.17");
-        PlayerPrefs::SetInt("MapData.OpenedLocations.Mountain", 0);
-        PlayerPrefs::SetInt("Credits.Activate", 1);
-    }
+    for (const auto& [key, value] : report.flags) PlayerPrefs::SetInt(key, value);
     Show(EndWindow);
     Called = true;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level/board/CellBoard.h"
+#include "level/board/LevelSetup.h"
 #include "platform/Component.h"
 #include "platform/Fields.h"
 #include "platform/Routine.h"
@@ -272,7 +273,12 @@ private:
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
     enum class Mobility { Now, ByNature };
     void SyncBoard(Mobility mobility = Mobility::Now) const;
+    static CellBoard::Scan ScanGrid(const Grid& grid);
+    static MatchResult ToPieces(const CellBoard::Scan& scan, const Grid& grid);
     mutable CellBoard board_;
+    // The board's cells and entry columns as the fields give them now.
+    const LevelSetup& Setup() const;
+    mutable LevelSetup setup_;
     void ResolveSceneObjects();
     void MakeConditions(const LevelDefinition& level);
     std::shared_ptr<LevelDefinition> level_;

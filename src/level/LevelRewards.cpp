@@ -1,8 +1,8 @@
 #include "level/LevelRewards.h"
 
 #include "level/UIBackPack.h"
-#include "level/UIConditions.h"
-#include "level/UIPreEndPanel.h"
+#include "level/conditions/UIConditions.h"
+#include "level/panels/UIPreEndPanel.h"
 #include "platform/Engine.h"
 #include "services/RewardedPlacement.h"
 

@@ -45,11 +45,80 @@ void CloseInformationPanel() {
         if (panel->gameObject().activeInHierarchy()) panel->Close();
 }
 
+
+// `play-to-win TRIES`: plays the open level to a win as a persistent player would, through the
+// level's own windows: first legal swaps; out of moves, five more moves for a video; after a loss
+// the Retry button, at most TRIES plays in all. It stops with the win window open.
+constexpr int PlayToWinSwapsPerRound = 200;
+constexpr int PanelFrames = 60;
+constexpr int TipFrames = 10;
+constexpr const char* BackpackTipOk = "Canvas/HUD/LevelHUD/BackpackTip/Card/Ok";
+constexpr const char* WinWindow = "Canvas/Panels/EndWindow";
+constexpr const char* MoreMovesVideo = "Canvas/Panels/DeathWindow/Card/Offer/Video";
+constexpr const char* MoreMovesDecline = "Canvas/Panels/DeathWindow/Card/Offer/Decline";
+const char* const RetryButtons[] = {"Canvas/Panels/DeathWindow/Card/Death/Keep/Retry/Button",
+                                    "Canvas/Panels/PostEndWindow/Card/Keep/Retry/Button"};
+const char* const NoStaminaPanels[] = {"Canvas/Panels/DeathWindow/Card/Death/Keep/NoStamina",
+                                       "Canvas/Panels/PostEndWindow/Card/Keep/NoStamina"};
+
+bool Shown(const char* path) {
+    GameObject* o = ScriptDriver::ObjectAtPath(path);
+    return o && o->activeInHierarchy();
+}
+
+std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args) {
+    int tries = 0;
+    if (args.size() != 1 || !ParseInt(args[0], tries) || tries < 1) return "usage: play-to-win TRIES";
+    if (!GameSystem::instance) return NoLevel("play-to-win");
+    const std::string level = SceneManager::ActiveSceneName();
+    int played = 1;
+    bool videoTaken = false;
+    // Each round ends on a window; a retry or five more moves starts the next one.
+    for (int round = 0; round < tries * 3; ++round) {
+        if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
+        for (int swap = 0; swap < PlayToWinSwapsPerRound && !GameSystem::EndWindowOpen(); ++swap) {
+            // The first level's backpack tip may come up at any swap; a player reads it and goes on.
+            if (Shown(BackpackTipOk)) {
+                driver.RunText(std::string("tap ") + BackpackTipOk + "\n", "play-to-win");
+                driver.Frames(TipFrames);
+            }
+            std::string failure = LevelScriptCommands::Autoplay(driver, {"1"});
+            if (!failure.empty()) return failure;
+            if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
+        }
+        driver.Frames(PanelFrames);
+        if (Shown(WinWindow)) return "";
+        if (Shown(MoreMovesVideo) && !videoTaken) {
+            videoTaken = true;
+            std::string video = std::string("ads ready\ntap ") + MoreMovesVideo + "\nframes 70\nwait 5\nads finish\nframes 30\n";
+            if (driver.RunText(video, "play-to-win") != 0) return "the five-more-moves video did not play";
+            continue;
+        }
+        if (Shown(MoreMovesDecline)) {
+            driver.RunText(std::string("tap ") + MoreMovesDecline + "\n", "play-to-win");
+            driver.Frames(PanelFrames);
+        }
+        for (const char* panel : NoStaminaPanels)
+            if (Shown(panel)) return "lost " + std::to_string(played) + " time(s) and no stamina is left to retry";
+        const char* retry = nullptr;
+        for (const char* button : RetryButtons)
+            if (Shown(button)) retry = button;
+        if (!retry) return "the level ended without a win, a video offer or a Retry button";
+        if (played >= tries) return "no win in " + std::to_string(tries) + " plays";
+        ++played;
+        videoTaken = false;
+        if (driver.RunText(std::string("tap ") + retry + "\n", "play-to-win") != 0) return "Retry could not be pressed";
+        driver.Frames(PanelFrames);
+    }
+    return "no win in " + std::to_string(tries) + " plays";
+}
+
 }  // namespace
 
 void LevelScriptCommands::Register() {
     ScriptDriver::AddCommand("swap", &LevelScriptCommands::Swap);
     ScriptDriver::AddCommand("autoplay", &LevelScriptCommands::Autoplay);
+    ScriptDriver::AddCommand("play-to-win", &PlayToWin);
     ScriptDriver::AddCommand("dump", [](ScriptDriver&, const std::vector<std::string>& args) -> std::string {
         if (args.size() == 1 && args[0] == "tree") {
             std::cout << ScriptDriver::DumpTree() << std::flush;

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "level/Blocks.h"
-#include "level/GameClearCondition_Collect.h"
+#include "level/conditions/GameClearCondition_Collect.h"
 #include "level/PiecePrototype.h"
 #include "level/UIReward.h"
 #include "platform/Engine.h"

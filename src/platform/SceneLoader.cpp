@@ -409,11 +409,7 @@ GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent, cons
     return o;
 }
 
-GameObject* BuildValidated(Engine& engine, const std::shared_ptr<const json>& data, const json& node,
-                           GameObject* parent, const std::string& file) {
-    std::vector<Pending> pending;
-    GameObject* root = BuildNode(engine, node, parent, file, nullptr, pending, data);
-    // Fields are read once every object of the tree exists, so paths can point anywhere in it.
+void ReadFields(std::vector<Pending>& pending, const std::string& file) {
     for (auto& p : pending) {
         if (!p.component->IsAlive()) continue;
         LoadContext ctx{file, p.templateRoot};
@@ -425,6 +421,14 @@ GameObject* BuildValidated(Engine& engine, const std::shared_ptr<const json>& da
                        e.what());
         }
     }
+}
+
+GameObject* BuildValidated(Engine& engine, const std::shared_ptr<const json>& data, const json& node,
+                           GameObject* parent, const std::string& file) {
+    std::vector<Pending> pending;
+    GameObject* root = BuildNode(engine, node, parent, file, nullptr, pending, data);
+    // Fields are read once every object of the tree exists, so paths can point anywhere in it.
+    ReadFields(pending, file);
     return root;
 }
 
@@ -541,8 +545,11 @@ bool SceneLoader::BuildScene(Engine& engine, const std::string& name) {
         problems.Report(path, "the scene is not built");
         return false;
     }
+    // A scene's fields are read once all its roots exist, so a path may name a later root too.
     std::vector<GameObject*> roots;
-    for (auto& tree : trees) roots.push_back(BuildValidated(engine, tree, *tree, nullptr, path));
+    std::vector<Pending> pending;
+    for (auto& tree : trees) roots.push_back(BuildNode(engine, *tree, nullptr, path, nullptr, pending, tree));
+    ReadFields(pending, path);
     for (GameObject* root : roots)
         if (root->IsAlive()) engine.Activate(root);
     return true;

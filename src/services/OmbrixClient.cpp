@@ -123,6 +123,8 @@ bool OmbrixClient::FillLayout(platform::GameObject* root, const OmbrixAdRecord& 
     // The caption is the service's text: no markup of ours may come out of it.
     captionText->richText = false;
     captionText->SetText(record.name);
-    if (platform::Device::Language() == platform::SystemLanguage::Russian) labelText->SetText(RussianDownloadLabel);
+    // The offers come in English or Russian only, so the label follows the offer, not the game's texts.
+    labelText->SetText(platform::Device::Language() == platform::SystemLanguage::Russian ? RussianDownloadLabel
+                                                                                          : EnglishDownloadLabel);
     return true;
 }

@@ -50,5 +50,6 @@ public:
     static constexpr const char* DownloadPath = "Panel/BodyPanel/GoBtn";
     static constexpr const char* DownloadLabelPath = "Panel/BodyPanel/GoBtn/Text";
     static constexpr const char* ClosePath = "Panel/BodyPanel/Header/closeBtn";
+    static constexpr const char* EnglishDownloadLabel = "Download";
     static constexpr const char* RussianDownloadLabel = "Скачать";
 };

@@ -1,6 +1,8 @@
 #include "tutorials/TutorialComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "tutorials/LaunchTutorial.h"
 #include "tutorials/TutorialBoosts.h"
 #include "tutorials/TutorialConstructor.h"
@@ -22,6 +24,36 @@
 #include "tutorials/TutorialStoneCraft.h"
 #include "tutorials/TutorialTrigger.h"
 #include "tutorials/UnavailinleInTutor.h"
+#include "world/Attention.h"
+#include "world/OpenMoreHeaps.h"
+
+namespace {
+
+template <class T>
+bool TutorialRunning() {
+    auto* t = T::instance.get();
+    return t && t->gameObject().activeInHierarchy();
+}
+
+// The world's screens ask the tutorials through hooks, so the world never depends on them.
+void ConnectWorldHooks() {
+    // The task window opening by itself on a completed mission is step 5 of the quests tutorial.
+    Attention::SelfOpened = [] {
+        for (auto* t : platform::FindObjectsOfType<TutorialConstructorTasks>())
+            if (t->gameObject().activeInHierarchy()) {
+                t->ActionComplited(TutorialConstructorTasks::MarkerStep);
+                break;
+            }
+    };
+    // The crafting tutorials keep the task window closed while they run.
+    Attention::KeepWindowClosed = [] {
+        return TutorialRunning<TutorialConstructorCraftStone>() || TutorialRunning<TutorialConstructorCraftBonfire>();
+    };
+    // The beach tutorial's extra chest is free.
+    OpenMoreHeaps::FreeInTutorial = [] { return TutorialConstructorSea::Step < TutorialConstructorSea::PaidFromStep; };
+}
+
+}  // namespace
 
 void RegisterTutorialComponents() {
     using platform::ComponentRegistry;
@@ -46,4 +78,5 @@ void RegisterTutorialComponents() {
     ComponentRegistry::Register<TutorialStoneCraft>("TutorialStoneCraft");
     ComponentRegistry::Register<TutorialShade>("TutorialShade");
     ComponentRegistry::Register<TutorialTrigger>("TutorialTrigger");
+    ConnectWorldHooks();
 }

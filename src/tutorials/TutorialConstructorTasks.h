@@ -13,6 +13,7 @@ public:
     static constexpr std::string_view MissionKey = "Tasks.Name.1";
     static constexpr const char* BushRewardKey = "Bush.FirstTimeReward";
     static constexpr int BranchesNeeded = 10;
+    static constexpr int MarkerStep = 5;  // completed by the mission marker opening the task window
     // The step whose target sits in a window that must not be opened for it.
     static constexpr int StepWithoutAncestors = 6;
 

@@ -12,6 +12,7 @@
 #include "world/FinalAppear.h"
 #include "world/LevelUpPanel.h"
 #include "world/MapData.h"
+#include "world/ObjectWithAllMap.h"
 #include "world/OpenMoreHeaps.h"
 #include "world/RequirmentWindow.h"
 #include "world/ShowWhenTaskStarted.h"
@@ -44,4 +45,5 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<TouchCase>("TouchCase");
     ComponentRegistry::Register<OpenMoreHeaps>("OpenMoreHeaps");
     ComponentRegistry::Register<RequirmentWindow>("RequirmentWindow");
+    ComponentRegistry::Register<ObjectWithAllMap>("ObjectWithAllMap");
 }

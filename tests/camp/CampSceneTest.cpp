@@ -156,7 +156,7 @@ TEST_F(CampSceneTest, CraftSavedOnAClosedPointComesBackOnTheFirstFreeOne) {
 }
 
 TEST_F(CampSceneTest, CraftIsPaidWhenCraftIsPressedAndCrystalSpeedUpOnlyWhenPaid) {
-    PlayerPrefs::SetInt("PersonResources.Wood", 2);
+    PlayerPrefs::SetInt("PersonResources.Branches", 3);
     PlayerPrefs::SetInt("PersonResources.PieceOfMetal", 2);
     PlayerPrefs::SetInt("PersonResources.Rope", 1);
     PlayerPrefs::SetInt("PersonResources.Crystals", 9);
@@ -171,7 +171,7 @@ TEST_F(CampSceneTest, CraftIsPaidWhenCraftIsPressedAndCrystalSpeedUpOnlyWhenPaid
     craft->ButtonOpenCraftPreview(static_cast<int>(Crafting_::CraftType::Axe));
     craft->CraftItem();
     ASSERT_EQ(craft->JobCount(), 1);
-    EXPECT_EQ(PersonResources::GetResource(Kind::Wood), 0);
+    EXPECT_EQ(PersonResources::GetResource(Kind::Branches), 0);
     EXPECT_EQ(PlayerPrefs::GetString("ItemsInProcessCraftStone0"), "0;300;300;1");  // saved the moment it was paid
 
     // 300 s left costs 10 crystals; with 9 nothing changes.
@@ -420,7 +420,7 @@ TEST_F(CampSceneTest, SpecialItemPanelShowsTheItemOfTheIconThatOpenedIt) {
 }
 
 TEST_F(CampSceneTest, LeanToStartsWhateverItsCostsAndTakesWhatTheStockCovers) {
-    PlayerPrefs::SetInt("PersonResources.Branches", 10);
+    PlayerPrefs::SetInt("PersonResources.Branches", 7);
     PlayerPrefs::SetInt("PersonResources.Wood", 1);
     LoadHome();
     auto* card = At("Canvas/BuildWindow/Panel/Build1")->GetComponent<platform::Button>();
@@ -430,7 +430,7 @@ TEST_F(CampSceneTest, LeanToStartsWhateverItsCostsAndTakesWhatTheStockCovers) {
     ASSERT_TRUE(Click("Canvas/BuildPreview/Card/BuildButton"));
     auto* build = Named<Building>("Build");
     ASSERT_NE(build->ItemInProcess(), nullptr);
-    EXPECT_EQ(PersonResources::GetResource(Kind::Branches), 4);  // six taken
+    EXPECT_EQ(PersonResources::GetResource(Kind::Branches), 1);  // six taken
     EXPECT_EQ(PersonResources::GetResource(Kind::Wood), 1);      // three asked, too few: none taken
     // While it builds, no other build can start, whatever the stock.
     PersonResources::AddResource(Kind::Wood, 20);
@@ -460,3 +460,20 @@ TEST_F(CampSceneTest, OlderCampShowsItsTimersAndTheTasksItsKeysName) {
 }
 
 }  // namespace
+
+TEST_F(CampSceneTest, StartingABuildMeetsTheMissionGoalOfStartingIt) {
+    LoadHome();
+    Tasks::MissionStruct lean;
+    lean.Name = "Tasks.Name.1";  // the lean-to's mission
+    lean.Type = {Tasks::MissionsType::StartBuild};
+    Tasks::MissionStruct other;
+    other.Name = "Tasks.Name.3";
+    other.Type = {Tasks::MissionsType::StartBuild};
+    Tasks::CurrentMissionsList = std::make_shared<Tasks::MissionList>(Tasks::MissionList{lean, other});
+    auto* build = Named<Building>("Build");
+    build->ButtonOpenBuildPreview(Building::LeanToIndex);
+    build->Build();
+    ASSERT_NE(build->ItemInProcess(), nullptr);
+    EXPECT_TRUE((*Tasks::CurrentMissionsList)[0].isStartBuilded);
+    EXPECT_FALSE((*Tasks::CurrentMissionsList)[1].isStartBuilded) << "another build's mission is not touched";
+}

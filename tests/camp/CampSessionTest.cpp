@@ -68,7 +68,7 @@ protected:
 
 TEST_F(CampSession, CraftKilledWithTheGameFinishesAtTheNextStart) {
     auto args = Arguments("Home", Session("craft_then_killed.vscript"),
-                          {"int", "PersonResources.Wood", "30", "int", "PersonResources.PieceOfMetal", "2", "int",
+                          {"int", "PersonResources.Branches", "30", "int", "PersonResources.PieceOfMetal", "2", "int",
                            "PersonResources.Rope", "1"});
     pid_t child = fork();
     if (child == 0) {
@@ -98,7 +98,7 @@ TEST_F(CampSession, CraftKilledWithTheGameFinishesAtTheNextStart) {
     std::string prefs = Run(dump).out;
     EXPECT_NE(prefs.find("{\"key\":\"ItemsInProcessCraftStone0\",\"type\":\"string\",\"value\":\"0;300;300;1\"}"), std::string::npos)
         << prefs;
-    EXPECT_NE(prefs.find("{\"key\":\"PersonResources.Wood\",\"type\":\"int\",\"value\":28}"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("{\"key\":\"PersonResources.Branches\",\"type\":\"int\",\"value\":27}"), std::string::npos) << prefs;
 
     // The game comes back an hour later: the stamp says so.
     auto back = Arguments("Home", Session("back_after_kill.vscript"), {"string", "CraftDataTimeStone", "2020;1;1;0;0;0"});

@@ -11,8 +11,8 @@
 
 #include "level/Blocks.h"
 #include "level/CreamBlock.h"
-#include "level/GameClearCondition.h"
-#include "level/GameOverCondition.h"
+#include "level/conditions/GameClearCondition.h"
+#include "level/conditions/GameOverCondition.h"
 #include "level/GameSystem.h"
 #include "level/GameSystemMessage.h"
 #include "level/LevelComponents.h"

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "services/PrivacyPolicyApplyWindow.h"
 #include "survivor/PersonResources.h"
 
 using platform::PlayerPrefs;
@@ -163,6 +164,16 @@ TEST_F(BoostsTest, SpendingOneOfThreeLancesReportsTheUse) {
         }
     EXPECT_TRUE(found);
     EXPECT_EQ(AnalyticsCount("CONTENT_Booster_Use_15"), 1);
+}
+
+TEST_F(BoostsTest, ADeclinedConsentKeepsTheUseOutOfTheAnalytics) {
+    PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 1);
+    PlayerPrefs::SetInt("EquipmentStorage0", static_cast<int>(Storage_::EquipType::Lance));
+    PlayerPrefs::SetInt("CountEquipmentStorage0", 3);
+    Carry({{Kind::Lance, 3, true, 0}});
+    BoostsKeeper::ApplyBoost(Kind::Lance);
+    EXPECT_EQ(List(), (std::vector<B>{{Kind::Lance, 2, false, 0}}));
+    EXPECT_TRUE(platform::AnalyticsSdk::Recent().empty());
 }
 
 TEST_F(BoostsTest, SpendingLowersTheArmedEntryOnly) {

@@ -127,4 +127,69 @@ TEST(CellBoard, ReshuffleWalksPairsAndNeverMovesARock) {
     EXPECT_EQ(Rows(b)[1][0], 'r');
 }
 
+TEST(CellBoard, AGroupLeavesItsSpecialWhereTheSwapLandedElseAtItsFirstCell) {
+    using Special = CellBoard::Special;
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int moved1, moved2;  // cells of the swap's pieces, -1 for none
+        Special special;
+        int cell;
+    } cases[] = {
+        {"three leave nothing", {"AAAB"}, -1, -1, Special::None, 0},
+        {"four leave a line piece at the first cell", {"AAAAB"}, -1, -1, Special::Line, 0},
+        {"five leave a bomb where the swap put a piece", {"AAAAA"}, 3, 9, Special::Bomb, 3},
+        {"both swap pieces in the group: the later one's cell", {"AAAA"}, 2, 1, Special::Line, 2},
+        {"six leave nothing", {"AAAAAA"}, -1, -1, Special::None, 0},
+        {"a crossing leaves a cross piece", {"ABC", "ABC", "AAA"}, 8, -1, Special::Cross, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellBoard::Scan s = Make(c.rows).FindMatches();
+        ASSERT_EQ(s.lines.size() + s.crossings.size(), 1u);
+        bool crossing = s.lines.empty();
+        const CellBoard::Group& g = crossing ? s.crossings[0] : s.lines[0];
+        EXPECT_EQ(CellBoard::SpecialOf(g, crossing), c.special);
+        EXPECT_EQ(CellBoard::SpecialCell(g, c.moved1, c.moved2), c.cell);
+    }
+}
+
+TEST(CellBoard, TheTorchBurnsTheEnemyBesideElseThePieceBelow) {
+    // 'E' stands for an enemy here; the torch is used on the enemy at column 1 of the middle row.
+    auto enemy = [](int type) { return type == 'E' - 'A' + 1; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int second;  // cell index, -1 for none
+    } cases[] = {
+        {"an enemy below before one above", {"AEA", "BEB", "AEA"}, 7},
+        {"the enemy above when the one below is no enemy", {"AEA", "BEB", "ACA"}, 1},
+        {"no enemy beside: the piece below", {"ACA", "BEB", "ADA"}, 7},
+        {"no enemy beside and nothing below", {"ACA", "BEB", "A.A"}, -1},
+        {"the bottom row burns the enemy above", {"AEA", "BEB"}, 1},
+        {"a lone enemy on the bottom row burns alone", {"ACA", "BEB"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Make(c.rows).TorchSecond(1, 1, enemy), c.second);
+    }
+}
+
+TEST(CellBoard, AHintSkipsEmptyCellsAndEnemiesUntilOneStands) {
+    auto enemy = [](int type) { return type == 'E' - 'A' + 1; };
+    CellBoard b = Make({"AE.B"});
+    std::vector<std::pair<int, int>> candidates{{1, 0}, {2, 0}, {3, 0}, {0, 0}};
+    // Draws: the enemy, then the empty cell, then the last entry left, (0, 0).
+    std::vector<int> draws{0, 0, 1};
+    size_t next = 0;
+    auto below = [&](int n) {
+        int v = next < draws.size() ? draws[next++] : 0;
+        EXPECT_LT(v, n);
+        return v;
+    };
+    EXPECT_EQ(b.PickHint(candidates, enemy, below), 0);
+    EXPECT_EQ(next, draws.size());
+    EXPECT_EQ(b.PickHint({{1, 0}, {2, 0}}, enemy, [](int) { return 0; }), -1);
+}
+
 }  // namespace

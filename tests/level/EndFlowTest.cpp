@@ -2,6 +2,10 @@
 // settled, an open window stays while the board moves, the offer comes once and then the loss.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "level/board/EndFlow.h"
 
 namespace {
@@ -57,6 +61,29 @@ TEST(EndFlow, TheWinWaitsForTheBoardAndReplacesTheOfferButNotADeath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(EndFlow::WinCheck(c.state, [&] { return c.settled; }), c.win);
+    }
+}
+
+TEST(EndFlow, AWonLevelReportsItsMissionsAndFlagsByLocationAndEpisode) {
+    using Flags = std::vector<std::pair<std::string, int>>;
+    struct Case {
+        const char* scene;
+        int episode;
+        std::vector<std::string> missions;
+        Flags flags;
+    } cases[] = {
+        {"Airplane", 1, {"Tasks.Name.5"}, {}},
+        {"Airplane", 2, {"Tasks.Name.5", "Tasks.Name.2.1"}, {}},
+        {"Bog", 1, {}, {}},
+        {"Bog", 2, {"Tasks.Name.2.10"}, {{"Credits.Activate.Episode.2", 1}}},
+        {"Mountain", 1, {"Tasks.Name.17"}, {{"MapData.OpenedLocations.Mountain", 0}, {"Credits.Activate", 1}}},
+        {"Bush", 2, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " in episode " + std::to_string(c.episode));
+        EndFlow::WinReport r = EndFlow::WinReports(c.scene, c.episode);
+        EXPECT_EQ(r.missions, c.missions);
+        EXPECT_EQ(r.flags, c.flags);
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include "app/GameRegistry.h"
 #include "level/Blocks.h"
-#include "level/GameOverCondition_Health.h"
+#include "level/conditions/GameOverCondition_Health.h"
 #include "level/GameSystem.h"
 #include "localization/LocalizedText.h"
 #include "platform/Engine.h"

@@ -14,7 +14,7 @@
 #include "level/BoostsKeeper.h"
 #include "level/GameSystem.h"
 #include "level/GameUpdatePause.h"
-#include "level/LevelPanels.h"
+#include "level/panels/LevelPanels.h"
 #include "platform/Time.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/RewardedVideoAd.h"

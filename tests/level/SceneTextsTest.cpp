@@ -79,20 +79,9 @@ void Walk(const json& node, const std::string& path, const std::string& file, st
         for (auto& root : node["objects"]) Walk(root, "", file, out);
 }
 
-// Labels in other areas of the game whose owners are moving them into the text tables. Each entry
-// must still be found, so the list only ever shrinks.
-const std::set<std::pair<std::string, std::string>> Pending = {
-    {"templates/Ads/VideoCard.json", "SPONSORED VIDEO"},
-    {"templates/Ads/VideoCard.json", "Watch to the end to earn your reward"},
-    {"templates/Ads/VideoCard.json", "Reward in 5"},
-    {"templates/Ads/VideoCard.json", "Reward earned!"},
-    {"templates/Ads/VideoCard.json", "Collect"},
-    {"templates/Ads/VideoCard.json", "Skip ✕"},
-    {"templates/OmbrixAdsCanvas.json", "Download"},
-    {"templates/OmbrixAdsIconIntersitial.json", "Download"},
-    {"templates/Survivor/BleedOrPoisonPanel.json", "OK"},
-    {"templates/World/Credits.json", "Veltrana"},
-};
+// The game's name is a brand: it reads the same in every language, so a label holding exactly it
+// needs no key.
+constexpr const char* GameName = "Veltrana";
 
 TEST(SceneTexts, EveryLabelWithWordsInEverySceneAndTemplateTakesItsTextFromAKey) {
     const fs::path assets = VELTRANA_ASSETS_DIR;
@@ -108,16 +97,8 @@ TEST(SceneTexts, EveryLabelWithWordsInEverySceneAndTemplateTakesItsTextFromAKey)
             Walk(doc, "", fs::relative(entry.path(), assets).generic_string(), found);
         }
     EXPECT_GT(files, 50);
-    std::set<std::pair<std::string, std::string>> stillPending;
-    for (const Found& f : found) {
-        if (Pending.count({f.file, f.text})) {
-            stillPending.insert({f.file, f.text});
-            continue;
-        }
-        ADD_FAILURE() << f.file << ": " << f.object << ": \"" << f.text << "\" is not from the text tables";
-    }
-    for (auto& p : Pending)
-        EXPECT_TRUE(stillPending.count(p)) << p.first << ": \"" << p.second << "\" is keyed now: take it off the list";
+    for (const Found& f : found)
+        if (f.text != GameName) ADD_FAILURE() << f.file << ": " << f.object << ": \"" << f.text << "\" is not from the text tables";
 }
 
 TEST(SceneTexts, WordsAreToldFromNumbersSignsAndIcons) {

@@ -27,6 +27,7 @@
 #include "platform/sdk/VideoAdvertisement.h"
 #include "platform/ui/UiComponents.h"
 #include "services/ADS.h"
+#include "localization/LocalizationComponents.h"
 #include "services/AdsButtons.h"
 #include "services/AndroidProjectConfig.h"
 #include "services/ManagerNotify.h"
@@ -70,6 +71,7 @@ protected:
     ServicesTest() {
         ResetServices();
         platform::ComponentRegistry::EnsureEngineComponents();
+        RegisterLocalizationComponents();  // the services' cards and offers carry keyed labels
         RegisterServicesComponents();
         platform::SceneLoader::AddSceneDirectory(std::string(VELTRANA_TESTS_DIR) + "/scenes");
     }

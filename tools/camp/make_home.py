@@ -5,14 +5,16 @@ The camp's windows repeat one shape per camp object (three crafting windows, fou
 eight speed-up previews); writing them out by hand invites drift, so the scene is generated here
 and the JSON is never edited by hand. Run from the project's root after changing the layout.
 """
+import argparse
 import json
 import os
+import sys
 
 # ---- tiny scene builder: nodes know their parents, so references become scene paths ----
 
 class N:
-    def __init__(self, name, rect=None, comps=None, children=None, active=True, template=None, overrides=None):
-        self.name, self.rect, self.comps = name, rect, comps or []
+    def __init__(self, name, rect=None, comps=None, children=None, active=True, template=None, overrides=None, tag=None):
+        self.name, self.rect, self.comps, self.tag = name, rect, comps or [], tag
         self.children, self.active, self.template, self.overrides = [], active, template, overrides
         self.parent = None
         for c in children or []:
@@ -51,7 +53,9 @@ def resolve(v):
 
 
 def dump(n):
-    d = {"name": n.name}
+    d = {} if n.name is None else {"name": n.name}
+    if n.tag:
+        d["tag"] = n.tag
     if n.template:
         d["template"] = n.template
     if not n.active:
@@ -132,6 +136,8 @@ BLUE = "#2f8fd0ff"
 ORANGE = "#e98b2aff"
 BROWN = "#8a5a32ff"
 DIM = "#0a0f14a6"
+PRICED = "InteractiveObjects"  # the tag the long-lived price keeper looks for
+SLOT_PRICE = 3  # crystals for one more equipment slot
 
 
 def pill_button(name, k, color, calls, anchor="center", pos=(0, 0), size=(260, 84), fs=34, text="", interactable=True,
@@ -212,8 +218,9 @@ def root(n):
 root(N("Language", None, [{"type": "LanguageButton"}]))
 root(N("StateControl", template="Survivor/StateControl"))
 root(N("ComaState", template="Survivor/ComaState"))
-root(N("Services", None, [{"type": "UnityAds", "Android": "Android"}, {"type": "AdsButtons"}, {"type": "ADS"},
-                          {"type": "ManagerNotify"}]))
+# The video, push and analytics services come with the long-lived group that every scene load brings.
+sounds = root(N("Sounds", None, [{"type": "AudioSource", "category": "sound", "playOnAwake": False, "volume": 0.15},
+                                 {"type": "Sounds"}]))
 buttons_obj = root(N("Buttons", None, [{"type": "ButtonMethods", "Android": "Android"}]))
 root(N("BoostsKeeper", None, [{"type": "BoostsKeeper"}]))
 root(N("ResourceInfo", None, [{"type": "ContextWindowInstantiateDynamic", "WindowPrefabInformation": "Camp/InfoWindow"}]))
@@ -224,10 +231,32 @@ build_logic = logic.add(N("Build"))
 hub = N("Hub")
 
 energy = root(N("EnergyWindow", template="Survivor/EnergyWindow", active=False))
+# The missions' windows sit on their own canvas above the camp's.
+missions = root(N("Missions", {"anchor": "stretch"}, [{"type": "Canvas", "sortingOrder": 20}, {"type": "CanvasScaler"},
+                                                      {"type": "GraphicRaycaster"}]))
+final_set = missions.add(N("FinalSet", template="World/FinalSet"))
+end_episode = missions.add(N("EndEpisode", template="World/EndEpisode"))
+radio_win = missions.add(N("RadioWindow", template="World/RadioWindow"))
+wolf_win = missions.add(N("WolfWindow", template="World/WolfWindow"))
+task_win = missions.add(N("TaskWindow", template="World/TaskWindow", comps=[
+    {"type": "UITasks", "FinalSet": R(final_set), "EndEpisode": R(end_episode), "RadioWindow": R(radio_win),
+     "WolfWindow": R(wolf_win)}]))
+missions.add(N("ChooseWindow", template="World/ChooseWindow", comps=[{"type": "UIChoose", "UITasks": R(task_win)}]))
 canvas = root(N("Canvas", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]},
                 [{"type": "Canvas", "sortingOrder": 0}, {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"}]))
-root(N("Coma", template="Survivor/ComaPanel"))
+coma = root(N("Coma", template="Survivor/ComaPanel"))
+# In a coma the map button shows the coma's offer instead of leaving.
+buttons_obj.comps[0]["ComaAd"] = "Coma/Panel"
 root(N("BleedOrPoisonPanel", template="Survivor/BleedOrPoisonPanel"))
+root(N("Tasks", template="World/Tasks"))
+credits = root(N("Credits", template="World/Credits", active=False))
+credits2 = root(N("CreditsEpisode2", template="World/Credits", active=False, overrides={
+    "Title": {"components": [key("Credits.Title2")]}, "Story": {"components": [key("Credits.Story2")]},
+    "Next": {"components": [key("Credits.Next2")]}, "Mountain": {"components": [{"type": "Image", "sprite": "emoji:🗼"}]},
+    "Radio": {"components": [{"type": "Image", "sprite": "emoji:🚁"}]}}))
+# The camp's tutorials; their first-window launcher is also the one that plays each episode's credits.
+root(N(None, template="Tutorials/Home", overrides={
+    "Launchers": {"components": [{"type": "TutorialControlFirstWindow", "Credits": R(credits), "CreditsEpisode2": R(credits2)}]}}))
 
 # The beach.
 canvas.add(N("Sky", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]}, [img("shape:gradient", "#7cc6e0ff")]))
@@ -270,6 +299,9 @@ map_btn = canvas.add(N("MapButton", rect("topleft", (78, -250), (120, 120)),
                        [img("shape:circle", "#fff3dcff", ray=True), button(call(buttons_obj, "ButtonMethods", "ToMap"))]))
 map_btn.add(icon("Icon", "emoji:🗺️", "center", (0, 10), (76, 76)))
 map_btn.add(label("Text", "Camp.Home.Map", "", "bottom", (0, 6), (120, 32), 22, INK, True))
+canvas.add(N("MissionButton", rect("topright", (-78, -250), (120, 120)), [
+    button(call(task_win, "LevelUpPanel", "windowAppear"), call("~", "Attention", "Pressed")),
+    {"type": "Attention", "UITasks": R(task_win)}], template="World/MissionButton"))
 
 close_all = canvas.add(N("CloseAll", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]},
                          [img(None, DIM, ray=True), button(call(hub, "CampManager", "ButtonCloseAll"))], active=False))
@@ -320,7 +352,8 @@ bx = N("Close", rect("topright", (-40, -40), (68, 68)), [img("shape:circle", "#c
                                                           button(call(build_logic, "Building", "ButtonCloseBuildPreview"))])
 bx.add(label("Text", None, "✕", "stretch", (0, 0), (0, 0), 36, "#fff8e7ff", True))
 bcard.add(bx)
-build_btn = bcard.add(pill_button("BuildButton", "Camp.Storage.Build", GREEN, [call(build_logic, "Building", "Build")],
+build_btn = bcard.add(pill_button("BuildButton", "Camp.Storage.Build", GREEN,
+                                  [call(sounds, "Sounds", "soundBuild"), call(build_logic, "Building", "Build")],
                                   "bottom", (0, 60), (380, 100), 40, emoji="🔨"))
 b_boost, b_cr, b_vid, b_price = boost_preview(build_logic, "Building", "ButtonBoostCraftProgress_Crystals",
                                               "ButtonBoostCraftProgress_ADS", "ButtonCloseBoostPreview")
@@ -547,7 +580,8 @@ ix = N("Close", rect("topright", (-40, -40), (68, 68)), [img("shape:circle", "#c
                                                           button(call(storage_logic, "Storage", "ButtonCloseEquipPreview"))])
 ix.add(label("Text", None, "✕", "stretch", (0, 0), (0, 0), 36, "#fff8e7ff", True))
 ipc.add(ix)
-eat = ipc.add(pill_button("Use", None, GREEN, [call(storage_logic, "Storage", "ButtonEat")], "bottom", (0, 56), (380, 100), 40))
+eat = ipc.add(pill_button("Use", None, GREEN, [call(sounds, "Sounds", "soundEat"), call(storage_logic, "Storage", "ButtonEat")],
+                         "bottom", (0, 56), (380, 100), 40))
 equip = ipc.add(pill_button("Equip", "Camp.Home.Equip", BLUE, [call(storage_logic, "Storage", "ButtonEquip")], "bottom", (0, 56),
                             (380, 100), 36, emoji="🎒"))
 
@@ -578,7 +612,8 @@ ox = N("Close", rect("topright", (-40, -40), (68, 68)), [img("shape:circle", "#c
 ox.add(label("Text", None, "✕", "stretch", (0, 0), (0, 0), 36, "#fff8e7ff", True))
 soc.add(ox)
 so_btn = N("Open", rect("bottom", (0, 56), (380, 100)), [img("shape:rounded@48", BLUE, ray=True),
-                                                          button(call(storage_logic, "Storage", "ButtonOpenEquipmentPoint"))])
+                                                          button(call(storage_logic, "Storage", "ButtonOpenEquipmentPoint")),
+                                                          {"type": "CostKeeper", "cost": SLOT_PRICE}], tag=PRICED)
 so_btn.add(N("Text", rect("stretch", (0, 0), (-20, 0)), [txt("3 |crystal", 42, "#ffffffff", True, rich=True)]))
 soc.add(so_btn)
 
@@ -610,6 +645,14 @@ storage_logic.comps.append({
     "EatDrinkTextOfButton": R(eat.find("Text")), "ItemNames": [R(ipc.find("Name")), R(sic.find("Name"))],
     "ItemDescriptions": [R(ipc.find("Description")), R(sic.find("Description"))], "EmptyLabel": R(st_empty),
     "OpenEquipmentPointDescription": R(so_desc), "buttonOpenEquipmentPoint": R(so_btn)})
+
+# The crystal shop, opened from the top bar under the map.
+shop_win = N("ShopWindow", template="Shell/ShopWindow")
+shop_btn = canvas.add(N("ShopButton", rect("topleft", (78, -390), (120, 120)),
+                        [img("shape:circle", "#fff3dcff", ray=True),
+                         button(call(sounds, "Sounds", "soundClick"), call(shop_win, "WindowSwitch", "Open"))]))
+shop_btn.add(icon("Icon", "emoji:💎", "center", (0, 10), (70, 70)))
+shop_btn.add(label("Text", "Store.Store", "", "bottom", (0, 6), (120, 32), 22, INK, True))
 
 # ---- the bottom bar ----
 bar = canvas.add(N("BottomBar", rect("bottomstretch", (0, 0), (0, 150), (0.5, 0)), [img("shape:rounded@30", "#3b2a17f0", ray=True)]))
@@ -645,9 +688,24 @@ bench.comps.append(button(call(hub, "CampManager", "ButtonStoneOpen"), call(bar,
 fence.comps.append(button(call(hub, "CampManager", "ButtonAbatisOpen"), call(bar, "InteractiveButtonsControl", "SetSprite", 4)))
 
 logic.add(hub)  # last: it collects the camp's components when it wakes
+canvas.add(shop_win)
 canvas.add(logic)
 
-with open("assets/scenes/Home.json", "w") as f:
-    json.dump({"objects": [dump(o) for o in objects]}, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote assets/scenes/Home.json")
+SCENE = "assets/scenes/Home.json"
+parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("--check", action="store_true", help="fail when the scene file is not what this script writes")
+args = parser.parse_args()
+text = json.dumps({"objects": [dump(o) for o in objects]}, ensure_ascii=False, indent=1) + "\n"
+if args.check:
+    try:
+        with open(SCENE, encoding="utf-8") as f:
+            current = f.read()
+    except OSError as e:
+        sys.exit("%s: cannot read: %s" % (SCENE, e))
+    if current != text:
+        sys.exit("%s: differs from what tools/camp/make_home.py writes; edit the script and run it" % SCENE)
+    print("%s is up to date" % SCENE)
+else:
+    with open(SCENE, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote " + SCENE)

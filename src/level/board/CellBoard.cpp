@@ -14,6 +14,8 @@ constexpr int MovePatterns[16][6] = {
     {-2, 0, -3, 0, -1, 0},   {2, 0, 3, 0, 1, 0},     {0, -3, 0, -2, 0, -1},   {0, 2, 0, 3, 0, 1}};
 
 constexpr int LineLength = 3;
+constexpr size_t LinePieceLength = 4;
+constexpr size_t BombLength = 5;
 
 const CellBoard::Group* GroupHolding(int cell, const std::vector<CellBoard::Group>& list, const CellBoard::Group* skip) {
     for (auto& g : list) {
@@ -381,4 +383,44 @@ std::vector<CellBoard::Move> CellBoard::Reshuffle(const std::function<bool()>& c
             prev = cur;
         }
     return swaps;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Specials
+
+CellBoard::Special CellBoard::SpecialOf(const Group& group, bool crossing) {
+    if (crossing) return Special::Cross;
+    if (group.size() == LinePieceLength) return Special::Line;
+    if (group.size() == BombLength) return Special::Bomb;
+    return Special::None;
+}
+
+int CellBoard::SpecialCell(const Group& group, int moved1, int moved2) {
+    if (group.empty()) return -1;
+    int target = group.front();
+    for (int cell : group)
+        if (cell >= 0 && (cell == moved1 || cell == moved2)) target = cell;
+    return target;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hints and boosts
+
+int CellBoard::PickHint(std::vector<std::pair<int, int>> candidates, const std::function<bool(int)>& isEnemy,
+                        const std::function<int(int)>& below) const {
+    while (!candidates.empty()) {
+        auto [x, y] = candidates[size_t(below(int(candidates.size())))];
+        if (HasPiece(x, y) && !isEnemy(TypeAt(x, y))) return Index(x, y);
+        // A cell the move patterns found twice is dropped one entry at a time, first entry first.
+        candidates.erase(std::find(candidates.begin(), candidates.end(), std::pair<int, int>{x, y}));
+    }
+    return -1;
+}
+
+int CellBoard::TorchSecond(int x, int y, const std::function<bool(int)>& isEnemy) const {
+    bool enemyBelow = HasPiece(x, y + 1) && isEnemy(TypeAt(x, y + 1));
+    bool enemyAbove = HasPiece(x, y - 1) && isEnemy(TypeAt(x, y - 1));
+    if (enemyBelow || (!enemyAbove && HasPiece(x, y + 1))) return Index(x, y + 1);
+    if (enemyAbove) return Index(x, y - 1);
+    return -1;
 }

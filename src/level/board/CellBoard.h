@@ -63,6 +63,22 @@ public:
     // Exchanges two cells' contents (pieces or empty).
     void Exchange(int a, int b);
 
+    // The special piece a matched group leaves behind: a straight line of four a line piece, of
+    // five a bomb, any crossing a cross piece; other groups leave none.
+    enum class Special { None, Line, Bomb, Cross };
+    static Special SpecialOf(const Group& group, bool crossing);
+    // The cell it appears in: the last cell of the group that a piece of the player's swap
+    // (`moved1`, `moved2`, -1 for none) stands in, else the group's first cell.
+    static int SpecialCell(const Group& group, int moved1, int moved2);
+
+    // The hinted cell: candidates drawn at random (`below(n)` draws 0..n-1), each dropped when it
+    // holds no piece or an enemy (`isEnemy` of its type), until one stands; -1 when none does.
+    int PickHint(std::vector<std::pair<int, int>> candidates, const std::function<bool(int)>& isEnemy,
+                 const std::function<int(int)>& below) const;
+    // The second cell a torch burns with the enemy at (x, y): the enemy below it, else the enemy
+    // above, else whatever piece is below; -1 when there is none.
+    int TorchSecond(int x, int y, const std::function<bool(int)>& isEnemy) const;
+
     static constexpr int16_t NoPiece = -1;
 
 private:

@@ -76,3 +76,24 @@ EndFlow::Win EndFlow::WinCheck(const WinState& state, const std::function<bool()
     if (state.deathUp) return state.calledDeath ? Win::No : Win::OpenOverTheOffer;
     return Win::Open;
 }
+
+EndFlow::WinReport EndFlow::WinReports(const std::string& scene, int episode) {
+    // The missions of the second episode exist only while it runs.
+    constexpr int SecondEpisode = 2;
+    WinReport r;
+    if (scene == "Airplane") r.missions.push_back("Tasks.Name.5");
+    if (episode == SecondEpisode) {
+        if (scene == "Airplane") r.missions.push_back("Tasks.Name.2.1");
+        if (scene == "Bog") {
+            r.missions.push_back("Tasks.Name.2.10");
+            r.flags.push_back({"Credits.Activate.Episode.2", 1});
+        }
+    }
+    if (scene == "Mountain") {
+        // Winning the mountain closes its map pin and lets the credits roll.
+        r.missions.push_back("Tasks.Name.17");
+        r.flags.push_back({"MapData.OpenedLocations.Mountain", 0});
+        r.flags.push_back({"Credits.Activate", 1});
+    }
+    return r;
+}

@@ -3,6 +3,8 @@
 // no engine object; the level controller asks it every tick and shows or hides what it answers.
 #pragma once
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class EndFlow {
@@ -41,4 +43,13 @@ public:
     // The win opens on a settled board; it takes the place of an out-of-moves offer the last
     // move made moot, never of a death.
     static Win WinCheck(const WinState& state, const std::function<bool()>& settled);
+
+    // What a won level tells the rest of the game: the missions played on the location (their
+    // name keys in the text tables, in order) and the saved flags it sets, by the level's scene
+    // and the running episode.
+    struct WinReport {
+        std::vector<std::string> missions;
+        std::vector<std::pair<std::string, int>> flags;
+    };
+    static WinReport WinReports(const std::string& scene, int episode);
 };

@@ -268,6 +268,16 @@ Buffer MakeMusicMap() {
     return b;
 }
 
+// Surf on the beach, one wave a loop (a sound stays within two seconds): a swell of low noise
+// that washes out brighter.
+Buffer MakeSea() {
+    constexpr double Wave = 1.95;
+    Buffer b(Samples(Wave));
+    NoiseBand(b, 0, Wave, 0.01, 0.06, 0.5, 0.8, 0.6, 900);
+    NoiseBand(b, 0.6, Wave - 0.6, 0.08, 0.02, 0.2, 0.25, 0.4, 910);  // the wash
+    return b;
+}
+
 struct Recipe {
     Buffer (*make)();
     bool music;
@@ -278,7 +288,7 @@ const std::map<std::string, Recipe>& Recipes() {
         {"click", {MakeClick, false}},         {"match", {MakeMatch, false}}, {"swap", {MakeSwap, false}},
         {"special", {MakeSpecial, false}},     {"bomb", {MakeBomb, false}},   {"coin", {MakeCoin, false}},
         {"hurt", {MakeHurt, false}},           {"win", {MakeWin, false}},     {"lose", {MakeLose, false}},
-        {"craft", {MakeCraft, false}},         {"music_camp", {MakeMusicCamp, true}},
+        {"craft", {MakeCraft, false}},         {"sea", {MakeSea, false}},     {"music_camp", {MakeMusicCamp, true}},
         {"music_level", {MakeMusicLevel, true}}, {"music_title", {MakeMusicTitle, true}},
         {"music_map", {MakeMusicMap, true}}};
     return r;

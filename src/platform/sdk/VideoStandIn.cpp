@@ -113,8 +113,21 @@ void VideoStandIn::Close(VideoEnd end) {
 }
 
 void VideoStandIn::Refresh() {
-    if (Text* text = countdownText_.get())
-        text->SetText(watched_ ? "" : "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining_))));
+    if (Text* text = countdownText_.get()) {
+        // The label's own text, in the player's language, is the pattern: "{0}" takes the seconds.
+        if (!countdownPatternRead_) {
+            countdownPattern_ = text->GetText();
+            countdownPatternRead_ = true;
+            if (countdownPattern_.find(SecondsMark) == std::string::npos) countdownPattern_ = std::string(SecondsMark);
+        }
+        std::string shown;
+        if (!watched_) {
+            shown = countdownPattern_;
+            shown.replace(shown.find(SecondsMark), SecondsMark.size(),
+                          std::to_string(static_cast<int>(std::ceil(remaining_))));
+        }
+        text->SetText(shown);
+    }
     if (Image* fill = progressFill_.get()) fill->SetFillAmount(1.0f - remaining_ / VideoSeconds);
     if (GameObject* skip = skipButton_.get()) skip->SetActive(!watched_);
     if (GameObject* close = closeButton_.get()) close->SetActive(watched_);

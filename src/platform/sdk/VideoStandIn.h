@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -60,6 +61,9 @@ private:
     bool watched_ = false;
     bool closed_ = false;
     Ref<Text> countdownText_;
+    static constexpr std::string_view SecondsMark = "{0}";
+    std::string countdownPattern_;
+    bool countdownPatternRead_ = false;
     Ref<Image> progressFill_;
     Ref<GameObject> skipButton_;
     Ref<GameObject> closeButton_;

@@ -1,3 +1,0 @@
-#include "level/GameClearCondition.h"
-
-platform::Vector2 GameClearCondition::FakeBlock_SpawnPos{};

@@ -1,6 +1,0 @@
-#include "level/OverFlowPanel.h"
-
-OverFlowPanel::OverFlowPanel() {
-    Expose("windowAppear", &OverFlowPanel::windowAppear);
-    Expose("windowClose", &OverFlowPanel::windowClose);
-}

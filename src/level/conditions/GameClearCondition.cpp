@@ -1,0 +1,3 @@
+#include "level/conditions/GameClearCondition.h"
+
+platform::Vector2 GameClearCondition::FakeBlock_SpawnPos{};
