@@ -862,11 +862,8 @@ void GameSystem::UpdateEntryBlock() {
 }
 
 int GameSystem::findMovableDown(int x, int s) const {
-    for (int a = s; a < _maxY; ++a) {
-        if (boardshape(a, x) != 0) return _boards.At(x, a) ? -1 : a;
-        if (!_isPassBlank) return -1;
-    }
-    return -1;
+    SyncBoard();
+    return board_.FindFallTarget(x, s, _isPassBlank);
 }
 
 void GameSystem::UpdateDropdown() {

@@ -36,6 +36,14 @@ constexpr int BarTextureRadius = 32;
 constexpr float MinTextMeshPixels = 2.0f;
 constexpr float MinRasterScale = 0.25f;
 constexpr float MaxRasterScale = 4.0f;
+// A kept bottom layer costs one opaque copy a frame; below this many screens of painting it
+// saves nothing worth the texture.
+constexpr float LayerMinFills = 1.5f;
+// Frames (a second) the stable run must stay longer than the kept layer before the layer is
+// redrawn to take it in: pieces resting a moment in a cascade would otherwise join the layer and
+// throw it away, backdrop and all, as soon as they fall again.
+constexpr int LayerGrowFrames = 60;
+constexpr float ScreenArea = float(Renderer::DesignWidth) * float(Renderer::DesignHeight);
 
 SDL_FRect ToScreen(const Rect& r) { return {r.x, ScreenH - (r.y + r.height), r.width, r.height}; }
 
@@ -56,9 +64,9 @@ struct Item {
     enum class Kind : uint8_t { Image, Text, Sprite, TextMesh, Particles };
     Kind kind = Kind::Image;
     const Component* c = nullptr;
-    SDL_FRect dst{};      // UI: the rect; sprite: the box centred on the object; text mesh: anchor point
-    float scale = 1;      // text: drawn / laid-out size; sprite: screen px per sprite px; mesh: font px
-    float angle = 0;      // degrees clockwise on screen
+    SDL_FRect dst{};  // UI: the rect; sprite: the box centred on the object; text mesh: anchor point
+    float scale = 1;  // text: drawn / laid-out size; sprite: screen px per sprite px; mesh: font px
+    float angle = 0;  // degrees clockwise on screen
     bool flipX = false;
     bool flipY = false;
     bool clipped = false;
@@ -124,8 +132,39 @@ struct Renderer::Impl {
     Color clear = Color::Black();
     std::vector<Item> world;
     std::vector<Batch> batches;
+    // The frame in drawing order, each graphic's own digest, and where drawing may start: the
+    // last opaque graphic that covers the whole screen (0 when none does and the clear shows).
+    std::vector<const Item*> seq;
+    std::vector<uint64_t> sums;
+    size_t coverFrom = 0;
+    bool covered = false;
+    Renderer::FrameCost cost;
+    bool clipping = false;  // the clip rect in force, for counting
+    SDL_Rect clipNow{};
+
+    // The kept bottom layer: the first `layerLen` graphics of a frame whose digests were
+    // `layerSums`, painted over the clear at the window's scale.
+    SDL_Texture* layer = nullptr;
+    int layerW = 0, layerH = 0;
+    float layerSx = 0, layerSy = 0;
+    size_t layerLen = 0;
+    bool layerBroken = false;  // the target cannot draw into textures: never tried again
+    std::vector<uint64_t> layerSums;
+    Color layerClear;
+    std::vector<uint64_t> lastSums;  // the previous drawn frame's
+    Color lastClear;
+    int growFrames = 0;
+    size_t growTo = 0;
 
     explicit Impl(SDL_Renderer* target) : r(target), cache(target) {}
+    ~Impl() { DropLayer(); }
+
+    void DropLayer() {
+        if (layer) SDL_DestroyTexture(layer);
+        layer = nullptr;
+        layerLen = 0;
+        layerSums.clear();
+    }
 
     float Snap(float v) const { return std::round(v * rs) / rs; }
 
@@ -271,12 +310,72 @@ struct Renderer::Impl {
         std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
             return a.order != b.order ? a.order < b.order : a.seq < b.seq;
         });
+        seq.clear();
+        for (auto& it : world) seq.push_back(&it);
+        for (auto& b : batches)
+            for (auto& it : b.items) seq.push_back(&it);
+        sums.clear();
+        coverFrom = 0;
+        covered = false;
         Digest d;
         d.Add(clear);
-        for (auto& it : world) AddToDigest(d, it);
-        for (auto& b : batches)
-            for (auto& it : b.items) AddToDigest(d, it);
+        for (size_t i = 0; i < seq.size(); ++i) {
+            Digest one;
+            AddToDigest(one, *seq[i]);
+            sums.push_back(one.Value());
+            d.Add(one.Value());
+            if (CoversScreenOpaquely(*seq[i])) {
+                coverFrom = i;
+                covered = true;
+            }
+        }
         return d.Value();
+    }
+
+    // True when the graphic paints every pixel of the screen with full opacity, so whatever was
+    // drawn before it cannot show.
+    bool CoversScreenOpaquely(const Item& it) const {
+        if (it.clipped) return false;
+        const SDL_FRect& b = it.dst;
+        if (b.x > 0 || b.y > 0 || b.x + b.w < float(Renderer::DesignWidth) || b.y + b.h < ScreenH) return false;
+        auto opaqueShape = [](const Sprite* sp) {
+            return !sp ||
+                   (sp->GetKind() == Sprite::Kind::Shape && (sp->Source() == "rect" || sp->Source() == "gradient"));
+        };
+        if (it.kind == Item::Kind::Image) {
+            auto& img = *static_cast<const Image*>(it.c);
+            return img.color.a >= 1 && !img.filled && !img.preserveAspect && opaqueShape(img.sprite.get());
+        }
+        if (it.kind == Item::Kind::Sprite) {
+            auto& sr = *static_cast<const SpriteRenderer*>(it.c);
+            return sr.color.a >= 1 && it.angle == 0 && sr.sprite && opaqueShape(sr.sprite.get());
+        }
+        return false;
+    }
+
+    // Screens of painting the graphic costs: its box cut to the screen and its clip.
+    static float AreaOf(const Item& it) {
+        auto cut = [&](SDL_FRect b) {
+            float x0 = std::max(b.x, 0.0f), y0 = std::max(b.y, 0.0f);
+            float x1 = std::min(b.x + b.w, float(Renderer::DesignWidth)), y1 = std::min(b.y + b.h, ScreenH);
+            if (it.clipped) {
+                x0 = std::max(x0, float(it.clip.x));
+                y0 = std::max(y0, float(it.clip.y));
+                x1 = std::min(x1, float(it.clip.x + it.clip.w));
+                y1 = std::min(y1, float(it.clip.y + it.clip.h));
+            }
+            return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) / ScreenArea : 0.0f;
+        };
+        if (it.kind != Item::Kind::Particles) return cut(it.dst);
+        auto& ps = *static_cast<const ParticleSystem*>(it.c);
+        bool canvas = ps.gameObject().IsUI();
+        float area = 0;
+        for (const Particle& p : ps.Particles()) {
+            Vector2 c = canvas ? p.position : Camera::WorldToScreen(Vector3{p.position});
+            float side = canvas ? p.size : p.size * it.scale;
+            if (side > 0) area += cut({c.x - side / 2, ScreenH - c.y - side / 2, side, side});
+        }
+        return area;
     }
 
     static void AddToDigest(Digest& d, const Item& it) {
@@ -285,46 +384,48 @@ struct Renderer::Impl {
         d.Add(std::array<bool, 3>{it.flipX, it.flipY, it.clipped});
         if (it.clipped) d.Add(it.clip);
         switch (it.kind) {
-        case Item::Kind::Image: {
-            auto& img = *static_cast<const Image*>(it.c);
-            d.Add(img.color);
-            d.Add(img.sprite.get());
-            d.Add(std::array<float, 3>{img.fillAmount(), float(img.fillOrigin), float(img.fillMethod)});
-            d.Add(std::array<bool, 3>{img.filled, img.preserveAspect, img.fillClockwise});
-            break;
-        }
-        case Item::Kind::Text: {
-            auto& t = *static_cast<const Text*>(it.c);
-            d.Add(t.color);
-            d.Add(t.GetText());
-            d.Add(t.language);
-            d.Add(std::array<int, 5>{t.fontSize, int(t.alignment), t.bestFitMinSize, t.outlineWidth, t.DrawsIconTokens()});
-            d.Add(std::array<bool, 5>{t.wrap, t.bold, t.richText, t.bestFit, t.outline});
-            if (t.outline) d.Add(t.outlineColor);
-            break;
-        }
-        case Item::Kind::Sprite: {
-            auto& s = *static_cast<const SpriteRenderer*>(it.c);
-            d.Add(s.color);
-            d.Add(s.sprite.get());
-            break;
-        }
-        case Item::Kind::Particles: {
-            auto& ps = *static_cast<const ParticleSystem*>(it.c);
-            d.Add(ps.sprite.get());
-            d.Add(ps.Particles().size());
-            for (auto& p : ps.Particles())
-                d.Add(std::array<float, 8>{p.position.x, p.position.y, p.size, p.rotation, p.color.r, p.color.g, p.color.b, p.color.a});
-            break;
-        }
-        case Item::Kind::TextMesh: {
-            auto& t = *static_cast<const TextMesh*>(it.c);
-            d.Add(t.color);
-            d.Add(t.text);
-            d.Add(std::array<int, 3>{int(t.anchor), int(t.alignment), int(t.bold)});
-            d.Add(t.lineSpacing);
-            break;
-        }
+            case Item::Kind::Image: {
+                auto& img = *static_cast<const Image*>(it.c);
+                d.Add(img.color);
+                d.Add(img.sprite.get());
+                d.Add(std::array<float, 3>{img.fillAmount(), float(img.fillOrigin), float(img.fillMethod)});
+                d.Add(std::array<bool, 3>{img.filled, img.preserveAspect, img.fillClockwise});
+                break;
+            }
+            case Item::Kind::Text: {
+                auto& t = *static_cast<const Text*>(it.c);
+                d.Add(t.color);
+                d.Add(t.GetText());
+                d.Add(t.language);
+                d.Add(std::array<int, 5>{t.fontSize, int(t.alignment), t.bestFitMinSize, t.outlineWidth,
+                                         t.DrawsIconTokens()});
+                d.Add(std::array<bool, 5>{t.wrap, t.bold, t.richText, t.bestFit, t.outline});
+                if (t.outline) d.Add(t.outlineColor);
+                break;
+            }
+            case Item::Kind::Sprite: {
+                auto& s = *static_cast<const SpriteRenderer*>(it.c);
+                d.Add(s.color);
+                d.Add(s.sprite.get());
+                break;
+            }
+            case Item::Kind::Particles: {
+                auto& ps = *static_cast<const ParticleSystem*>(it.c);
+                d.Add(ps.sprite.get());
+                d.Add(ps.Particles().size());
+                for (auto& p : ps.Particles())
+                    d.Add(std::array<float, 8>{p.position.x, p.position.y, p.size, p.rotation, p.color.r, p.color.g,
+                                               p.color.b, p.color.a});
+                break;
+            }
+            case Item::Kind::TextMesh: {
+                auto& t = *static_cast<const TextMesh*>(it.c);
+                d.Add(t.color);
+                d.Add(t.text);
+                d.Add(std::array<int, 3>{int(t.anchor), int(t.alignment), int(t.bold)});
+                d.Add(t.lineSpacing);
+                break;
+            }
         }
     }
 
@@ -338,7 +439,8 @@ struct Renderer::Impl {
     }
     const TextureCache::Entry& Emoji(const std::string& utf8, float side) {
         int bucket = ShapeRaster::Bucket(side * rs);
-        return cache.Get("emoji|" + std::to_string(bucket) + "|" + utf8, [&] { return ShapeRaster::Emoji(utf8, bucket); });
+        return cache.Get("emoji|" + std::to_string(bucket) + "|" + utf8,
+                         [&] { return ShapeRaster::Emoji(utf8, bucket); });
     }
     const TextureCache::Entry& File(const std::string& path) {
         return cache.Get("file|" + path, [&]() -> SDL_Surface* {
@@ -351,7 +453,8 @@ struct Renderer::Impl {
     const TextureCache::Entry& Glyphs(const TextRun& run, int outlinePx) {
         int px = std::max(1, int(std::lround(run.size * rs)));
         std::string key = "glyphs|" + std::to_string(int(run.face)) + "|" + std::to_string(px) + "|" +
-                          (run.bold ? "b" : "-") + (run.italic ? "i" : "-") + "|" + std::to_string(outlinePx) + "|" + run.text;
+                          (run.bold ? "b" : "-") + (run.italic ? "i" : "-") + "|" + std::to_string(outlinePx) + "|" +
+                          run.text;
         return cache.Get(key, [&]() -> SDL_Surface* {
             TTF_Font* f = outlinePx > 0 ? FontCache::GetOutlined(run.face, px, run.bold, run.italic, outlinePx)
                                         : FontCache::Get(run.face, px, run.bold, run.italic);
@@ -395,9 +498,24 @@ struct Renderer::Impl {
         SDL_SetTextureAlphaMod(t, c.A8());
     }
 
+    // Counts what one draw call paints: its box cut to the screen and the clip in force (a
+    // turned box counts its own area; a pie its share).
+    void Paint(const SDL_FRect& b, float share = 1.0f) {
+        float x0 = std::max(b.x, 0.0f), y0 = std::max(b.y, 0.0f);
+        float x1 = std::min(b.x + b.w, float(Renderer::DesignWidth)), y1 = std::min(b.y + b.h, ScreenH);
+        if (clipping) {
+            x0 = std::max(x0, float(clipNow.x));
+            y0 = std::max(y0, float(clipNow.y));
+            x1 = std::min(x1, float(clipNow.x + clipNow.w));
+            y1 = std::min(y1, float(clipNow.y + clipNow.h));
+        }
+        if (x1 > x0 && y1 > y0) cost.fills += (x1 - x0) * (y1 - y0) / ScreenArea * std::clamp(share, 0.0f, 1.0f);
+    }
+
     void FillRect(const SDL_FRect& rect, Color c) {
         SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
         SDL_RenderFillRectF(r, &rect);
+        Paint(rect);
     }
 
     // Nine slices of a rounded-corner texture: the corners keep their radius at any size.
@@ -418,11 +536,13 @@ struct Renderer::Impl {
                 if (d.w <= 0 || d.h <= 0) continue;
                 SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
                 SDL_RenderCopyF(r, e.texture, &s, &d);
+                Paint(d);
             }
     }
 
     // A pie of `amount` of a full turn over `box`, cut from the texture's `src` (or plain).
-    void DrawRadial(const SDL_FRect& box, SDL_Texture* tex, SDL_FRect uv, Color c, float amount, int origin, bool clockwise) {
+    void DrawRadial(const SDL_FRect& box, SDL_Texture* tex, SDL_FRect uv, Color c, float amount, int origin,
+                    bool clockwise) {
         if (amount <= 0 || box.w <= 0 || box.h <= 0) return;
         static const float startAngles[4] = {-Pi / 2, 0, Pi / 2, Pi};  // bottom, right, top, left (y up)
         float start = startAngles[std::clamp(origin, 0, 3)];
@@ -454,12 +574,14 @@ struct Renderer::Impl {
         std::vector<SDL_Vertex> verts{vertex(cx, cy)};
         for (float a : angles) {
             float ca = std::cos(a), sa = std::sin(a);
-            float t = std::min(std::abs(ca) > 1e-6f ? hw / std::abs(ca) : 1e9f, std::abs(sa) > 1e-6f ? hh / std::abs(sa) : 1e9f);
+            float t = std::min(std::abs(ca) > 1e-6f ? hw / std::abs(ca) : 1e9f,
+                               std::abs(sa) > 1e-6f ? hh / std::abs(sa) : 1e9f);
             verts.push_back(vertex(cx + ca * t, cy - sa * t));
         }
         std::vector<int> idx;
         for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
         SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        Paint(box, amount);
     }
 
     void DrawImage(const Item& it) {
@@ -474,9 +596,12 @@ struct Renderer::Impl {
 
         const TextureCache::Entry* tex = nullptr;
         if (sp && !plain) {
-            if (sp->GetKind() == Sprite::Kind::Emoji) tex = &Emoji(sp->Source(), std::max(box.w, box.h));
-            else if (sp->GetKind() == Sprite::Kind::File) tex = &File(sp->Source());
-            else tex = &ShapeTexture(*sp, box, 1.0f);
+            if (sp->GetKind() == Sprite::Kind::Emoji)
+                tex = &Emoji(sp->Source(), std::max(box.w, box.h));
+            else if (sp->GetKind() == Sprite::Kind::File)
+                tex = &File(sp->Source());
+            else
+                tex = &ShapeTexture(*sp, box, 1.0f);
             if (!tex->texture) return;
             // Emoji glyphs are a little wider than tall; they never stretch.
             if (sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
@@ -522,8 +647,10 @@ struct Renderer::Impl {
         }
         Tint(tex->texture, col);
         SDL_Rect src{int(std::lround(u0 * tex->width)), int(std::lround(v0 * tex->height)),
-                     std::max(1, int(std::lround((u1 - u0) * tex->width))), std::max(1, int(std::lround((v1 - v0) * tex->height)))};
+                     std::max(1, int(std::lround((u1 - u0) * tex->width))),
+                     std::max(1, int(std::lround((v1 - v0) * tex->height)))};
         SDL_RenderCopyF(r, tex->texture, &src, &part);
+        Paint(part);
     }
 
     void DrawRun(const TextRun& run, float x, float y, float s, Color base, const Text* outlineOf) {
@@ -535,6 +662,7 @@ struct Renderer::Impl {
             SDL_SetTextureColorMod(e.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(e.texture, Color::Byte(base.a));
             SDL_RenderCopyF(r, e.texture, nullptr, &box);
+            Paint(box);
             return;
         }
         Color col = run.hasColor ? Color{run.color.r, run.color.g, run.color.b, run.color.a * base.a} : base;
@@ -548,6 +676,7 @@ struct Renderer::Impl {
                 Tint(o.texture, oc);
                 SDL_FRect d{Snap(x) - ow, Snap(y) - ow, o.width / rs * s, o.height / rs * s};
                 SDL_RenderCopyF(r, o.texture, nullptr, &d);
+                Paint(d);
             }
         }
         const auto& g = Glyphs(run, 0);
@@ -555,6 +684,7 @@ struct Renderer::Impl {
         Tint(g.texture, col);
         SDL_FRect d{Snap(x), Snap(y), g.width / rs * s, g.height / rs * s};
         SDL_RenderCopyF(r, g.texture, nullptr, &d);
+        Paint(d);
     }
 
     void DrawText(const Item& it) {
@@ -567,7 +697,8 @@ struct Renderer::Impl {
         for (size_t i = 0; i < layout->lines.size(); ++i) {
             const TextLine& line = layout->lines[i];
             float x = it.dst.x + p.left[i] * s;
-            for (auto& run : line.runs) DrawRun(run, x + run.x * s, y + run.y * s, s, t.color, t.outline ? &t : nullptr);
+            for (auto& run : line.runs)
+                DrawRun(run, x + run.x * s, y + run.y * s, s, t.color, t.outline ? &t : nullptr);
             y += line.height * s;
         }
     }
@@ -593,6 +724,7 @@ struct Renderer::Impl {
         if (!tex || !tex->texture) return;
         Tint(tex->texture, sr.color);
         SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
+        Paint(box);
     }
 
     void DrawTextMesh(const Item& it) {
@@ -611,7 +743,9 @@ struct Renderer::Impl {
         float y = it.dst.y - (row == 0 ? 0 : row == 1 ? h / 2 : h);
         for (auto& line : layout->lines) {
             float lw = line.width * s;
-            float x = left + (tm.alignment == TextMesh::Alignment::Left ? 0 : tm.alignment == TextMesh::Alignment::Center ? (w - lw) / 2 : w - lw);
+            float x = left + (tm.alignment == TextMesh::Alignment::Left     ? 0
+                              : tm.alignment == TextMesh::Alignment::Center ? (w - lw) / 2
+                                                                            : w - lw);
             for (auto& run : line.runs) DrawRun(run, x + run.x * s, y + run.y * s, s, tm.color, nullptr);
             y += line.height * tm.lineSpacing * s;
         }
@@ -629,40 +763,170 @@ struct Renderer::Impl {
             if (side <= 0 || p.color.a <= 0) continue;
             SDL_FRect box{c.x - side / 2, ScreenH - c.y - side / 2, side, side};
             const TextureCache::Entry* tex = nullptr;
-            if (!sp || (sp->GetKind() == Sprite::Kind::Shape && sp->Source() == "rect")) tex = &Solid();
-            else if (sp->GetKind() == Sprite::Kind::Emoji) tex = &Emoji(sp->Source(), side);
-            else if (sp->GetKind() == Sprite::Kind::File) tex = &File(sp->Source());
-            else tex = &ShapeTexture(*sp, box, 1.0f);
+            if (!sp || (sp->GetKind() == Sprite::Kind::Shape && sp->Source() == "rect"))
+                tex = &Solid();
+            else if (sp->GetKind() == Sprite::Kind::Emoji)
+                tex = &Emoji(sp->Source(), side);
+            else if (sp->GetKind() == Sprite::Kind::File)
+                tex = &File(sp->Source());
+            else
+                tex = &ShapeTexture(*sp, box, 1.0f);
             if (!tex->texture) continue;
             if (sp && sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
             Tint(tex->texture, p.color);
             SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
+            Paint(box);
         }
     }
 
-    void Draw() {
+    void DrawItem(const Item& it) {
+        clipping = it.clipped;
+        clipNow = it.clip;
+        if (it.clipped) {
+            if (it.clip.w <= 0 || it.clip.h <= 0) return;
+            SDL_RenderSetClipRect(r, &it.clip);
+        } else {
+            SDL_RenderSetClipRect(r, nullptr);
+        }
+        if (it.kind == Item::Kind::Image)
+            DrawImage(it);
+        else if (it.kind == Item::Kind::Particles)
+            DrawParticles(it);
+        else if (it.kind == Item::Kind::Text)
+            DrawText(it);
+        else if (it.kind == Item::Kind::Sprite)
+            DrawSprite(it);
+        else
+            DrawTextMesh(it);
+        ++cost.drawn;
+    }
+
+    void Clear() {
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
         SDL_RenderClear(r);
-        for (auto& it : world) {
-            if (it.kind == Item::Kind::Sprite) DrawSprite(it);
-            else if (it.kind == Item::Kind::Particles) DrawParticles(it);
-            else DrawTextMesh(it);
+    }
+
+    // Draws seq[from, to) over a clear, or over nothing when seq[from] covers the screen.
+    void PaintRange(size_t from, size_t to, bool clearFirst) {
+        if (clearFirst) {
+            Clear();
+            cost.fills += 1;
         }
-        for (auto& b : batches)
-            for (auto& it : b.items) {
-                if (it.clipped) {
-                    if (it.clip.w <= 0 || it.clip.h <= 0) continue;
-                    SDL_RenderSetClipRect(r, &it.clip);
-                } else {
-                    SDL_RenderSetClipRect(r, nullptr);
-                }
-                if (it.kind == Item::Kind::Image) DrawImage(it);
-                else if (it.kind == Item::Kind::Particles) DrawParticles(it);
-                else DrawText(it);
-            }
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        for (size_t i = from; i < to; ++i) DrawItem(*seq[i]);
         SDL_RenderSetClipRect(r, nullptr);
+    }
+
+    void DrawWhole() { PaintRange(0, seq.size(), true); }
+
+    // True when the design covers the whole output (no bars beside it), as SDL places a logical
+    // size; `w` x `h` is then the output in pixels. A letterboxed window draws whole: the kept
+    // layer's copy did not match its frames there.
+    bool FillsOutput(int& w, int& h) const {
+        int lw = 0, lh = 0;
+        if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        SDL_RenderGetLogicalSize(r, &lw, &lh);
+        if (lw <= 0 || lh <= 0) return true;
+        return std::fabs(float(lw) / float(lh) - float(w) / float(h)) < 0.0001f;
+    }
+
+    // Paints seq[0, len) into the kept layer at the window's current scale; false when the
+    // target cannot draw into a texture.
+    bool BuildLayer(size_t len) {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(r, &sx, &sy);
+        int w = 0, h = 0;
+        if (!FillsOutput(w, h)) return false;
+        if (!layer || w != layerW || h != layerH) {
+            DropLayer();
+            layer = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!layer) return false;
+            SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+            layerW = w;
+            layerH = h;
+        }
+        if (SDL_SetRenderTarget(r, layer) != 0) {
+            DropLayer();
+            return false;
+        }
+        SDL_RenderSetScale(r, sx, sy);
+        PaintRange(covered ? coverFrom : 0, len, true);
+        cost.layerPainted = true;
+        SDL_SetRenderTarget(r, nullptr);
+        layerSx = sx;
+        layerSy = sy;
+        layerLen = len;
+        layerSums.assign(sums.begin(), sums.begin() + long(len));
+        layerClear = clear;
+        return true;
+    }
+
+    void CopyLayer() {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_FRect dst{0, 0, layerW / layerSx, layerH / layerSy};
+        SDL_RenderCopyF(r, layer, nullptr, &dst);
+        cost.fills += 1;  // the whole design area, whatever the texture's pixel size
+        cost.fromLayer += int(layerLen);
+    }
+
+    void DrawLayered() {
+        int ow = 0, oh = 0;
+        if (!FillsOutput(ow, oh)) {
+            DropLayer();
+            lastSums.clear();
+            return DrawWhole();
+        }
+        // Graphics that match the previous frame's from the bottom up.
+        size_t same = 0;
+        if (clear == lastClear)
+            while (same < sums.size() && same < lastSums.size() && sums[same] == lastSums[same]) ++same;
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(r, &sx, &sy);
+        bool layerHolds = layer && layerLen > 0 && layerLen <= sums.size() && clear == layerClear && sx == layerSx &&
+                          sy == layerSy && std::equal(layerSums.begin(), layerSums.end(), sums.begin());
+        if (!layerHolds && layer) DropLayer();
+        if (layerHolds && same > layerLen) {
+            if (growFrames == 0 || same < growTo) growTo = same;
+            ++growFrames;
+        } else {
+            growFrames = 0;
+        }
+        size_t start = covered ? coverFrom : 0;
+        // A window's back buffer holds nothing from the last frame, and the clear also paints
+        // the bars beside a letterboxed design; under a cover it only paints those bars.
+        Clear();
+        if (!covered) cost.fills += 1;
+        if (!layerBroken && same > start && (!layerHolds || growFrames >= LayerGrowFrames)) {
+            size_t len = layerHolds ? growTo : same;
+            float painted = covered ? 0.0f : 1.0f;
+            for (size_t i = start; i < len; ++i) painted += AreaOf(*seq[i]);
+            if (painted >= LayerMinFills) {
+                if (BuildLayer(len))
+                    layerHolds = true;
+                else
+                    layerBroken = true;
+            }
+            growFrames = 0;
+        }
+        cost.hidden = int(start);
+        if (layerHolds && layerLen > start) {
+            CopyLayer();
+            PaintRange(layerLen, seq.size(), false);
+        } else {
+            PaintRange(start, seq.size(), false);
+        }
+        lastSums = sums;
+        lastClear = clear;
+    }
+
+    void Draw(Renderer::DrawMode mode) {
+        cost = {};
+        if (mode == Renderer::DrawMode::Layered)
+            DrawLayered();
+        else
+            DrawWhole();
     }
 };
 
@@ -670,12 +934,16 @@ Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target))
 Renderer::~Renderer() = default;
 
 uint64_t Renderer::Prepare(Engine& engine) { return impl_->Prepare(engine); }
-void Renderer::Draw() { impl_->Draw(); }
+void Renderer::Draw(DrawMode mode) { impl_->Draw(mode); }
+const Renderer::FrameCost& Renderer::LastFrameCost() const { return impl_->cost; }
 void Renderer::SetRasterScale(float scale) {
     float s = std::clamp(std::isfinite(scale) ? scale : 1.0f, MinRasterScale, MaxRasterScale);
     // Quarter steps: a window dragged by a pixel should not re-rasterise every text.
     s = std::max(MinRasterScale, std::round(s * 4) / 4);
-    if (s != impl_->rs) impl_->cache.Clear();
+    if (s != impl_->rs) {
+        impl_->cache.Clear();
+        impl_->DropLayer();
+    }
     impl_->rs = s;
 }
 size_t Renderer::CachedTextures() const { return impl_->cache.Size(); }

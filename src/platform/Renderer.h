@@ -31,11 +31,28 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // How a frame is drawn. Whole paints everything from a clear, as a screenshot needs. Layered
+    // is for a window that draws frame after frame: nothing under an opaque full-screen graphic
+    // is drawn, and a long run of graphics at the bottom that stayed the same is kept in a
+    // texture of its own and copied in one go while the rest animates over it.
+    enum class DrawMode { Whole, Layered };
+
+    // What the last Draw painted, in full screens: every clear, layer copy and graphic counts
+    // its area cut to the screen and its clip, so six overlapping backdrops count six.
+    struct FrameCost {
+        float fills = 0;
+        int drawn = 0;              // graphics drawn
+        int hidden = 0;             // graphics left out under an opaque full-screen one
+        int fromLayer = 0;          // graphics that came from the kept texture
+        bool layerPainted = false;  // the kept texture was painted anew (and counted) this frame
+    };
+
     // Collects what this frame draws and returns a digest of it: two frames with the same digest
     // look the same, so a window may skip drawing the second.
     uint64_t Prepare(Engine& engine);
     // Draws what Prepare collected (clears first).
-    void Draw();
+    void Draw(DrawMode mode = DrawMode::Whole);
+    const FrameCost& LastFrameCost() const;
     // Output pixels per design pixel; text and shapes are rasterised at this scale so that a
     // large window stays crisp. 1 for screenshots.
     void SetRasterScale(float scale);

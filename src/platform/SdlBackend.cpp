@@ -183,7 +183,7 @@ void SdlBackend::Draw(Engine& engine) {
     uint64_t digest = renderer_->Prepare(engine);
     drewThisFrame_ = dirty_ || digest != lastDigest_;
     if (!drewThisFrame_) return;
-    renderer_->Draw();
+    renderer_->Draw(Renderer::DrawMode::Layered);
     lastDigest_ = digest;
     dirty_ = false;
 }

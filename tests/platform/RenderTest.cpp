@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -410,6 +411,79 @@ TEST_F(RenderTest, UnchangedFrameKeepsItsDigestAndAVisibleChangeAltersIt) {
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
+}
+
+// A window draws frame after frame through the kept bottom layer and skips what a full-screen
+// opaque graphic hides; every frame must still come out exactly as a screenshot draws it.
+TEST_F(RenderTest, LayeredFramesMatchWholeFramesPixelForPixel) {
+    json board = json::array();
+    board.push_back({{"name", "Sky"},
+                      {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:gradient"}, {"color", "#80c0ff"}, {"size", {9, 15}}}})}});
+    board.push_back({{"name", "Frame"},
+                      {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:rounded@40"}, {"color", "#2f3f1ccc"}, {"size", {7, 9}}}})}});
+    for (int i = 0; i < 24; ++i)
+        board.push_back({{"name", "Cell" + std::to_string(i)},
+                         {"pos", {-2.5 + (i % 6), -2 + (i / 6), 0}},
+                         {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:rounded@20"}, {"color", "#f4ead5c0"}, {"sortingOrder", 1}, {"size", {0.9, 0.9}}}})}});
+    board.push_back({{"name", "Piece"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "emoji:\xF0\x9F\xAA\xB5"}, {"sortingOrder", 2}}})}});
+    Build({{"name", "Board"}, {"children", board}});
+    json hud = json::array({Panel("Bar", {0, 1160, 720, 120}, "#1b2433d8"), Panel("Curtain", {0, 0, 720, 1280}, "#102030")});
+    hud[0]["children"] = json::array({{{"name", "Score"},
+                                       {"rect", {{"anchor", "stretch"}}},
+                                       {"components", json::array({{{"type", "Text"}, {"text", "0"}, {"fontSize", 40}, {"color", "#ffffff"}}})}}});
+    GameObject* canvas = Build(CanvasNode("Canvas", 0, hud));
+    GameObject* piece = GameObject::FindObject("Piece");
+    GameObject* curtain = canvas->Find("Curtain");
+    curtain->SetActive(false);
+    auto* score = canvas->Find("Bar/Score")->GetComponent<Text>();
+    auto* cell = GameObject::FindObject("Cell3")->GetComponent<SpriteRenderer>();
+
+    struct Step {
+        const char* what;
+        std::function<void(int)> change;
+    };
+    const Step steps[] = {
+        {"a piece falls over the kept cells", [&](int f) { piece->transform.localPosition = {0.2f * f, 2.5f - 0.3f * f, 0}; }},
+        {"the score counts up over the moving piece", [&](int f) { score->SetText(std::to_string(f * 10)); }},
+        {"a kept cell changes colour", [&](int f) { cell->color = Color{1, f % 2 ? 0.0f : 1.0f, 0, 1}; }},
+        {"an opaque curtain covers everything", [&](int f) { curtain->SetActive(f >= 2); piece->transform.localPosition = {0, -0.1f * f, 0}; }},
+        {"the curtain lifts", [&](int) { curtain->SetActive(false); }},
+    };
+    auto target = [] { return SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888); };
+    SDL_Surface* layeredSurface = target();
+    SDL_Surface* wholeSurface = target();
+    SDL_Renderer* layeredSdl = SDL_CreateSoftwareRenderer(layeredSurface);
+    SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
+    ASSERT_TRUE(layeredSdl && wholeSdl);
+    {
+        Renderer layered(layeredSdl), whole(wholeSdl);
+        int keptFrames = 0;
+        for (const Step& step : steps)
+            for (int f = 0; f < 6; ++f) {
+                step.change(f);
+                engine.Frame();
+                layered.Prepare(engine);
+                layered.Draw(Renderer::DrawMode::Layered);
+                SDL_RenderFlush(layeredSdl);
+                whole.Prepare(engine);
+                whole.Draw();
+                SDL_RenderFlush(wholeSdl);
+                if (layered.LastFrameCost().fromLayer > 0) ++keptFrames;
+                int differing = 0;
+                for (int y = 0; y < 1280; ++y) {
+                    auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(layeredSurface->pixels) + y * layeredSurface->pitch);
+                    auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(wholeSurface->pixels) + y * wholeSurface->pitch);
+                    for (int x = 0; x < 720; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+                }
+                ASSERT_EQ(differing, 0) << step.what << ", frame " << f;
+                if (curtain->activeSelf()) EXPECT_LE(layered.LastFrameCost().fills, 1.0f) << "nothing under the curtain is painted";
+            }
+        EXPECT_GT(keptFrames, 10) << "the still cells came from the kept layer";
+    }
+    SDL_DestroyRenderer(layeredSdl);
+    SDL_DestroyRenderer(wholeSdl);
+    SDL_FreeSurface(layeredSurface);
+    SDL_FreeSurface(wholeSurface);
 }
 
 // ---- sprites ---------------------------------------------------------------------------------

@@ -1,8 +1,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Renderer.h"
+#include "platform/SceneLoader.h"
+#include "platform/world/Camera.h"
 #include "platform/SdlBackend.h"
 
 using namespace platform;
@@ -141,6 +147,54 @@ TEST_F(SdlBackendTest, UnchangedScreenIsPresentedOnceAndThenSkipped) {
     uint64_t before = sdl->PresentedFrames();
     for (int i = 0; i < 3; ++i) engine->Frame();
     EXPECT_EQ(sdl->PresentedFrames(), before) << "nothing changed, nothing drawn";
+}
+
+TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
+    using nlohmann::json;
+    SceneLoader::BuildObject({{"name", "Main Camera"}, {"tag", "MainCamera"}, {"pos", {0, 0, -10}},
+                              {"components", json::array({{{"type", "Camera"}, {"backgroundColor", "#203040"}}})}},
+                             nullptr, "test");
+    json board = json::array();
+    board.push_back({{"name", "Sky"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:gradient"}, {"size", {9, 15}}}})}});
+    board.push_back({{"name", "Frame"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:rounded@40"}, {"color", "#2f3f1ccc"}, {"size", {7, 9}}}})}});
+    board.push_back({{"name", "Piece"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "emoji:\xF0\x9F\xAA\xB5"}, {"sortingOrder", 2}}})}});
+    SceneLoader::BuildObject({{"name", "Board"}, {"children", board}}, nullptr, "test");
+    GameObject* piece = GameObject::FindObject("Piece");
+    SDL_Renderer* target = SDL_GetRenderer(sdl->Window());
+    // The window as it opens, then letterboxed with bars beside the design.
+    for (SDL_Point size : {SDL_Point{0, 0}, SDL_Point{900, 1000}}) {
+        if (size.x > 0) {
+            SDL_SetWindowSize(sdl->Window(), size.x, size.y);
+            for (int i = 0; i < 5; ++i) engine->Frame();
+        }
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(target, &w, &h);
+        auto read = [&] {
+            // The design's viewport, row by row at the window's width.
+            std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+            SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4);
+            return pixels;
+        };
+        Renderer renderer(target);
+        renderer.SetRasterScale(std::min(w / 720.0f, h / 1280.0f));
+        for (int f = 0; f < 8; ++f) {
+            piece->transform.localPosition = {0.1f * f, 0.2f * f, 0};
+            engine->Frame();
+            renderer.Prepare(*engine);
+            renderer.Draw();
+            std::vector<uint32_t> whole = read();
+            renderer.Draw(Renderer::DrawMode::Layered);
+            std::vector<uint32_t> layered = read();
+            bool kept = renderer.LastFrameCost().fromLayer > 0;
+            size_t differing = 0;
+            for (size_t i = 0; i < layered.size(); ++i) differing += (layered[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+            // SDL replaces a resized window's surface on its first draw, which the first read misses.
+            if (f > 0) EXPECT_EQ(differing, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
+            // A letterboxed window draws every frame whole; one that the design fills keeps its backdrop.
+            bool letterboxed = std::abs(float(w) / float(h) - 720.0f / 1280.0f) >= 0.0001f;
+            if (f >= 3) EXPECT_EQ(kept, !letterboxed) << "frame " << f << " of a " << w << " x " << h << " window";
+        }
+    }
 }
 
 }  // namespace

@@ -303,8 +303,10 @@ bool CellBoard::FirstLegalMove(int& fromX, int& fromY, int& toX, int& toY) const
 // Gravity and the reshuffle
 
 int CellBoard::FindFallTarget(int x, int s, bool passBlank) const {
+    if (x < 0 || x >= w_) return -1;
     for (int a = s; a < h_; ++a) {
-        if (board_[size_t(Index(x, a))]) return HasPiece(x, a) ? -1 : a;
+        // A row above the board is no board cell.
+        if (a >= 0 && board_[size_t(Index(x, a))]) return HasPiece(x, a) ? -1 : a;
         if (!passBlank) return -1;
     }
     return -1;

@@ -62,6 +62,9 @@ public:
     std::vector<Move> Reshuffle(const std::function<bool()>& coin);
     // Exchanges two cells' contents (pieces or empty).
     void Exchange(int a, int b);
+    // The first board cell at or below row s of column x that is empty, through blank cells when
+    // `passBlank`; -1 when a piece or a blank cell comes first, or x is off the board.
+    int FindFallTarget(int x, int s, bool passBlank) const;
 
     // The special piece a matched group leaves behind: a straight line of four a line piece, of
     // five a bomb, any crossing a cross piece; other groups leave none.
@@ -91,7 +94,6 @@ private:
 
     bool Extends(int prev, int cur) const;
     bool SwapMakesLine(int a, int b) const;
-    int FindFallTarget(int x, int s, bool passBlank) const;
     bool NothingFallsInto(int x, int s, bool passBlank) const;
     int SlideTarget(int x, int y, int dx, bool passBlank) const;
 };
