@@ -808,7 +808,7 @@ struct Renderer::Impl {
         SDL_RenderClear(r);
     }
 
-    // Draws seq[from, to) over a clear, or over nothing when seq[from] covers the screen.
+    // Draws seq[from, to), over a clear when asked.
     void PaintRange(size_t from, size_t to, bool clearFirst) {
         if (clearFirst) {
             Clear();
@@ -894,10 +894,6 @@ struct Renderer::Impl {
             growFrames = 0;
         }
         size_t start = covered ? coverFrom : 0;
-        // A window's back buffer holds nothing from the last frame, and the clear also paints
-        // the bars beside a letterboxed design; under a cover it only paints those bars.
-        Clear();
-        if (!covered) cost.fills += 1;
         if (!layerBroken && same > start && (!layerHolds || growFrames >= LayerGrowFrames)) {
             size_t len = layerHolds ? growTo : same;
             float painted = covered ? 0.0f : 1.0f;
@@ -911,11 +907,13 @@ struct Renderer::Impl {
             growFrames = 0;
         }
         cost.hidden = int(start);
+        // A window's back buffer holds nothing from the last frame: the opaque layer, exactly
+        // the output's size, paints every pixel of it; else the clear does.
         if (layerHolds && layerLen > start) {
             CopyLayer();
             PaintRange(layerLen, seq.size(), false);
         } else {
-            PaintRange(start, seq.size(), false);
+            PaintRange(start, seq.size(), true);
         }
         lastSums = sums;
         lastClear = clear;

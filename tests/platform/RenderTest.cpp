@@ -476,7 +476,7 @@ TEST_F(RenderTest, LayeredFramesMatchWholeFramesPixelForPixel) {
                     for (int x = 0; x < 720; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
                 }
                 ASSERT_EQ(differing, 0) << step.what << ", frame " << f;
-                if (curtain->activeSelf()) EXPECT_LE(layered.LastFrameCost().fills, 1.0f) << "nothing under the curtain is painted";
+                if (curtain->activeSelf()) EXPECT_LE(layered.LastFrameCost().fills, 2.01f) << "the clear and the curtain, nothing under it";
             }
         EXPECT_GT(keptFrames, 10) << "the still cells came from the kept layer";
     }
