@@ -38,6 +38,8 @@
 #include "survivor/PersonResources.h"
 #include "survivor/PersonState.h"
 #include "survivor/StateControl.h"
+#include "tutorials/TutorialConstructorCraftStone.h"
+#include "tutorials/TutorialStoneCraft.h"
 #include "tutorials/TutorialConstructor.h"
 #include "world/Tasks.h"
 
@@ -476,4 +478,12 @@ TEST_F(CampSceneTest, StartingABuildMeetsTheMissionGoalOfStartingIt) {
     ASSERT_NE(build->ItemInProcess(), nullptr);
     EXPECT_TRUE((*Tasks::CurrentMissionsList)[0].isStartBuilded);
     EXPECT_FALSE((*Tasks::CurrentMissionsList)[1].isStartBuilded) << "another build's mission is not touched";
+}
+
+TEST_F(CampSceneTest, TheStoneCraftTutorialObjectCarriesItsMarker) {
+    LoadHome();
+    auto* stone = At("Tutorials/Stone");
+    ASSERT_NE(stone, nullptr);
+    EXPECT_NE(stone->GetComponent<TutorialStoneCraft>(), nullptr);
+    EXPECT_NE(stone->GetComponent<TutorialConstructorCraftStone>(), nullptr);
 }
