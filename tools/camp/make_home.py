@@ -398,6 +398,12 @@ def object_window(obj, title_key, title_emoji, mod_type, recipes):
                          [img("shape:rounded@24", "#f7e2b8ff", ray=True), button(call(craft_logic, "Crafting", "ButtonOpenCraftPreview", ctype))]))
         pic = rb.add(N("Icon", rect("center", (0, 8), (86, 86)), [img(None, "#ffffffff", aspect=True)]))
         contents.append({"type": ctype, "image": R(pic)})
+    # Recipes the story has not reached yet stay out of sight; each appears once the mission that
+    # introduces it comes up.
+    revealed = {0: "Axe", 3: "FruitDrink", 4: "Lance", 5: "Torch", 9: "Loop", 10: "Harpoon", 11: "FriedFish", 12: "FriedMeat"}
+    reveal = {revealed[ctype]: R(craft.find("Recipe%d" % j)) for j, (ctype, _) in enumerate(recipes) if ctype in revealed}
+    if reveal:
+        craft.comps.append(dict({"type": "ShowWhenTaskStarted"}, **reveal))
     craft.add(label("Points", "Camp.Home.CraftPoints", "", "top", (0, -240), (600, 40), 28, INK, True))
     points, locks, ptimers = [], [], []
     for p in range(3):
