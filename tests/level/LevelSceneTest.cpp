@@ -12,6 +12,7 @@
 #include "level/GameMessage.h"
 #include "level/GetPositionOfResource.h"
 #include "level/MatchSound.h"
+#include "platform/ScriptDriver.h"
 #include "level/ScoreUI.h"
 #include "level/UIBackPack.h"
 #include "level/conditions/UIConditions.h"
@@ -198,6 +199,18 @@ TEST(MatchSound, SecondSoundRemovesItselfAtCreation) {
     EXPECT_FALSE(second->IsAlive());
     EXPECT_EQ(MatchSound::instance.get(), first->GetComponent<MatchSound>());
     MatchSound::Reset();
+}
+
+TEST_F(LevelScene, TheBoardChimesOnceAsItOpensAndTheSoundObjectLeavesWhenItEnds) {
+    MatchSound::Reset();
+    Open("Glade");
+    auto* chime = platform::ScriptDriver::ObjectAtPath("Board/MatchSound");
+    ASSERT_NE(chime, nullptr);
+    EXPECT_EQ(MatchSound::instance.get(), chime->GetComponent<MatchSound>());
+    Run(5);
+    EXPECT_EQ(platform::ScriptDriver::ObjectAtPath("Board/MatchSound"), nullptr);
+    EXPECT_EQ(MatchSound::instance.get(), nullptr);
+    EXPECT_NE(platform::ScriptDriver::ObjectAtPath("Board/Audio"), nullptr) << "the board's own sound stays";
 }
 
 class FlightTest : public ::testing::Test {
