@@ -31,9 +31,9 @@ protected:
     explicit SessionTest(std::string tag) : tag_(std::move(tag)) {}
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("veltrana-" + tag_ + "-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("veltrana-" + tag_ + "-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
