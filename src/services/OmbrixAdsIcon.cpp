@@ -1,9 +1,6 @@
 #include "services/OmbrixAdsIcon.h"
 
 #include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneLoader.h"
 #include "services/IOmbrixAdsListener.h"
 #include "services/OmbrixAdRecord.h"
 
@@ -30,25 +27,9 @@ void OmbrixAdsIcon::LoadAd(const std::string& key, platform::Component& context)
     context.StartCoroutine(OmbrixClient::LoadOffer(MakeForm(), key));
 }
 
-platform::GameObject* OmbrixAdsIcon::Show() {
-    if (platform::GameObject* loaded = Template.get()) {
-        platform::GameObject* copy = platform::Instantiate(loaded);
-        if (copy) copy->SetActive(true);
-        return copy;
-    }
-    return platform::SceneLoader::Instantiate(TemplatePath);
-}
+platform::GameObject* OmbrixAdsIcon::Show() { return OmbrixClient::ShowTemplate(Template, TemplatePath); }
 
-void OmbrixAdsIcon::Start() {
-    if (Template) return;
-    platform::GameObject* loaded = platform::SceneLoader::Instantiate(TemplatePath);
-    if (!loaded) return;
-    // Kept as the template, not shown: inactive, named as its file, and never part of a scene.
-    loaded->SetActive(false);
-    loaded->SetName(TemplatePath);
-    platform::DontDestroyOnLoad(loaded);
-    Template = loaded;
-}
+void OmbrixAdsIcon::Start() { OmbrixClient::PreloadTemplate(Template, TemplatePath); }
 
 void OmbrixAdsIcon::Reset() {
     Template = {};

@@ -1,10 +1,12 @@
 #include "services/OmbrixClient.h"
 
 #include "platform/Device.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Http.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/SceneLoader.h"
 #include "platform/Settings.h"
 #include "platform/sdk/WebPicture.h"
 #include "platform/ui/Image.h"
@@ -127,4 +129,25 @@ bool OmbrixClient::FillLayout(platform::GameObject* root, const OmbrixAdRecord& 
     labelText->SetText(platform::Device::Language() == platform::SystemLanguage::Russian ? RussianDownloadLabel
                                                                                           : EnglishDownloadLabel);
     return true;
+}
+
+void OmbrixClient::PreloadTemplate(platform::Ref<platform::GameObject>& slot, const char* templatePath) {
+    if (slot) return;
+    platform::GameObject* loaded = platform::SceneLoader::Instantiate(templatePath);
+    if (!loaded) return;
+    // Kept as the template, not shown: inactive, named as its file, and never part of a scene.
+    loaded->SetActive(false);
+    loaded->SetName(templatePath);
+    platform::DontDestroyOnLoad(loaded);
+    slot = loaded;
+}
+
+platform::GameObject* OmbrixClient::ShowTemplate(const platform::Ref<platform::GameObject>& slot,
+                                                 const char* templatePath) {
+    if (platform::GameObject* loaded = slot.get()) {
+        platform::GameObject* copy = platform::Instantiate(loaded);
+        if (copy) copy->SetActive(true);
+        return copy;
+    }
+    return platform::SceneLoader::Instantiate(templatePath);
 }

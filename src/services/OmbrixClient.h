@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Object.h"
 #include "platform/Routine.h"
 
 class OmbrixAdRecord;
@@ -41,6 +42,13 @@ public:
     static platform::Routine LoadImage(Form form);
     // Sent and forgotten: it outlives the component that sent it, and its answer is ignored.
     static void SendClick(std::string_view pathPrefix, const std::string& key);
+
+    // The window template each form keeps: loaded once from its file into the empty slot, inactive
+    // and kept across scenes. ShowTemplate gives a shown copy of it, or while the slot is empty
+    // loads the file by name.
+    static void PreloadTemplate(platform::Ref<platform::GameObject>& slot, const char* templatePath);
+    static platform::GameObject* ShowTemplate(const platform::Ref<platform::GameObject>& slot,
+                                              const char* templatePath);
 
     // Puts an offer into the popup layout both forms share (picture, caption as plain text, and on
     // a Russian device the download label). False, with one error line, when a part is missing.

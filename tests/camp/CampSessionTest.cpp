@@ -2,40 +2,26 @@
 // game, and a level played after the camp that carries the equipped lances in and back home.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "SessionRunner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-};
+using sessiontest::RunResult;
+using sessiontest::Wait;
 
-class CampSession : public ::testing::Test {
+class CampSession : public sessiontest::SessionTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("veltrana-camp-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    CampSession() : SessionTest("camp") {}
 
     std::vector<std::string> Arguments(const std::string& scene, const std::string& script,
                                        const std::vector<std::string>& prefs) const {
-        std::vector<std::string> args = {VELTRANA_BINARY, "--headless", "--lang", "en", "--seed", "1", "--data-dir", dir.string()};
+        std::vector<std::string> args = BaseArguments();
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
         if (!script.empty()) args.insert(args.end(), {"--script", script});
         // These sessions play the camp itself: the guided tutorials count as done.
@@ -50,48 +36,18 @@ protected:
         return args;
     }
     static std::string Session(const std::string& name) { return std::string(VELTRANA_TESTS_DIR) + "/camp/sessions/" + name; }
-
-    RunResult Run(const std::vector<std::string>& args) const {
-        std::string cmd = "cd '" + dir.string() + "' &&";
-        for (const auto& a : args) cmd += " '" + a + "'";
-        cmd += " 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[4096];
-        while (p && fgets(buf, sizeof buf, p)) out += buf;
-        int status = p ? pclose(p) : -1;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-    }
-
-    fs::path dir;
 };
 
 TEST_F(CampSession, CraftKilledWithTheGameFinishesAtTheNextStart) {
     auto args = Arguments("Home", Session("craft_then_killed.vscript"),
                           {"int", "PersonResources.Branches", "30", "int", "PersonResources.PieceOfMetal", "2", "int",
                            "PersonResources.Rope", "1"});
-    pid_t child = fork();
-    if (child == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(3);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(4);
-    }
+    pid_t child = Start(args);
     ASSERT_GT(child, 0);
     const fs::path ready = dir / "crafting.png";
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!fs::exists(ready) && std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) FAIL() << "the session ended before the kill";
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_NE(WaitForMarker(child, ready), Wait::Ended) << "the session ended before the kill";
     ASSERT_TRUE(fs::exists(ready));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(Kill(child));
 
     auto dump = Arguments("", "", {});
     dump.push_back("--dump-prefs");

@@ -24,6 +24,7 @@
 #include "world/MissionListData.h"
 #include "world/Tasks.h"
 #include "world/TasksWindowControl.h"
+#include "world/WorldTestSupport.h"
 
 using Kind = PersonResources::AvailibleResources;
 using T = Tasks::MissionsType;
@@ -85,12 +86,7 @@ std::set<Kind> LootKinds() {
 class MissionChainTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        static bool registered = [] {
-            platform::ComponentRegistry::EnsureEngineComponents();
-            RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
+        worldtest::RegisterComponentsOnce();
         Reset();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         platform::PlayerPrefs::DeleteAll();
@@ -99,13 +95,7 @@ protected:
         engine.reset();
         Reset();
     }
-    static void Reset() {
-        Tasks::Reset();
-        PersonResources::Reset();
-        MapData::Reset();
-        Attention::Reset();
-        TasksWindowControl::Reset();
-    }
+    static void Reset() { worldtest::ResetWorld(); }
     // Meets every goal of the current mission the way the game reports it; false with a message
     // when a goal cannot be reported.
     ::testing::AssertionResult Play(const Tasks::MissionStruct& m) {

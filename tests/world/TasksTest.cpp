@@ -15,6 +15,7 @@
 #include "world/MapData.h"
 #include "world/Tasks.h"
 #include "world/TasksWindowControl.h"
+#include "world/WorldTestSupport.h"
 
 using platform::PlayerPrefs;
 using Kind = PersonResources::AvailibleResources;
@@ -23,32 +24,8 @@ using B = BuildingsState::BuildingsTimeParameters;
 
 namespace {
 
-class TasksTest : public ::testing::Test {
+class TasksTest : public worldtest::WorldTest {
 protected:
-    // Also called again inside a test to start one case of a table afresh.
-    void SetUp() override {
-        static bool registered = [] {
-            platform::ComponentRegistry::EnsureEngineComponents();
-            RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
-        engine.reset();
-        ResetAll();
-        engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-        PlayerPrefs::DeleteAll();
-    }
-    void TearDown() override {
-        engine.reset();
-        ResetAll();
-    }
-    static void ResetAll() {
-        Tasks::Reset();
-        PersonResources::Reset();
-        MapData::Reset();
-        Attention::Reset();
-        TasksWindowControl::Reset();
-    }
     static std::shared_ptr<Tasks::MissionList> OneMission(Tasks::MissionStruct m) {
         auto list = std::make_shared<Tasks::MissionList>();
         list->push_back(std::move(m));
@@ -62,7 +39,6 @@ protected:
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60) + 1; ++i) engine->Frame();
     }
-    std::unique_ptr<platform::Engine> engine;
 };
 
 TEST_F(TasksTest, EveryCopyRegistersReloadsTheMapCountersAndOnlyTheFirstStays) {

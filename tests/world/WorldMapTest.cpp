@@ -28,6 +28,7 @@
 #include "world/TouchCase.h"
 #include "world/UIBar.h"
 #include "world/UITasks.h"
+#include "world/WorldTestSupport.h"
 
 using platform::GameObject;
 using platform::PlayerPrefs;
@@ -35,33 +36,19 @@ using Kind = PersonResources::AvailibleResources;
 
 namespace {
 
-class WorldMapTest : public ::testing::Test {
+class WorldMapTest : public worldtest::WorldTest {
 protected:
     void SetUp() override {
-        static bool registered = [] {
-            platform::ComponentRegistry::EnsureEngineComponents();
-            RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
-        engine.reset();
-        ResetAll();
-        engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-        PlayerPrefs::DeleteAll();
+        WorldTest::SetUp();
         PersonState::SetEnergy(PersonState::MaxEnergy);
         PersonState::SetHealth(PersonState::MaxHealth);
     }
     void TearDown() override {
-        engine.reset();
-        ResetAll();
+        WorldTest::TearDown();
         platform::Clock::Reset();
     }
-    static void ResetAll() {
-        Tasks::Reset();
-        PersonResources::Reset();
-        MapData::Reset();
-        Attention::Reset();
-        TasksWindowControl::Reset();
+    void ResetAll() override {
+        worldtest::ResetWorld();
         EnterLocation::Reset();
         EventLocationSheduler::Reset();
         TouchCase::Reset();
@@ -80,7 +67,6 @@ protected:
         return n;
     }
     bool Shown(const std::string& path) { return engine->ObjectAtPath(path)->activeSelf(); }
-    std::unique_ptr<platform::Engine> engine;
 };
 
 TEST_F(WorldMapTest, TheEntryPanelShowsEachLocationsRowAndItsEmptyTextsFollowIt) {

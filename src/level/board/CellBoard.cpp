@@ -14,6 +14,7 @@ constexpr int MovePatterns[16][6] = {
     {-2, 0, -3, 0, -1, 0},   {2, 0, 3, 0, 1, 0},     {0, -3, 0, -2, 0, -1},   {0, 2, 0, 3, 0, 1}};
 
 constexpr int LineLength = 3;
+constexpr size_t ExpectedLines = 8;
 constexpr size_t LinePieceLength = 4;
 constexpr size_t BombLength = 5;
 
@@ -72,6 +73,8 @@ CellBoard::Scan CellBoard::FindMatches() const {
     Scan result;
     auto& lines = result.lines;
     auto& crossings = result.crossings;
+    // A settled board rarely holds more than a few lines: one allocation instead of regrowth.
+    lines.reserve(ExpectedLines);
     // A run grows while pieces that match in lines share the first piece's type; anything else
     // closes it, and a piece starts the next one. A run is its first cell, length and stride.
     int first = -1, length = 0, stride = 1;
@@ -120,7 +123,8 @@ CellBoard::Scan CellBoard::FindMatches() const {
         bool row = lines[i].size() < 2 || lines[i][1] - lines[i][0] == 1;
         for (int c : lines[i]) lineAt[size_t(c) * 2 + (row ? 0 : 1)] = int(i);
     }
-    std::vector<bool> consumed(lines.size(), false);
+    thread_local std::vector<char> consumed;
+    consumed.assign(lines.size(), 0);
     for (int i = int(lines.size()) - 1; i >= 0; --i) {
         if (consumed[size_t(i)]) continue;
         Group& f = lines[size_t(i)];
@@ -129,14 +133,14 @@ CellBoard::Scan CellBoard::FindMatches() const {
             int a = lineAt[size_t(p) * 2], b = lineAt[size_t(p) * 2 + 1];
             int oi = a != i && a >= 0 ? a : (b != i && b >= 0 ? b : -1);
             if (oi >= 0 && !consumed[size_t(oi)]) {
-                consumed[size_t(i)] = consumed[size_t(oi)] = true;
+                consumed[size_t(i)] = consumed[size_t(oi)] = 1;
                 f.erase(f.begin() + long(k));
                 f.insert(f.end(), lines[size_t(oi)].begin(), lines[size_t(oi)].end());
                 crossings.push_back(std::move(f));
                 break;
             }
             if (const Group* c = GroupHolding(p, crossings, nullptr)) {
-                consumed[size_t(i)] = true;
+                consumed[size_t(i)] = 1;
                 f.erase(f.begin() + long(k));
                 Group& target = crossings[size_t(c - crossings.data())];
                 target.insert(target.end(), f.begin(), f.end());
