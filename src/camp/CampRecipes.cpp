@@ -10,14 +10,7 @@ using Kind = PersonResources::AvailibleResources;
 
 namespace {
 
-struct Checker {
-    const std::string& file;
-    std::string& error;
-    bool Fail(const std::string& field, const std::string& what) {
-        if (error.empty()) error = file + ": " + field + ": " + what;
-        return false;
-    }
-};
+using Checker = platform::DataFault;
 
 std::optional<Kind> KindNamed(const std::string& name) {
     for (int i = 0; i < PersonResources::KindCount; ++i)

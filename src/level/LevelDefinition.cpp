@@ -12,16 +12,7 @@ using platform::TemplateRef;
 
 namespace {
 
-// Collects the first fault; later checks still run but only the first message is kept, so the
-// designer fixes files from the top down.
-struct Checker {
-    const std::string& file;
-    std::string& error;
-    bool Fail(const std::string& field, const std::string& what) {
-        if (error.empty()) error = file + ": " + field + ": " + what;
-        return false;
-    }
-};
+using Checker = platform::DataFault;
 
 bool ReadRows(const json& doc, const char* key, Checker& c, std::vector<std::string>& rows) {
     if (!doc.contains(key)) return c.Fail(key, "missing");

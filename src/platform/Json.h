@@ -25,6 +25,17 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, int maxDepth = Js
 std::optional<nlohmann::json> LoadJsonFile(const std::string& path, std::string* error = nullptr,
                                            int maxDepth = JsonDefaultMaxDepth);
 
+// The first fault of a data file, as "file: field: what". Later checks may still run; only the
+// first message is kept, so a designer fixes a file from the top down. Fail always returns false.
+struct DataFault {
+    const std::string& file;
+    std::string& error;
+    bool Fail(const std::string& field, const std::string& what) {
+        if (error.empty()) error = file + ": " + field + ": " + what;
+        return false;
+    }
+};
+
 // Member getters of an object. A missing member, or a value that is not an object, gives def
 // silently; a member of the wrong type gives def with one warning naming the key (never the
 // value). JsonInt takes only integers that fit an int; JsonFloat takes any number.

@@ -11,15 +11,7 @@ using json = nlohmann::json;
 
 namespace {
 
-// Collects the first error with its place; every reader stops once one is set.
-struct Reader {
-    const std::string& file;
-    std::string& error;
-    bool Fail(const std::string& where, const std::string& what) {
-        if (error.empty()) error = file + ": " + where + ": " + what;
-        return false;
-    }
-};
+using Reader = platform::DataFault;
 
 template <class E, class NameOf>
 bool ReadEnum(Reader& r, const json& m, const char* key, const std::string& where, int count, NameOf name, E& out) {
