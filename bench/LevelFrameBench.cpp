@@ -62,14 +62,23 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
     Target target;
     double fills = 0, drawn = 0, kept = 0;
     int frames = 0;
+    auto cascade = [&] {
+        if (!sys->isBlocksMoveToAnim())
+            for (int y = sys->maxY() - 3; y < sys->maxY(); ++y)
+                for (int x = 0; x < sys->maxX(); ++x) sys->DestroyBlock(x, y);
+        engine.Frame();
+    };
     {
         Renderer renderer(target.sdl);
+        // A window has drawn the level before its cascade: the first two frames build the layer.
+        for (int i = 0; i < 2; ++i) {
+            cascade();
+            renderer.Prepare(engine);
+            renderer.Draw(mode);
+        }
         for (auto _ : state) {
             state.PauseTiming();
-            if (!sys->isBlocksMoveToAnim())
-                for (int y = sys->maxY() - 3; y < sys->maxY(); ++y)
-                    for (int x = 0; x < sys->maxX(); ++x) sys->DestroyBlock(x, y);
-            engine.Frame();
+            cascade();
             state.ResumeTiming();
             renderer.Prepare(engine);
             renderer.Draw(mode);
@@ -89,4 +98,5 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BareOneTextureFrameSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelFrameSoftware)->ArgName("layered")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A second of the cascade (repaints of the layer included), whatever the run's minimum time.
+BENCHMARK(BM_LevelFrameSoftware)->ArgName("layered")->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);

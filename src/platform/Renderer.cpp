@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -39,10 +40,17 @@ constexpr float MaxRasterScale = 4.0f;
 // A kept bottom layer costs one opaque copy a frame; below this many screens of painting it
 // saves nothing worth the texture.
 constexpr float LayerMinFills = 1.5f;
-// Frames (a second) the stable run must stay longer than the kept layer before the layer is
-// redrawn to take it in: pieces resting a moment in a cascade would otherwise join the layer and
-// throw it away, backdrop and all, as soon as they fall again.
+// Frames (a second) a graphic beside the live ones must stay still, with nothing changing near
+// it, before the layer is redrawn to take it in: pieces resting a moment in a cascade would
+// otherwise join the layer and throw it away, backdrop and all, as soon as they fall again.
 constexpr int LayerGrowFrames = 60;
+// Redrawing the layer costs a few screens; a still graphic is taken in only with enough others
+// to pay that back within a few seconds.
+constexpr float LayerGrowMinFills = 0.05f;
+// Where something changed lately is kept on a grid of cells this many design pixels wide.
+constexpr int ChangeCell = 40;
+constexpr int ChangeCols = (Renderer::DesignWidth + ChangeCell - 1) / ChangeCell;
+constexpr int ChangeRows = (Renderer::DesignHeight + ChangeCell - 1) / ChangeCell;
 constexpr float ScreenArea = float(Renderer::DesignWidth) * float(Renderer::DesignHeight);
 
 SDL_FRect ToScreen(const Rect& r) { return {r.x, ScreenH - (r.y + r.height), r.width, r.height}; }
@@ -71,6 +79,27 @@ struct Item {
     bool flipY = false;
     bool clipped = false;
     SDL_Rect clip{};
+};
+
+// The design pixels (y down) a graphic may touch; empty when it paints nothing.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    void Add(float a0, float b0, float a1, float b1) {
+        if (!any) {
+            *this = {a0, b0, a1, b1, true};
+            return;
+        }
+        x0 = std::min(x0, a0);
+        y0 = std::min(y0, b0);
+        x1 = std::max(x1, a1);
+        y1 = std::max(y1, b1);
+    }
+    // True when the two may share a pixel once each grows by `pad` on every side.
+    bool Meets(const Box& o, float pad) const {
+        return any && o.any && x0 - pad < o.x1 + pad && o.x0 - pad < x1 + pad && y0 - pad < o.y1 + pad &&
+               o.y0 - pad < y1 + pad;
+    }
 };
 
 struct Batch {
@@ -142,19 +171,31 @@ struct Renderer::Impl {
     bool clipping = false;  // the clip rect in force, for counting
     SDL_Rect clipNow{};
 
-    // The kept bottom layer: the first `layerLen` graphics of a frame whose digests were
-    // `layerSums`, painted over the clear at the window's scale.
+    bool measuring = false;  // drawing calls only add to `measured`
+    Box measured;
+
+    // The kept layer: the clear and the graphics whose digests are `layerKept`, in drawing order,
+    // painted at the window's transform into a texture of the output's size. A frame may take
+    // them from it when they come in the same order and no graphic it draws itself lies under
+    // one of them, so that every pixel still sees its graphics in the frame's order.
     SDL_Texture* layer = nullptr;
     int layerW = 0, layerH = 0;
     float layerSx = 0, layerSy = 0;
-    size_t layerLen = 0;
     bool layerBroken = false;  // the target cannot draw into textures: never tried again
-    std::vector<uint64_t> layerSums;
+    std::vector<uint64_t> layerKept;
+    std::vector<Box> layerKeptBoxes;
     Color layerClear;
-    std::vector<uint64_t> lastSums;  // the previous drawn frame's
+
+    // What the frames before this one showed: each digest's box and for how many frames in a row
+    // it was drawn; and, on a coarse grid of the screen, the frame where something last changed.
+    std::unordered_map<uint64_t, Box> boxOf;
+    std::unordered_map<uint64_t, int> ageOf;
+    std::vector<int64_t> changedAt;
+    int64_t frameNo = 0;
     Color lastClear;
-    int growFrames = 0;
-    size_t growTo = 0;
+    // This frame's graphics: their boxes and whether each comes from the kept layer.
+    std::vector<const Box*> boxes;
+    std::vector<uint8_t> fromLayer;
 
     explicit Impl(SDL_Renderer* target) : r(target), cache(target) {}
     ~Impl() { DropLayer(); }
@@ -162,8 +203,16 @@ struct Renderer::Impl {
     void DropLayer() {
         if (layer) SDL_DestroyTexture(layer);
         layer = nullptr;
-        layerLen = 0;
-        layerSums.clear();
+        layerKept.clear();
+        layerKeptBoxes.clear();
+    }
+
+    // Forgets what earlier frames showed, as after a change of scale that moves every pixel.
+    void Forget() {
+        DropLayer();
+        boxOf.clear();
+        ageOf.clear();
+        changedAt.clear();
     }
 
     float Snap(float v) const { return std::round(v * rs) / rs; }
@@ -499,22 +548,37 @@ struct Renderer::Impl {
     }
 
     // Counts what one draw call paints: its box cut to the screen and the clip in force (a
-    // turned box counts its own area; a pie its share).
-    void Paint(const SDL_FRect& b, float share = 1.0f) {
+    // turned box counts its own area; a pie its share). While measuring nothing is drawn or
+    // counted; the pixels the call could touch are added to `measured` instead.
+    void Paint(const SDL_FRect& b, float share = 1.0f, float angle = 0.0f) {
         float x0 = std::max(b.x, 0.0f), y0 = std::max(b.y, 0.0f);
         float x1 = std::min(b.x + b.w, float(Renderer::DesignWidth)), y1 = std::min(b.y + b.h, ScreenH);
+        if (measuring && angle != 0) {
+            // A box turned about its centre reaches out to its corners.
+            float a = angle * Pi / 180, c = std::abs(std::cos(a)), sn = std::abs(std::sin(a));
+            float hw = (b.w * c + b.h * sn) / 2, hh = (b.w * sn + b.h * c) / 2;
+            float cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+            x0 = std::max(cx - hw, 0.0f);
+            y0 = std::max(cy - hh, 0.0f);
+            x1 = std::min(cx + hw, float(Renderer::DesignWidth));
+            y1 = std::min(cy + hh, ScreenH);
+        }
         if (clipping) {
             x0 = std::max(x0, float(clipNow.x));
             y0 = std::max(y0, float(clipNow.y));
             x1 = std::min(x1, float(clipNow.x + clipNow.w));
             y1 = std::min(y1, float(clipNow.y + clipNow.h));
         }
-        if (x1 > x0 && y1 > y0) cost.fills += (x1 - x0) * (y1 - y0) / ScreenArea * std::clamp(share, 0.0f, 1.0f);
+        if (!(x1 > x0 && y1 > y0)) return;
+        if (measuring)
+            measured.Add(x0, y0, x1, y1);
+        else
+            cost.fills += (x1 - x0) * (y1 - y0) / ScreenArea * std::clamp(share, 0.0f, 1.0f);
     }
 
     void FillRect(const SDL_FRect& rect, Color c) {
         SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
-        SDL_RenderFillRectF(r, &rect);
+        if (!measuring) SDL_RenderFillRectF(r, &rect);
         Paint(rect);
     }
 
@@ -535,7 +599,7 @@ struct Renderer::Impl {
                 SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                 if (d.w <= 0 || d.h <= 0) continue;
                 SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
-                SDL_RenderCopyF(r, e.texture, &s, &d);
+                if (!measuring) SDL_RenderCopyF(r, e.texture, &s, &d);
                 Paint(d);
             }
     }
@@ -580,7 +644,7 @@ struct Renderer::Impl {
         }
         std::vector<int> idx;
         for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
-        SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        if (!measuring) SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
         Paint(box, amount);
     }
 
@@ -649,7 +713,7 @@ struct Renderer::Impl {
         SDL_Rect src{int(std::lround(u0 * tex->width)), int(std::lround(v0 * tex->height)),
                      std::max(1, int(std::lround((u1 - u0) * tex->width))),
                      std::max(1, int(std::lround((v1 - v0) * tex->height)))};
-        SDL_RenderCopyF(r, tex->texture, &src, &part);
+        if (!measuring) SDL_RenderCopyF(r, tex->texture, &src, &part);
         Paint(part);
     }
 
@@ -661,7 +725,7 @@ struct Renderer::Impl {
             SDL_FRect box = FitAspect({Snap(x), Snap(y), side, run.height * s}, float(e.width), float(e.height));
             SDL_SetTextureColorMod(e.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(e.texture, Color::Byte(base.a));
-            SDL_RenderCopyF(r, e.texture, nullptr, &box);
+            if (!measuring) SDL_RenderCopyF(r, e.texture, nullptr, &box);
             Paint(box);
             return;
         }
@@ -675,7 +739,7 @@ struct Renderer::Impl {
                 oc.a *= col.a;
                 Tint(o.texture, oc);
                 SDL_FRect d{Snap(x) - ow, Snap(y) - ow, o.width / rs * s, o.height / rs * s};
-                SDL_RenderCopyF(r, o.texture, nullptr, &d);
+                if (!measuring) SDL_RenderCopyF(r, o.texture, nullptr, &d);
                 Paint(d);
             }
         }
@@ -683,7 +747,7 @@ struct Renderer::Impl {
         if (!g.texture) return;
         Tint(g.texture, col);
         SDL_FRect d{Snap(x), Snap(y), g.width / rs * s, g.height / rs * s};
-        SDL_RenderCopyF(r, g.texture, nullptr, &d);
+        if (!measuring) SDL_RenderCopyF(r, g.texture, nullptr, &d);
         Paint(d);
     }
 
@@ -723,8 +787,8 @@ struct Renderer::Impl {
         }
         if (!tex || !tex->texture) return;
         Tint(tex->texture, sr.color);
-        SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
-        Paint(box);
+        if (!measuring) SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
+        Paint(box, 1.0f, it.angle);
     }
 
     void DrawTextMesh(const Item& it) {
@@ -774,8 +838,8 @@ struct Renderer::Impl {
             if (!tex->texture) continue;
             if (sp && sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
             Tint(tex->texture, p.color);
-            SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
-            Paint(box);
+            if (!measuring) SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
+            Paint(box, 1.0f, -p.rotation);
         }
     }
 
@@ -784,8 +848,8 @@ struct Renderer::Impl {
         clipNow = it.clip;
         if (it.clipped) {
             if (it.clip.w <= 0 || it.clip.h <= 0) return;
-            SDL_RenderSetClipRect(r, &it.clip);
-        } else {
+            if (!measuring) SDL_RenderSetClipRect(r, &it.clip);
+        } else if (!measuring) {
             SDL_RenderSetClipRect(r, nullptr);
         }
         if (it.kind == Item::Kind::Image)
@@ -798,7 +862,7 @@ struct Renderer::Impl {
             DrawSprite(it);
         else
             DrawTextMesh(it);
-        ++cost.drawn;
+        if (!measuring) ++cost.drawn;
     }
 
     void Clear() {
@@ -821,102 +885,235 @@ struct Renderer::Impl {
 
     void DrawWhole() { PaintRange(0, seq.size(), true); }
 
-    // True when the design covers the whole output (no bars beside it), as SDL places a logical
-    // size; `w` x `h` is then the output in pixels. A letterboxed window draws whole: the kept
-    // layer's copy did not match its frames there.
-    bool FillsOutput(int& w, int& h) const {
-        int lw = 0, lh = 0;
-        if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-        SDL_RenderGetLogicalSize(r, &lw, &lh);
-        if (lw <= 0 || lh <= 0) return true;
-        return std::fabs(float(lw) / float(lh) - float(w) / float(h)) < 0.0001f;
+    // ---- the kept layer ------------------------------------------------------------------
+
+    // Where a graphic of `it` may paint, found by running its drawing without drawing.
+    Box Measure(const Item& it) {
+        measuring = true;
+        measured = {};
+        DrawItem(it);
+        measuring = false;
+        clipping = false;
+        return measured;
     }
 
-    // Paints seq[0, len) into the kept layer at the window's current scale; false when the
-    // target cannot draw into a texture.
-    bool BuildLayer(size_t len) {
+    // Design pixels two boxes must stay apart for no output pixel to be shared: SDL rounds a
+    // float box out to whole output pixels, and turns a box into a slightly larger one.
+    float Pad() const {
         float sx = 1, sy = 1;
         SDL_RenderGetScale(r, &sx, &sy);
-        int w = 0, h = 0;
-        if (!FillsOutput(w, h)) return false;
-        if (!layer || w != layerW || h != layerH) {
+        float s = std::max(std::min(sx, sy), MinRasterScale);
+        return 2.0f + 2.0f / s;
+    }
+
+    int Age(uint64_t digest) const {
+        auto found = ageOf.find(digest);
+        return found == ageOf.end() ? 0 : found->second;
+    }
+
+    template <class F>
+    void ForCells(const Box& b, float pad, F&& f) {
+        if (!b.any) return;
+        int c0 = std::clamp(int((b.x0 - pad) / ChangeCell), 0, ChangeCols - 1);
+        int c1 = std::clamp(int((b.x1 + pad) / ChangeCell), 0, ChangeCols - 1);
+        int r0 = std::clamp(int((b.y0 - pad) / ChangeCell), 0, ChangeRows - 1);
+        int r1 = std::clamp(int((b.y1 + pad) / ChangeCell), 0, ChangeRows - 1);
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x) f(changedAt[size_t(y * ChangeCols + x)]);
+    }
+    bool ChangedLately(const Box& b, float pad) {
+        bool lately = false;
+        ForCells(b, pad, [&](int64_t at) { lately |= frameNo - at < LayerGrowFrames; });
+        return lately;
+    }
+
+    // Finds each drawn graphic's box (measured once per look), how long it has looked the same,
+    // and marks where something appeared, changed or left.
+    void Observe(size_t start, float pad) {
+        ++frameNo;
+        // The first frame seen is where the renderer starts, not a change.
+        bool first = changedAt.empty();
+        if (first) changedAt.assign(size_t(ChangeCols * ChangeRows), frameNo - LayerGrowFrames);
+        if (clear != lastClear) ageOf.clear();
+        std::unordered_map<uint64_t, Box> nowBox;
+        std::unordered_map<uint64_t, int> nowAge;
+        nowBox.reserve(seq.size());
+        nowAge.reserve(seq.size());
+        boxes.assign(seq.size(), nullptr);
+        for (size_t i = start; i < seq.size(); ++i) {
+            auto [at, fresh] = nowBox.try_emplace(sums[i]);
+            if (fresh) {
+                auto known = boxOf.find(sums[i]);
+                at->second = known != boxOf.end() ? known->second : Measure(*seq[i]);
+                int age = Age(sums[i]) + 1;
+                nowAge[sums[i]] = age;
+                if (age == 1 && !first) ForCells(at->second, pad, [&](int64_t& when) { when = frameNo; });
+            }
+            boxes[i] = &at->second;
+        }
+        for (auto& [digest, box] : boxOf)
+            if (!nowBox.count(digest)) ForCells(box, pad, [&](int64_t& when) { when = frameNo; });
+        boxOf.swap(nowBox);
+        ageOf.swap(nowAge);
+        lastClear = clear;
+    }
+
+    // Takes this frame's graphics from the layer where its kept ones come in order, none of them
+    // over a graphic drawn live before it.
+    bool MatchLayer(size_t start, float pad) {
+        fromLayer.assign(seq.size(), 0);
+        size_t k = 0;
+        for (size_t i = start; i < seq.size() && k < layerKept.size(); ++i)
+            if (sums[i] == layerKept[k]) {
+                fromLayer[i] = 1;
+                ++k;
+            }
+        if (k != layerKept.size()) return false;
+        std::vector<const Box*> live;
+        for (size_t i = start; i < seq.size(); ++i) {
+            if (!fromLayer[i]) {
+                if (boxes[i]->any) live.push_back(boxes[i]);
+                continue;
+            }
+            for (const Box* l : live)
+                if (l->Meets(*boxes[i], pad)) return false;
+        }
+        return true;
+    }
+
+    // The graphics worth keeping: each that looked the same last frame and lies over none that
+    // is drawn live before it. Above the first live one only where nothing changed for a while:
+    // a piece resting a moment in a cascade falls again, and would throw the layer away.
+    std::vector<uint8_t> SelectKept(size_t start, float pad, float& painted) {
+        std::vector<uint8_t> keep(seq.size(), 0);
+        std::vector<const Box*> live;
+        painted = covered ? 0.0f : 1.0f;
+        for (size_t i = start; i < seq.size(); ++i) {
+            const Box& b = *boxes[i];
+            bool ok = Age(sums[i]) >= 2 && (live.empty() || !ChangedLately(b, pad));
+            for (size_t l = 0; ok && l < live.size(); ++l) ok = !live[l]->Meets(b, pad);
+            if (ok) {
+                keep[i] = 1;
+                painted += AreaOf(*seq[i]);
+            } else if (b.any) {
+                live.push_back(&b);
+            }
+        }
+        return keep;
+    }
+
+    // How design pixels reach the output: SDL's logical size where one is set (with bars
+    // beside the design when the aspects differ), else the scale alone.
+    struct Transform {
+        int lw = 0, lh = 0, ow = 0, oh = 0;
+        float sx = 1, sy = 1;
+        bool operator==(const Transform&) const = default;
+    };
+    Transform CurrentTransform() const {
+        Transform t;
+        SDL_RenderGetLogicalSize(r, &t.lw, &t.lh);
+        SDL_RenderGetScale(r, &t.sx, &t.sy);
+        SDL_GetRendererOutputSize(r, &t.ow, &t.oh);
+        return t;
+    }
+    Transform layerTransform;
+
+    // Paints the clear and the kept graphics into the layer, placed in it exactly as the window
+    // places them (bars included); false when the target cannot draw into a texture.
+    bool BuildLayer(const std::vector<uint8_t>& keep, const Transform& t) {
+        if (t.ow <= 0 || t.oh <= 0) return false;
+        if (!layer || t.ow != layerW || t.oh != layerH) {
             DropLayer();
-            layer = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            layer = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.ow, t.oh);
             if (!layer) return false;
             SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
-            layerW = w;
-            layerH = h;
+            SDL_SetTextureScaleMode(layer, SDL_ScaleModeNearest);
+            layerW = t.ow;
+            layerH = t.oh;
         }
         if (SDL_SetRenderTarget(r, layer) != 0) {
             DropLayer();
             return false;
         }
-        SDL_RenderSetScale(r, sx, sy);
-        PaintRange(covered ? coverFrom : 0, len, true);
+        // The texture has the output's size, so the same logical size gives the same viewport.
+        if (t.lw > 0 && t.lh > 0)
+            SDL_RenderSetLogicalSize(r, t.lw, t.lh);
+        else
+            SDL_RenderSetScale(r, t.sx, t.sy);
+        Clear();
+        cost.fills += 1;
+        layerKept.clear();
+        for (size_t i = 0; i < seq.size(); ++i)
+            if (keep[i]) {
+                DrawItem(*seq[i]);
+                layerKept.push_back(sums[i]);
+            }
+        SDL_RenderSetClipRect(r, nullptr);
         cost.layerPainted = true;
         SDL_SetRenderTarget(r, nullptr);
-        layerSx = sx;
-        layerSy = sy;
-        layerLen = len;
-        layerSums.assign(sums.begin(), sums.begin() + long(len));
+        layerTransform = t;
         layerClear = clear;
         return true;
     }
 
-    void CopyLayer() {
+    // The layer over the whole output, pixel for pixel: it paints the bars too, so nothing of
+    // an earlier frame is left in the back buffer.
+    void CopyLayer(const Transform& t) {
         SDL_RenderSetClipRect(r, nullptr);
-        SDL_FRect dst{0, 0, layerW / layerSx, layerH / layerSy};
+        SDL_FRect dst{0, 0, layerW / t.sx, layerH / t.sy};
+        if (t.lw > 0 && t.lh > 0) {
+            SDL_RenderSetLogicalSize(r, layerW, layerH);
+            dst = {0, 0, float(layerW), float(layerH)};
+        }
         SDL_RenderCopyF(r, layer, nullptr, &dst);
+        if (t.lw > 0 && t.lh > 0) SDL_RenderSetLogicalSize(r, t.lw, t.lh);
         cost.fills += 1;  // the whole design area, whatever the texture's pixel size
-        cost.fromLayer += int(layerLen);
+        cost.fromLayer += int(layerKept.size());
     }
 
     void DrawLayered() {
-        int ow = 0, oh = 0;
-        if (!FillsOutput(ow, oh)) {
-            DropLayer();
-            lastSums.clear();
-            return DrawWhole();
-        }
-        // Graphics that match the previous frame's from the bottom up.
-        size_t same = 0;
-        if (clear == lastClear)
-            while (same < sums.size() && same < lastSums.size() && sums[same] == lastSums[same]) ++same;
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(r, &sx, &sy);
-        bool layerHolds = layer && layerLen > 0 && layerLen <= sums.size() && clear == layerClear && sx == layerSx &&
-                          sy == layerSy && std::equal(layerSums.begin(), layerSums.end(), sums.begin());
-        if (!layerHolds && layer) DropLayer();
-        if (layerHolds && same > layerLen) {
-            if (growFrames == 0 || same < growTo) growTo = same;
-            ++growFrames;
-        } else {
-            growFrames = 0;
-        }
         size_t start = covered ? coverFrom : 0;
-        if (!layerBroken && same > start && (!layerHolds || growFrames >= LayerGrowFrames)) {
-            size_t len = layerHolds ? growTo : same;
-            float painted = covered ? 0.0f : 1.0f;
-            for (size_t i = start; i < len; ++i) painted += AreaOf(*seq[i]);
-            if (painted >= LayerMinFills) {
-                if (BuildLayer(len))
-                    layerHolds = true;
-                else
-                    layerBroken = true;
+        Transform t = CurrentTransform();
+        float pad = Pad();
+        Observe(start, pad);
+        bool holds =
+            layer && !layerKept.empty() && clear == layerClear && t == layerTransform && MatchLayer(start, pad);
+        if (!holds) {
+            DropLayer();
+            fromLayer.assign(seq.size(), 0);
+        }
+        if (!layerBroken) {
+            float painted = 0;
+            std::vector<uint8_t> keep = SelectKept(start, pad, painted);
+            bool build = !holds && painted >= LayerMinFills;
+            if (holds) {
+                // Graphics that have stayed still beside the live ones for a while join the layer.
+                float gain = 0;
+                for (size_t i = start; i < seq.size(); ++i)
+                    if (keep[i] && !fromLayer[i] && Age(sums[i]) >= LayerGrowFrames) gain += AreaOf(*seq[i]);
+                build = gain >= LayerGrowMinFills;
             }
-            growFrames = 0;
+            if (build) {
+                if (BuildLayer(keep, t)) {
+                    fromLayer = keep;
+                    holds = true;
+                } else {
+                    layerBroken = true;
+                    holds = false;
+                }
+            }
         }
         cost.hidden = int(start);
-        // A window's back buffer holds nothing from the last frame: the opaque layer, exactly
-        // the output's size, paints every pixel of it; else the clear does.
-        if (layerHolds && layerLen > start) {
-            CopyLayer();
-            PaintRange(layerLen, seq.size(), false);
+        if (holds) {
+            // The opaque layer paints every pixel of the back buffer, as a clear would.
+            CopyLayer(t);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            for (size_t i = start; i < seq.size(); ++i)
+                if (!fromLayer[i]) DrawItem(*seq[i]);
+            SDL_RenderSetClipRect(r, nullptr);
         } else {
             PaintRange(start, seq.size(), true);
         }
-        lastSums = sums;
-        lastClear = clear;
     }
 
     void Draw(Renderer::DrawMode mode) {
@@ -940,7 +1137,7 @@ void Renderer::SetRasterScale(float scale) {
     s = std::max(MinRasterScale, std::round(s * 4) / 4);
     if (s != impl_->rs) {
         impl_->cache.Clear();
-        impl_->DropLayer();
+        impl_->Forget();
     }
     impl_->rs = s;
 }

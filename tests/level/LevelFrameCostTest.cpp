@@ -13,9 +13,10 @@ using platform::Renderer;
 
 namespace {
 
-// Painted screens an animating frame may cost: one copy of the kept backdrop, the pieces a full
-// cascade moves (every column falls) and the HUD over them. Drawn whole it is over four.
-constexpr float AnimatingFrameFills = 2.25f;
+// Painted screens an animating frame may cost: no more than a bare clear and one full blended
+// texture. The kept layer holds the backdrop and the still HUD; the falling pieces are drawn over
+// it. Drawn whole it is over four.
+constexpr float AnimatingFrameFills = 2.0f;
 constexpr float WholeFrameFills = 4.0f;
 constexpr int CascadeFrames = 60;
 

@@ -449,41 +449,60 @@ TEST_F(RenderTest, LayeredFramesMatchWholeFramesPixelForPixel) {
         {"an opaque curtain covers everything", [&](int f) { curtain->SetActive(f >= 2); piece->transform.localPosition = {0, -0.1f * f, 0}; }},
         {"the curtain lifts", [&](int) { curtain->SetActive(false); }},
     };
-    auto target = [] { return SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888); };
-    SDL_Surface* layeredSurface = target();
-    SDL_Surface* wholeSurface = target();
-    SDL_Renderer* layeredSdl = SDL_CreateSoftwareRenderer(layeredSurface);
-    SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
-    ASSERT_TRUE(layeredSdl && wholeSdl);
-    {
-        Renderer layered(layeredSdl), whole(wholeSdl);
-        int keptFrames = 0;
-        for (const Step& step : steps)
-            for (int f = 0; f < 6; ++f) {
-                step.change(f);
-                engine.Frame();
-                layered.Prepare(engine);
-                layered.Draw(Renderer::DrawMode::Layered);
-                SDL_RenderFlush(layeredSdl);
-                whole.Prepare(engine);
-                whole.Draw();
-                SDL_RenderFlush(wholeSdl);
-                if (layered.LastFrameCost().fromLayer > 0) ++keptFrames;
-                int differing = 0;
-                for (int y = 0; y < 1280; ++y) {
-                    auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(layeredSurface->pixels) + y * layeredSurface->pitch);
-                    auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(wholeSurface->pixels) + y * wholeSurface->pitch);
-                    for (int x = 0; x < 720; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+    // The design's own size, then letterboxed outputs with bars beside it and above and below it.
+    struct Output {
+        int w, h;
+        bool letterboxed;
+    };
+    for (Output out : {Output{720, 1280, false}, Output{900, 1000, true}, Output{400, 1000, true}}) {
+        auto target = [&] { return SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_RGB888); };
+        SDL_Surface* layeredSurface = target();
+        SDL_Surface* wholeSurface = target();
+        SDL_Renderer* layeredSdl = SDL_CreateSoftwareRenderer(layeredSurface);
+        SDL_Renderer* wholeSdl = SDL_CreateSoftwareRenderer(wholeSurface);
+        ASSERT_TRUE(layeredSdl && wholeSdl);
+        if (out.letterboxed) {
+            SDL_RenderSetLogicalSize(layeredSdl, 720, 1280);
+            SDL_RenderSetLogicalSize(wholeSdl, 720, 1280);
+        }
+        {
+            Renderer layered(layeredSdl), whole(wholeSdl);
+            layered.SetRasterScale(std::min(out.w / 720.0f, out.h / 1280.0f));
+            whole.SetRasterScale(std::min(out.w / 720.0f, out.h / 1280.0f));
+            int keptFrames = 0;
+            for (const Step& step : steps)
+                for (int f = 0; f < 6; ++f) {
+                    step.change(f);
+                    engine.Frame();
+                    // A window's back buffer holds anything after a present; a layered frame must
+                    // paint every pixel of it, bars included.
+                    SDL_SetRenderDrawColor(layeredSdl, 255, 0, 255, 255);
+                    SDL_RenderClear(layeredSdl);
+                    layered.Prepare(engine);
+                    layered.Draw(Renderer::DrawMode::Layered);
+                    SDL_RenderFlush(layeredSdl);
+                    whole.Prepare(engine);
+                    whole.Draw();
+                    SDL_RenderFlush(wholeSdl);
+                    if (layered.LastFrameCost().fromLayer > 0) ++keptFrames;
+                    int differing = 0;
+                    for (int y = 0; y < out.h; ++y) {
+                        auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(layeredSurface->pixels) + y * layeredSurface->pitch);
+                        auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(wholeSurface->pixels) + y * wholeSurface->pitch);
+                        for (int x = 0; x < out.w; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+                    }
+                    ASSERT_EQ(differing, 0) << step.what << ", frame " << f << ", " << out.w << " x " << out.h;
+                    if (curtain->activeSelf()) {
+                        EXPECT_LE(layered.LastFrameCost().fills, 2.01f) << "the clear and the curtain, nothing under it";
+                    }
                 }
-                ASSERT_EQ(differing, 0) << step.what << ", frame " << f;
-                if (curtain->activeSelf()) EXPECT_LE(layered.LastFrameCost().fills, 2.01f) << "the clear and the curtain, nothing under it";
-            }
-        EXPECT_GT(keptFrames, 10) << "the still cells came from the kept layer";
+            EXPECT_GT(keptFrames, 10) << "the still cells came from the kept layer, " << out.w << " x " << out.h;
+        }
+        SDL_DestroyRenderer(layeredSdl);
+        SDL_DestroyRenderer(wholeSdl);
+        SDL_FreeSurface(layeredSurface);
+        SDL_FreeSurface(wholeSurface);
     }
-    SDL_DestroyRenderer(layeredSdl);
-    SDL_DestroyRenderer(wholeSdl);
-    SDL_FreeSurface(layeredSurface);
-    SDL_FreeSurface(wholeSurface);
 }
 
 // ---- sprites ---------------------------------------------------------------------------------

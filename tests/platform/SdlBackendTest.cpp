@@ -161,7 +161,7 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
     SceneLoader::BuildObject({{"name", "Board"}, {"children", board}}, nullptr, "test");
     GameObject* piece = GameObject::FindObject("Piece");
     SDL_Renderer* target = SDL_GetRenderer(sdl->Window());
-    // The window as it opens, then letterboxed with bars beside the design.
+    // The window as it opens, then letterboxed with bars beside the design: both keep the backdrop.
     for (SDL_Point size : {SDL_Point{0, 0}, SDL_Point{900, 1000}}) {
         if (size.x > 0) {
             SDL_SetWindowSize(sdl->Window(), size.x, size.y);
@@ -177,22 +177,37 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
         };
         Renderer renderer(target);
         renderer.SetRasterScale(std::min(w / 720.0f, h / 1280.0f));
+        // A resized window's buffers settle over a few draws: wait until two whole frames read alike.
+        for (int tries = 0; tries < 50; ++tries) {
+            engine->Frame();
+            renderer.Prepare(*engine);
+            renderer.Draw();
+            std::vector<uint32_t> first = read();
+            renderer.Draw();
+            if (read() == first) break;
+            SDL_Delay(20);
+        }
         for (int f = 0; f < 8; ++f) {
             piece->transform.localPosition = {0.1f * f, 0.2f * f, 0};
             engine->Frame();
             renderer.Prepare(*engine);
             renderer.Draw();
             std::vector<uint32_t> whole = read();
+            // After a present the back buffer holds anything; a layered frame must paint it all.
+            SDL_SetRenderDrawColor(target, 255, 0, 255, 255);
+            SDL_RenderClear(target);
             renderer.Draw(Renderer::DrawMode::Layered);
             std::vector<uint32_t> layered = read();
             bool kept = renderer.LastFrameCost().fromLayer > 0;
             size_t differing = 0;
             for (size_t i = 0; i < layered.size(); ++i) differing += (layered[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
             // SDL replaces a resized window's surface on its first draw, which the first read misses.
-            if (f > 0) EXPECT_EQ(differing, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
-            // A letterboxed window draws every frame whole; one that the design fills keeps its backdrop.
-            bool letterboxed = std::abs(float(w) / float(h) - 720.0f / 1280.0f) >= 0.0001f;
-            if (f >= 3) EXPECT_EQ(kept, !letterboxed) << "frame " << f << " of a " << w << " x " << h << " window";
+            if (f > 0) {
+                EXPECT_EQ(differing, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
+            }
+            if (f >= 3) {
+                EXPECT_TRUE(kept) << "frame " << f << " of a " << w << " x " << h << " window";
+            }
         }
     }
 }
