@@ -2,7 +2,8 @@
 // is called in analytics and what the player receives when it has been watched to the end. Grants
 // that belong to subsystems not linked into this one (the older camp's buildings, the level's
 // backpack, goals and moves, the beach chests) go through hooks those subsystems fill when they
-// start; an empty hook grants nothing. Placement 9 (camp job speed-ups) has no reward of its own:
+// start; an empty hook grants nothing. The player's own rewards (coma, stamina, crystals) go
+// through PlayerAccount, which the survivor fills. Placement 9 (camp job speed-ups) has no reward of its own:
 // the camp passes its speed-up to UnityAds::ShowAd, which runs it on completion. A grant never runs
 // for a video that was not completed.
 #pragma once
