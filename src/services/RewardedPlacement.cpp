@@ -73,4 +73,4 @@ void RewardedPlacement::Grant(int index) {
     }
 }
 
-void RewardedPlacement::Reset() { hooks = Hooks{}; }
+void RewardedPlacement::Reset() { hooks.extraChest = nullptr; }

@@ -44,5 +44,7 @@ public:
     // Applies the reward of `index` now; outside 1..9 nothing.
     static void Grant(int index);
 
-    static void Reset();  // empties the hooks (tests)
+    // Empties the beach's chest hook, which lives with its scene; the hooks filled at registration
+    // are wiring and stay (tests).
+    static void Reset();
 };
