@@ -3,9 +3,9 @@
 // that belong to subsystems not linked into this one (the older camp's buildings, the level's
 // backpack, goals and moves, the beach chests) go through hooks those subsystems fill when they
 // start; an empty hook grants nothing. The player's own rewards (coma, stamina, crystals) go
-// through PlayerAccount, which the survivor fills. Placement 9 (camp job speed-ups) has no reward of its own:
-// the camp passes its speed-up to UnityAds::ShowAd, which runs it on completion. A grant never runs
-// for a video that was not completed.
+// through PlayerAccount, which the survivor fills. Placement 9 (camp job speed-ups) has no reward
+// of its own: the camp passes its speed-up to UnityAds::ShowAd, which runs it on completion. A
+// grant never runs for a video that was not completed.
 #pragma once
 #include <functional>
 #include <string_view>
