@@ -1,11 +1,11 @@
 #include "camp/AccelerateBuild.h"
 
+#include "camp/MissionReports.h"
 #include "localization/Localizator.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
-#include "tutorials/TutorialConstructor.h"
-#include "world/Tasks.h"
+#include "survivor/TutorialGate.h"
 
 void AccelerateBuild::Deserialize(const platform::Fields& f) {
     f.Get("BtnText", BtnText);
@@ -14,7 +14,7 @@ void AccelerateBuild::Deserialize(const platform::Fields& f) {
 }
 
 void AccelerateBuild::Update() {
-    bool free = TutorialConstructor::Step < FreeUntilStep;
+    bool free = TutorialGate::MainStep() < FreeUntilStep;
     if (free && BtnText2)
         if (auto* t = BtnText2->GetComponent<platform::Text>()) t->SetText(Localizator::GetTextValue("freeInTutorial"));
     if (BtnText2) BtnText2->SetActive(free);
@@ -25,8 +25,6 @@ void AccelerateBuild::Update() {
 void DeactiveBuilding::Deserialize(const platform::Fields& f) { f.Get("task", task); }
 
 void DeactiveBuilding::Start() {
-    auto& list = Tasks::CurrentMissionsList;
-    if (!list || Tasks::CurrentMission < 0 || Tasks::CurrentMission >= int(list->size())) return;
-    const auto& m = (*list)[size_t(Tasks::CurrentMission)];
-    if (m.Name == task) gameObject().SetActive(m.MissionInProcess || m.MissionComplete);
+    auto current = MissionReports::Current();
+    if (current && current->name == task) gameObject().SetActive(current->started);
 }

@@ -6,6 +6,7 @@
 #include "camp/CampManager.h"
 #include "camp/ContextWindowInstantiate.h"
 #include "camp/DataTimeStamp.h"
+#include "camp/MissionReports.h"
 #include "localization/Localizator.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -15,8 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/ManagerNotify.h"
-#include "tutorials/TutorialConstructor.h"
-#include "world/Tasks.h"
+#include "survivor/TutorialGate.h"
 
 using platform::PlayerPrefs;
 using Type = CampManager_::TypeForCampManager;
@@ -199,8 +199,7 @@ void Building::Build() {
     if (recipe)
         for (auto& r : recipe->requiredResources) PersonResources::DecResource(r.resource, r.Count);
     const auto& info = Info(i);
-    Tasks::HandleStartBuild(Tasks::CurrentMissionsList.get(), static_cast<B>(info.building),
-                            Localizator::GetTextValue(info.missionKey));
+    MissionReports::BuildStarted(static_cast<B>(info.building), Localizator::GetTextValue(info.missionKey));
     SetBuildButtonsInteractable(false);
     ButtonCloseBuildPreview();
     PushNotify();
@@ -234,8 +233,7 @@ void Building::BuildingIsDone() {
     if (auto* s = SliderOf(i)) s->gameObject().SetActive(false);
     if (i < int(Timers.size()) && Timers[size_t(i)]) Timers[size_t(i)]->SetText("");
     const auto& info = Info(i);
-    Tasks::HandleBuild(Tasks::CurrentMissionsList.get(), static_cast<B>(info.building),
-                       Localizator::GetTextValue(info.missionKey));
+    MissionReports::Built(static_cast<B>(info.building), Localizator::GetTextValue(info.missionKey));
     if (i < int(BoostButtons.size()) && BoostButtons[size_t(i)]) BoostButtons[size_t(i)]->gameObject().SetActive(false);
     if (i < int(ResoursesImagesAndText.size())) ResoursesImagesAndText[size_t(i)].SetVisible(false);
     PlayerPrefs::SetInt(BuildedKey + std::to_string(i), 1);
@@ -340,7 +338,7 @@ void Building::ButtonBoostCraftProgress_Crystals() {
 }
 
 bool Building::LeanToIsFree() const {
-    return job_ && job_->windowIndex() == LeanToIndex && TutorialConstructor::Step < FirstPaidTutorialStep;
+    return job_ && job_->windowIndex() == LeanToIndex && TutorialGate::MainStep() < FirstPaidTutorialStep;
 }
 
 void Building::ButtonBoostCraftProgress_ADS() {

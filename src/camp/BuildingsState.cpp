@@ -5,7 +5,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "survivor/NISTTime.h"
-#include "tutorials/TutorialConstructor.h"
+#include "survivor/TutorialGate.h"
 
 using platform::PlayerPrefs;
 using Id = BuildingsState::BuildingsTimeParameters;
@@ -76,7 +76,7 @@ void BuildingsState::Advance(Id id, float seconds) {
 }
 
 void BuildingsState::AddSecond(Id id) {
-    if (TutorialConstructor::Step >= FrozenFirstStep && TutorialConstructor::Step <= FrozenLastStep) return;
+    if (int step = TutorialGate::MainStep(); step >= FrozenFirstStep && step <= FrozenLastStep) return;
     if (!GetBuilidngState(id)) return;
     Advance(id, platform::Time::DeltaTime());
 }

@@ -17,6 +17,8 @@
 #include "camp/Modification.h"
 #include "camp/SpecialItemsPanel.h"
 #include "camp/Storage.h"
+#include "camp/Storage_Equipment.h"
+#include "level/LevelHooks.h"
 #include "platform/ComponentRegistry.h"
 
 void RegisterCampComponents() {
@@ -42,4 +44,6 @@ void RegisterCampComponents() {
     ComponentRegistry::Register<LevelResourceInfo>("LevelResourceInfo");
     ComponentRegistry::Register<CampControl>("CampControl");
     ComponentRegistry::Register<BuildTimerControl>("BuildTimerControl");
+    // A level's used-up carried item leaves its storage slot, also in a run that never opened the camp.
+    LevelHooks::hooks.carriedItemUsed = &Storage_::Equipment::DecItem;
 }

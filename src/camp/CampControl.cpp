@@ -18,9 +18,8 @@
 #include "survivor/ComaCounter.h"
 #include "survivor/PersonResources.h"
 #include "survivor/PersonState.h"
+#include "survivor/TutorialGate.h"
 #include "survivor/comaWindow.h"
-#include "tutorials/TutorialConstructor.h"
-#include "tutorials/TutorialConstructorSea.h"
 
 using platform::PlayerPrefs;
 using Id = BuildingsState::BuildingsTimeParameters;
@@ -236,7 +235,7 @@ void CampControl::Back() {
         if (auto* w = comaWindowRef.get()) w->windowAppear();
         return;
     }
-    bool early = TutorialConstructor::Step < MainTutorialDone || TutorialConstructorSea::Step < SeaTutorialDone;
+    bool early = TutorialGate::MainStep() < MainTutorialDone || TutorialGate::SeaStep() < SeaTutorialDone;
     LoadScene(early ? "Startscreen" : "WorldScreen");
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "camp/SceneChange.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
-#include "shell/LoadALevel.h"
 
 namespace platform {
 class Animator;
@@ -54,7 +54,7 @@ public:
     static std::string TimerText(float built, float total);
 
 private:
-    LoadALevel loader_;
+    SceneChange loader_;
     void SaveAll();
     void LoadScene(const std::string& name);
     void ReportTutorialStep(int step);

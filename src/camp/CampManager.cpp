@@ -4,6 +4,7 @@
 #include "camp/CampIcons.h"
 #include "camp/Crafting.h"
 #include "camp/InteractiveButtonsControl.h"
+#include "camp/MissionReports.h"
 #include "camp/Modification.h"
 #include "camp/Storage.h"
 #include "platform/Engine.h"
@@ -12,7 +13,6 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "world/Tasks.h"
 
 using platform::PlayerPrefs;
 using Kind = PersonResources::AvailibleResources;
@@ -247,14 +247,13 @@ void CampManager::CloseOnlyBuildWindow() {
 
 bool CampManager::NothingLeftToBuild() {
     // Without a mission model the camp's own record of what stands decides.
-    if (!Tasks::CurrentMissionsList) {
+    if (!MissionReports::HasMissions()) {
         for (int i = 0; i < Building::BuildCount; ++i)
             if (PlayerPrefs::GetInt(Building::BuildedKeyOf(i), 0) == 0) return false;
         return true;
     }
-    for (const auto& m : *Tasks::CurrentMissionsList)
-        for (const char* key : BuildMissions)
-            if (m.Name == key && !m.isBuilded) return false;
+    for (const char* key : BuildMissions)
+        if (MissionReports::BuildMissionOpen(key)) return false;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "camp/ContextWindowCaller.h"
 #include "camp/ContextWindowInstantiateDynamic.h"
 #include "camp/DataTimeStamp.h"
+#include "camp/MissionReports.h"
 #include "level/BoostsKeeper.h"
 #include "localization/Localizator.h"
 #include "platform/Fields.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseSendAnalytics.h"
-#include "world/Tasks.h"
 
 using platform::PlayerPrefs;
 using Kind = PersonResources::AvailibleResources;
@@ -237,8 +237,7 @@ void Crafting::CraftItem() {
     if (slider) slider->SetInteractable(false);
     const auto* info = Crafting_::Info(type);
     if (info && !info->startMission.empty())
-        Tasks::HandleStartCraftItem(Tasks::CurrentMissionsList.get(), 1, static_cast<Kind>(info->crafted),
-                                    std::string(info->startMission));
+        MissionReports::CraftStarted(static_cast<Kind>(info->crafted), 1, std::string(info->startMission));
     Crafting_::Item item(point, type, Crafting_::GetItemCraftTime(type), slider);
     Begin(std::move(item));
     if (auto* hub = CampManager::instance.get())
@@ -289,8 +288,8 @@ void Crafting::AddCraftedTo(CraftType type) {
     if (!info || info->crafted == Crafting_::NoKind) return;
     auto kind = static_cast<Kind>(info->crafted);
     if (info->reportsDone)
-        Tasks::HandleCraftItem(Tasks::CurrentMissionsList.get(), 1, kind,
-                               info->doneMission.empty() ? std::string() : Localizator::GetTextValue(info->doneMission));
+        MissionReports::Crafted(kind, 1,
+                                info->doneMission.empty() ? std::string() : Localizator::GetTextValue(info->doneMission));
     PersonResources::AddItem(kind, 1);
     FirebaseSendAnalytics::SendContentEvent("CraftingInProcess", info->crafted);
     if (!info->carried) return;

@@ -4,6 +4,7 @@
 #include "camp/CampManager.h"
 #include "camp/DataTimeStamp.h"
 #include "camp/InteractiveButtonsControl.h"
+#include "camp/MissionReports.h"
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "world/Tasks.h"
 
 using platform::PlayerPrefs;
 using B = BuildingsState::BuildingsTimeParameters;
@@ -165,7 +165,7 @@ void Modification::Modificate() {
     for (auto& r : resources) PersonResources::DecResource(r.resource, r.Count);
     platform::Log::Info(std::string(Modification_::Name(ModificateType)));
     if (int id = Modification_::MissionBuilding(ModificateType); id >= 0)
-        Tasks::HandleStartModify(Tasks::CurrentMissionsList.get(), static_cast<B>(id));
+        MissionReports::UpgradeStarted(static_cast<B>(id));
 }
 
 void Modification::StartCountdown() { StartCoroutine(Countdown(jobSerial_)); }
@@ -204,8 +204,7 @@ void Modification::ModificationIsDone() {
     for (int l = 1; l <= levelMax; ++l)
         if (auto* b = UpgradeButton(l)) b->SetInteractable(l > L);
     CheckRequiredResources();
-    if (int id = Modification_::MissionBuilding(ModificateType); id >= 0)
-        Tasks::HandleModify(Tasks::CurrentMissionsList.get(), static_cast<B>(id));
+    if (int id = Modification_::MissionBuilding(ModificateType); id >= 0) MissionReports::Upgraded(static_cast<B>(id));
     HideModificatedSlots();
     if (auto* bar = platform::FindObjectOfType<InteractiveButtonsControl>()) bar->ChangeSprite(ModificateType);
     SaveDataTime();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "camp/Storage_Equipment.h"
+#include "level/LevelHooks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
@@ -109,7 +109,7 @@ void BoostsKeeper::ApplyBoost(Kind type) {
         b.Count -= 1;
         b.Active = false;
         list[i] = b;
-        Storage_::Equipment::DecItem(type, 1);
+        LevelHooks::CarriedItemUsed(type, 1);
         if (b.Count <= 0) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         } else {

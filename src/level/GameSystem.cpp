@@ -8,6 +8,7 @@
 #include "level/conditions/GameClearCondition.h"
 #include "level/conditions/GameOverCondition.h"
 #include "level/GameSystemMessage.h"
+#include "level/LevelHooks.h"
 #include "level/GetPositionOfResource.h"
 #include "level/LevelDefinition.h"
 #include "level/panels/LevelPanels.h"
@@ -33,7 +34,6 @@
 #include "platform/world/SpriteRenderer.h"
 #include "services/FirebaseSendAnalytics.h"
 #include "services/UnityAds.h"
-#include "world/Tasks.h"
 
 using namespace platform;
 
@@ -1079,9 +1079,8 @@ void GameSystem::CheckWin() {
     if (win == EndFlow::Win::No) return;
     if (win == EndFlow::Win::OpenOverTheOffer) Hide(DeathWindow);
     Hide(PostEndWindow);
-    EndFlow::WinReport report = EndFlow::WinReports(SceneManager::ActiveSceneName(), Tasks::CurrentEpisode);
-    for (const std::string& key : report.missions)
-        Tasks::HandlePlayOnLocation(Tasks::CurrentMissionsList.get(), Localizator::GetTextValue(key));
+    EndFlow::WinReport report = EndFlow::WinReports(SceneManager::ActiveSceneName(), LevelHooks::Episode());
+    for (const std::string& key : report.missions) LevelHooks::PlayedOnLocation(Localizator::GetTextValue(key));
     for (const auto& [key, value] : report.flags) PlayerPrefs::SetInt(key, value);
     Show(EndWindow);
     Called = true;

@@ -1,5 +1,6 @@
 #include "level/Restart.h"
 
+#include "level/LevelHooks.h"
 #include "localization/Localizator.h"
 
 #include <string>
@@ -10,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "survivor/ComaState.h"
 #include "survivor/PersonState.h"
-#include "world/EnterLocation.h"
 
 Restart::Restart() { Expose("RestartBtn", &Restart::RestartBtn); }
 
@@ -19,13 +19,14 @@ void Restart::Deserialize(const platform::Fields& f) {
     f.Get("BtnRestart", BtnRestart);
 }
 
-bool Restart::CanPay() { return PersonState::GetEnergy() >= EnterLocation::Cost; }
+bool Restart::CanPay() { return PersonState::GetEnergy() >= LevelHooks::EntryCost(); }
 
 void Restart::Start() {
     if (auto* o = TextRestart.get())
         if (auto* t = o->GetComponent<platform::RichText>()) {
             std::string text = Localizator::GetTextValue(PriceKey);
-            if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(EnterLocation::Cost));
+            if (auto at = text.find("{0}"); at != std::string::npos)
+                text.replace(at, 3, std::to_string(LevelHooks::EntryCost()));
             t->SetText(text);
         }
 }
@@ -45,5 +46,5 @@ void Restart::RestartBtn() {
         return;
     }
     platform::SceneManager::LoadScene(platform::SceneManager::ActiveSceneName());
-    PersonState::DecEnergy(EnterLocation::Cost);
+    PersonState::DecEnergy(LevelHooks::EntryCost());
 }

@@ -6,10 +6,8 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "services/PlayerAccount.h"
 #include "services/UnityAds.h"
-#include "survivor/ComaState.h"
-#include "survivor/PersonResources.h"
-#include "survivor/PersonState.h"
 
 RewardedPlacement::Hooks RewardedPlacement::hooks;
 
@@ -41,12 +39,10 @@ const RewardedPlacement::Row* RewardedPlacement::Find(int index) {
 void RewardedPlacement::Grant(int index) {
     switch (index) {
         case 1:
-            // A second grant restarts from the current timer rather than adding up.
-            ComaState::SpeedLimit = ComaState::_Timer + ComaSpeedUpSeconds;
-            ComaState::SpeedUp = true;
+            PlayerAccount::SpeedUpComa(ComaSpeedUpSeconds);
             break;
         case 2:
-            PersonState::AddEnergy(PersonState::MaxEnergy / EnergyShareDivisor);
+            PlayerAccount::AddStamina(PlayerAccount::MaxStamina() / EnergyShareDivisor);
             break;
         case 3:
             if (hooks.addBuildingTime) hooks.addBuildingTime(UnityAds::TypeOfBuild, BuildingSeconds);
@@ -59,7 +55,7 @@ void RewardedPlacement::Grant(int index) {
             if (hooks.extraChest) hooks.extraChest();
             break;
         case 6:
-            PersonResources::AddResource(PersonResources::AvailibleResources::Crystals, Crystals);
+            PlayerAccount::AddCrystals(Crystals);
             break;
         case 7:
             if (hooks.bankBackpack) hooks.bankBackpack();
@@ -77,4 +73,4 @@ void RewardedPlacement::Grant(int index) {
     }
 }
 
-void RewardedPlacement::Reset() { hooks = Hooks{}; }
+void RewardedPlacement::Reset() { hooks.extraChest = nullptr; }

@@ -2,9 +2,10 @@
 // is called in analytics and what the player receives when it has been watched to the end. Grants
 // that belong to subsystems not linked into this one (the older camp's buildings, the level's
 // backpack, goals and moves, the beach chests) go through hooks those subsystems fill when they
-// start; an empty hook grants nothing. Placement 9 (camp job speed-ups) has no reward of its own:
-// the camp passes its speed-up to UnityAds::ShowAd, which runs it on completion. A grant never runs
-// for a video that was not completed.
+// start; an empty hook grants nothing. The player's own rewards (coma, stamina, crystals) go
+// through PlayerAccount, which the survivor fills. Placement 9 (camp job speed-ups) has no reward
+// of its own: the camp passes its speed-up to UnityAds::ShowAd, which runs it on completion. A
+// grant never runs for a video that was not completed.
 #pragma once
 #include <functional>
 #include <string_view>
@@ -43,5 +44,7 @@ public:
     // Applies the reward of `index` now; outside 1..9 nothing.
     static void Grant(int index);
 
-    static void Reset();  // empties the hooks (tests)
+    // Empties the beach's chest hook, which lives with its scene; the hooks filled at registration
+    // are wiring and stay (tests).
+    static void Reset();
 };

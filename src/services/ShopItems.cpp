@@ -3,25 +3,20 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "services/FirebaseSendAnalytics.h"
+#include "services/PlayerAccount.h"
 #include "services/UnityAds.h"
-#include "survivor/PersonResources.h"
-#include "survivor/PersonState.h"
-
-using Kind = PersonResources::AvailibleResources;
 
 ShopItems::Entry ShopItems::Selected = ShopItems::Entry::Energy;
 
 void ShopItems::BuyEnergy() {
-    if (PersonResources::GetResource(Kind::Crystals) < Price) return;
-    PersonResources::DecResource(Kind::Crystals, Price);
-    PersonState::AddEnergyWithBoost(Amount);
+    if (!PlayerAccount::SpendCrystals(Price)) return;
+    PlayerAccount::AddStaminaWithBoost(Amount);
     FirebaseSendAnalytics::SendContentEvent("EnergyDrink_Buy", 1);
 }
 
 void ShopItems::BuyHealthPack() {
-    if (PersonResources::GetResource(Kind::Crystals) < Price) return;
-    PersonResources::DecResource(Kind::Crystals, Price);
-    PersonState::AddHealthWithBoost(Amount);
+    if (!PlayerAccount::SpendCrystals(Price)) return;
+    PlayerAccount::AddHealthWithBoost(Amount);
     FirebaseSendAnalytics::SendContentEvent("Medkit_Buy", 1);
 }
 

@@ -7,8 +7,8 @@
 #include "services/AndroidProjectConfig.h"
 #include "services/DisableAdsButtons.h"
 #include "services/FirebaseSendAnalytics.h"
+#include "services/PlayerAccount.h"
 #include "services/RewardedPlacement.h"
-#include "survivor/PersonState.h"
 
 using platform::RewardedVideoAd;
 using platform::ShowResult;
@@ -87,7 +87,8 @@ void UnityAds::HandleRewardBasedVideoRewarded(const platform::AdReward&) {
     primaryPaid_ = true;
     int placement = primaryRequest_->placement;
     GrantWithEvents(placement);
-    if (placement == 2) platform::Log::Info(std::to_string(PersonState::MaxEnergy / RewardedPlacement::EnergyShareDivisor));
+    if (placement == 2)
+        platform::Log::Info(std::to_string(PlayerAccount::MaxStamina() / RewardedPlacement::EnergyShareDivisor));
     if (placement == 5) platform::Log::Info("ONE MORE OPENED WITH AD");
     if (placement == 8) platform::Log::Info("Moves Added");
     if (primaryRequest_ && primaryRequest_->onCompleted) primaryRequest_->onCompleted();

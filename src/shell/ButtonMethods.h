@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "camp/SceneChange.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
-#include "shell/LoadALevel.h"
 
 class AndroidProjectConfig;
 
@@ -53,8 +53,8 @@ public:
     // process-wide game state back to a fresh install's. Changes no scene and shows nothing.
     static void ClearProgress();
 
-    const LoadALevel& Loader() const { return loader_; }
+    const SceneChange& Loader() const { return loader_; }
 
 private:
-    LoadALevel loader_;
+    SceneChange loader_;
 };

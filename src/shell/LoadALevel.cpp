@@ -1,17 +1,10 @@
 #include "shell/LoadALevel.h"
 
-#include "platform/Log.h"
+#include "camp/SceneChange.h"
 #include "platform/SceneLoader.h"
 
-platform::Routine LoadALevel::Run(std::string levelName, platform::GameObject* overlayParent) {
-    if (!async) {
-        // An overlay for a load that cannot start would cover the screen for good.
-        if (!platform::SceneManager::Exists(levelName)) {
-            platform::Log::Error("LoadALevel: no scene named \"" + levelName + "\"");
-            co_return;
-        }
-        platform::SceneLoader::Instantiate(OverlayTemplate, overlayParent);
-        async = platform::SceneManager::LoadSceneAsync(levelName);
-    }
-    co_await platform::WaitFor(async);
+void LoadALevel::Install() {
+    SceneChange::hooks.showOverlay = [](platform::GameObject* parent) {
+        platform::SceneLoader::Instantiate(OverlayTemplate, parent);
+    };
 }

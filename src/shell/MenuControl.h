@@ -4,9 +4,9 @@
 #pragma once
 #include <string>
 
+#include "camp/SceneChange.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
-#include "shell/LoadALevel.h"
 
 class MenuControl : public platform::Component {
 public:
@@ -43,9 +43,9 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    const LoadALevel& Loader() const { return loader_; }
+    const SceneChange& Loader() const { return loader_; }
 
 private:
-    LoadALevel loader_;
+    SceneChange loader_;
     void ShowSound(bool on);
 };

@@ -19,6 +19,7 @@
 #include "shell/SoundEmitterScript.h"
 #include "shell/CostKeeper.h"
 #include "shell/BuyButtons.h"
+#include "shell/LoadALevel.h"
 #include "shell/CrystalsText.h"
 #include "shell/WindowSwitch.h"
 #include "shell/ClearReward.h"
@@ -84,4 +85,5 @@ void RegisterShellComponents() {
         BuildingsState::AddTime(static_cast<BuildingsState::BuildingsTimeParameters>(kind), seconds);
     };
     LongLivedObjects::Install();
+    LoadALevel::Install();
 }

@@ -4,10 +4,10 @@
 #pragma once
 #include <vector>
 
+#include "camp/SceneChange.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
-#include "shell/LoadALevel.h"
 
 class Touch : public platform::Component {
 public:
@@ -32,10 +32,10 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    const LoadALevel& Loader() const { return loader_; }
+    const SceneChange& Loader() const { return loader_; }
 
 private:
-    LoadALevel loader_;
+    SceneChange loader_;
     platform::Routine Intro();
     void Reveal(int index);
 };

@@ -8,7 +8,7 @@
 #include "services/UnityAds.h"
 #include "survivor/PersonResources.h"
 #include "survivor/PersonState.h"
-#include "tutorials/TutorialConstructor.h"
+#include "survivor/TutorialGate.h"
 
 using Kind = PersonResources::AvailibleResources;
 
@@ -23,7 +23,7 @@ EnergyWindow::EnergyWindow() {
 void EnergyWindow::Deserialize(const platform::Fields& fields) { fields.Get("Store", Store); }
 
 void EnergyWindow::OnEnable() {
-    if (TutorialConstructor::Step < FirstTutorialStep) gameObject().SetActive(false);
+    if (TutorialGate::MainStep() < FirstTutorialStep) gameObject().SetActive(false);
 }
 
 void EnergyWindow::windowAppear() {

@@ -1,6 +1,7 @@
 #include "survivor/SurvivorComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "services/PlayerAccount.h"
 #include "survivor/AddEnergyAnimate.h"
 #include "survivor/BarSheduler.h"
 #include "survivor/BleedOrPoisonPanel.h"
@@ -16,8 +17,35 @@
 #include "survivor/ComaState.h"
 #include "survivor/DataKeeper.h"
 #include "survivor/NISTTime.h"
+#include "survivor/PersonResources.h"
+#include "survivor/PersonState.h"
 #include "survivor/ResourceAdapter.h"
 #include "survivor/StateControl.h"
+
+namespace {
+
+// The services pay and charge the player through these; the rules of each amount stay here.
+void FillPlayerAccount() {
+    using Kind = PersonResources::AvailibleResources;
+    auto& account = PlayerAccount::hooks;
+    account.spendCrystals = [](int price) {
+        if (PersonResources::GetResource(Kind::Crystals) < price) return false;
+        PersonResources::DecResource(Kind::Crystals, price);
+        return true;
+    };
+    account.addCrystals = [](int count) { PersonResources::AddResource(Kind::Crystals, count); };
+    account.maxStamina = [] { return PersonState::MaxEnergy; };
+    account.addStamina = &PersonState::AddEnergy;
+    account.addStaminaWithBoost = &PersonState::AddEnergyWithBoost;
+    account.addHealthWithBoost = &PersonState::AddHealthWithBoost;
+    account.speedUpComa = [](float seconds) {
+        // A second grant restarts from the current timer rather than adding up.
+        ComaState::SpeedLimit = ComaState::_Timer + seconds;
+        ComaState::SpeedUp = true;
+    };
+}
+
+}  // namespace
 
 void RegisterSurvivorComponents() {
     using platform::ComponentRegistry;
@@ -38,4 +66,5 @@ void RegisterSurvivorComponents() {
     ComponentRegistry::Register<WarningPrefabShedule>("WarningPrefabShedule");
     ComponentRegistry::Register<WorldControl>("WorldControl");
     ComponentRegistry::Register<comaWindow>("comaWindow");
+    FillPlayerAccount();
 }

@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "survivor/TutorialGate.h"
 #include "tutorials/LaunchTutorial.h"
 #include "tutorials/TutorialBoosts.h"
 #include "tutorials/TutorialConstructor.h"
@@ -53,6 +54,12 @@ void ConnectWorldHooks() {
     OpenMoreHeaps::FreeInTutorial = [] { return TutorialConstructorSea::Step < TutorialConstructorSea::PaidFromStep; };
 }
 
+// The survivor's windows and the camp read the two tutorials' steps as gates.
+void FillTutorialGate() {
+    TutorialGate::hooks.mainStep = [] { return TutorialConstructor::Step; };
+    TutorialGate::hooks.seaStep = [] { return TutorialConstructorSea::Step; };
+}
+
 }  // namespace
 
 void RegisterTutorialComponents() {
@@ -79,4 +86,5 @@ void RegisterTutorialComponents() {
     ComponentRegistry::Register<TutorialShade>("TutorialShade");
     ComponentRegistry::Register<TutorialTrigger>("TutorialTrigger");
     ConnectWorldHooks();
+    FillTutorialGate();
 }

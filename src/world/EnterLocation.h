@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "camp/SceneChange.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
-#include "shell/LoadALevel.h"
 #include "survivor/PersonResources.h"
 
 class EnterLocation : public platform::Component {
@@ -62,6 +62,6 @@ private:
     platform::Ref<platform::GameObject> DangersPanel, ReqPanel, ResourcesPanel;
     platform::Ref<platform::GameObject> DangerPrefab, ResourcePrefab, ReqPrefab, ReqPrefabHarpoon, ReqPrefabSnares;
     std::vector<std::string> SpritesBackgrounds, Sprites, SpritesResources;
-    LoadALevel loader_;
+    SceneChange loader_;
     bool started_ = false;  // the start was taken: later taps charge nothing
 };

@@ -1,6 +1,9 @@
 #include "world/WorldComponents.h"
 
+#include "camp/MissionReports.h"
+#include "level/LevelHooks.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/PlayerPrefs.h"
 #include "world/Attention.h"
 #include "world/CampPoint.h"
 #include "world/EnterLocation.h"
@@ -22,6 +25,53 @@
 #include "world/UIBar.h"
 #include "world/UIChoose.h"
 #include "world/UITasks.h"
+
+namespace {
+
+// The level and the camp report to the missions and the map through these.
+void FillLowerHooks() {
+    auto& level = LevelHooks::hooks;
+    level.episode = [] { return Tasks::CurrentEpisode; };
+    level.playedOnLocation = [](const std::string& name) {
+        Tasks::HandlePlayOnLocation(Tasks::CurrentMissionsList.get(), name);
+    };
+    level.firstLevelWon = [] {
+        MapData::CheckAndAddFindLocation();
+        MapData::OpenNextLocation();
+        platform::PlayerPrefs::SetInt(MapData::OpenedLocationsKey, MapData::OpenedLocations);
+    };
+    level.entryCost = [] { return EnterLocation::Cost; };
+
+    using B = MissionReports::Building;
+    using Kind = MissionReports::Kind;
+    auto& camp = MissionReports::hooks;
+    camp.buildStarted = [](B b, const std::string& name) {
+        Tasks::HandleStartBuild(Tasks::CurrentMissionsList.get(), b, name);
+    };
+    camp.built = [](B b, const std::string& name) { Tasks::HandleBuild(Tasks::CurrentMissionsList.get(), b, name); };
+    camp.upgradeStarted = [](B b) { Tasks::HandleStartModify(Tasks::CurrentMissionsList.get(), b); };
+    camp.upgraded = [](B b) { Tasks::HandleModify(Tasks::CurrentMissionsList.get(), b); };
+    camp.craftStarted = [](Kind kind, int count, const std::string& name) {
+        Tasks::HandleStartCraftItem(Tasks::CurrentMissionsList.get(), count, kind, name);
+    };
+    camp.crafted = [](Kind kind, int count, const std::string& name) {
+        Tasks::HandleCraftItem(Tasks::CurrentMissionsList.get(), count, kind, name);
+    };
+    camp.hasMissions = [] { return Tasks::CurrentMissionsList != nullptr; };
+    camp.buildMissionOpen = [](std::string_view key) {
+        if (!Tasks::CurrentMissionsList) return false;
+        for (const auto& m : *Tasks::CurrentMissionsList)
+            if (m.Name == key && !m.isBuilded) return true;
+        return false;
+    };
+    camp.current = []() -> std::optional<MissionReports::CurrentMission> {
+        const Tasks::MissionStruct* m = Tasks::Current();
+        if (!m) return std::nullopt;
+        return MissionReports::CurrentMission{m->Name, m->MissionInProcess || m->MissionComplete};
+    };
+}
+
+}  // namespace
 
 void RegisterWorldComponents() {
     using platform::ComponentRegistry;
@@ -46,4 +96,5 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<OpenMoreHeaps>("OpenMoreHeaps");
     ComponentRegistry::Register<RequirmentWindow>("RequirmentWindow");
     ComponentRegistry::Register<ObjectWithAllMap>("ObjectWithAllMap");
+    FillLowerHooks();
 }

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Json.h"
 #include "platform/PlayerPrefs.h"
+#include "tutorials/TutorialComponents.h"
 #include "tutorials/TutorialConstructor.h"
 
 using Kind = PersonResources::AvailibleResources;
@@ -184,6 +185,7 @@ protected:
     void SetUp() override {
         BuildingsState::Reset();
         platform::PlayerPrefs::DeleteAll();
+        RegisterTutorialComponents();  // the timers' lesson gate reads the main tutorial's step
         TutorialConstructor::Step = 30;
     }
     void TearDown() override {

@@ -487,3 +487,51 @@ TEST_F(CampSceneTest, TheStoneCraftTutorialObjectCarriesItsMarker) {
     EXPECT_NE(stone->GetComponent<TutorialStoneCraft>(), nullptr);
     EXPECT_NE(stone->GetComponent<TutorialConstructorCraftStone>(), nullptr);
 }
+
+TEST_F(CampSceneTest, AJobFinishedInTheCampMeetsItsMissionGoalAndNoOther) {
+    using T = Tasks::MissionsType;
+    using B = BuildingsState::BuildingsTimeParameters;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> job;  // a job three seconds from its end
+        Tasks::MissionStruct wanted, other;
+        bool (*met)(const Tasks::MissionStruct&);
+    };
+    auto mission = [](std::string name, T type, auto fill) {
+        Tasks::MissionStruct m;
+        m.Name = std::move(name);
+        m.Type = {type};
+        fill(m);
+        return m;
+    };
+    auto none = [](Tasks::MissionStruct&) {};
+    const Case cases[] = {
+        {"the bonfire built",
+         {{"ItemsInProcessBuildingBuild", "6;3;300;1"}, {"BuildingDataTimeBuild", Stamp(0)}},
+         mission("Tasks.Name.3", T::Build, none),
+         mission("Tasks.Name.1", T::Build, none),
+         [](const Tasks::MissionStruct& m) { return m.isBuilded; }},
+        {"an axe crafted",
+         {{"ItemsInProcessCraftStone0", "0;3;300;1"}, {"CraftDataTimeStone", Stamp(0)}},
+         mission("Tasks.Name.7", T::CraftItem, [](auto& m) { m.Items = {{Kind::Axe, 1, 1}}; }),
+         mission("Tasks.Name.8", T::CraftItem, [](auto& m) { m.Items = {{Kind::Lance, 1, 1}}; }),
+         [](const Tasks::MissionStruct& m) { return m.Items[0].AmountOfItems == 0; }},
+        {"the bonfire upgraded",
+         {{"ItemsInProcessModificationBonfire1", "0;3;1500;1"}, {"ModificatonDataTimeBonfire", Stamp(0)}},
+         mission("Tasks.Name.12", T::Modify, [](auto& m) { m.ModifyType = B::Bonfire; }),
+         mission("Tasks.Name.13", T::Modify, [](auto& m) { m.ModifyType = B::Abatis; }),
+         [](const Tasks::MissionStruct& m) { return m.isModify; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const auto& [key, value] : c.job) PlayerPrefs::SetString(key, value);
+        PlayerPrefs::SetInt("CurrentBuildingIndexBuild", 0);
+        LoadHome();
+        // The camp's mission model has loaded its episode; these two missions take its place.
+        Tasks::CurrentMissionsList = std::make_shared<Tasks::MissionList>(Tasks::MissionList{c.wanted, c.other});
+        Play(4);
+        EXPECT_TRUE(c.met((*Tasks::CurrentMissionsList)[0]));
+        EXPECT_FALSE(c.met((*Tasks::CurrentMissionsList)[1])) << "another mission's goal is not touched";
+    }
+}

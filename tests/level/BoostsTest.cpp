@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "camp/CampComponents.h"
 #include "camp/Storage_Equipment.h"
 #include "level/BoostsKeeper.h"
 #include "platform/Engine.h"
@@ -30,6 +31,7 @@ protected:
         PersonResources::Reset();
         Storage_::Equipment::Reset();
         platform::AnalyticsSdk::Reset();
+        RegisterCampComponents();  // a spent boost leaves the camp storage's slot
         BoostsKeeper::Activate = [this](int i) { board.push_back({'+', i}); };
         BoostsKeeper::Deactivate = [this](int i) { board.push_back({'-', i}); };
     }

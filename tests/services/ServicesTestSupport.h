@@ -39,6 +39,7 @@
 #include "survivor/ComaState.h"
 #include "survivor/PersonResources.h"
 #include "survivor/PersonState.h"
+#include "survivor/SurvivorComponents.h"
 
 namespace servicestest {
 
@@ -73,6 +74,7 @@ protected:
         platform::ComponentRegistry::EnsureEngineComponents();
         RegisterLocalizationComponents();  // the services' cards and offers carry keyed labels
         RegisterServicesComponents();
+        RegisterSurvivorComponents();  // the rewards of videos and the shop reach the player through it
         platform::SceneLoader::AddSceneDirectory(std::string(VELTRANA_TESTS_DIR) + "/scenes");
     }
     // Here rather than in the constructor, so that a fixture's own Options() is the one used.

@@ -34,6 +34,9 @@ protected:
         platform::Settings::Set("ads.rewardedUnitId", "unit-7");
         platform::Settings::Set("ads.fallbackGameId", "4242");
     }
+    // Tests put their own recorders in the reward hooks; the registered ones come back after.
+    ~UnityAdsTest() override { RewardedPlacement::hooks = registered_; }
+    const RewardedPlacement::Hooks registered_ = RewardedPlacement::hooks;
 
     UnityAds* MakeController(bool testMode = false) {
         nlohmann::json node = {{"name", "AdsController"},

@@ -20,4 +20,13 @@ TEST_F(VideoRewardsTest, TheBuildingVideoSpeedsUpOnlyABuildingInProgress) {
     BuildingsState::Reset();
 }
 
+TEST_F(VideoRewardsTest, AResetOfTheServicesKeepsTheRewardHooksTheShellRegistered) {
+    servicestest::ResetServices();  // the state goes back to a fresh process; the wiring stays
+    BuildingsState::Reset();
+    BuildingsState::SetBuilidngState(Fire::Fire);
+    RewardedPlacement::Grant(3);
+    EXPECT_TRUE(BuildingsState::GetBuilidngFinishState(Fire::Fire));
+    BuildingsState::Reset();
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "survivor/AddEnergyAnimate.h"
 #include "survivor/EnergyWindow.h"
 #include "SurvivorTestSupport.h"
+#include "tutorials/TutorialComponents.h"
 
 using platform::AnalyticsSdk;
 using platform::GameObject;
@@ -22,6 +23,7 @@ protected:
         EngineTest::SetUp();
         AnalyticsSdk::Reset();
         UnityAds::Reset();
+        RegisterTutorialComponents();  // the window's tutorial gate reads the main tutorial's step
         TutorialConstructor::Step = 24;
         store = engine->CreateObject("Store");
         store->SetActive(false);

@@ -4,11 +4,11 @@
 
 #include "level/Blocks.h"
 #include "level/FlyingPiece.h"
+#include "level/LevelHooks.h"
 #include "level/PiecePrototype.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "survivor/PersonResources.h"
-#include "world/MapData.h"
 
 using platform::PlayerPrefs;
 
@@ -70,7 +70,5 @@ void GameClearCondition_Collect::FirstClear() {
         PersonResources::AddResource(PersonResources::AvailibleResources::Branches, FirstTimeBranches);
         PlayerPrefs::SetInt(FirstTimeRewardKey, 1);
     }
-    MapData::CheckAndAddFindLocation();
-    MapData::OpenNextLocation();
-    PlayerPrefs::SetInt(OpenedLocationsKey, MapData::OpenedLocations);
+    LevelHooks::FirstLevelWon();
 }

@@ -15,7 +15,6 @@ class Blocks;
 class GameClearCondition_Collect : public GameClearCondition {
 public:
     static constexpr const char* FirstTimeRewardKey = "Bush.FirstTimeReward";
-    static constexpr const char* OpenedLocationsKey = "MapData.OpenedLocations";
     static constexpr const char* FirstLevel = "Bush";
     static constexpr int FirstTimeBranches = 10;
 

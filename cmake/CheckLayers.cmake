@@ -1,0 +1,58 @@
+# Fails when a folder of the source tree includes a folder above it (or one the layer list does not
+# know). Run as a script: cmake -DSOURCE_ROOT=<src> [-DSTAMP=<file>] -P CheckLayers.cmake
+# Every fault is listed (file, include, what the folder may use) before the check fails, so one
+# run shows all of them. STAMP is written only when the tree passes.
+cmake_minimum_required(VERSION 3.20)
+if(NOT SOURCE_ROOT)
+  message(FATAL_ERROR "CheckLayers: SOURCE_ROOT is not set")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+get_filename_component(root_name ${SOURCE_ROOT} NAME)
+
+set(faults)
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/*)
+foreach(folder ${folders})
+  if(NOT IS_DIRECTORY ${SOURCE_ROOT}/${folder})
+    continue()
+  endif()
+  if(NOT folder IN_LIST VELTRANA_LAYERS)
+    list(APPEND faults "${root_name}/${folder}/: the folder is not in the layer list (cmake/Layers.cmake)")
+    continue()
+  endif()
+  veltrana_layers_below(${folder} allowed)
+  if(allowed)
+    string(REPLACE ";" ", " allowed_text "${allowed}")
+  else()
+    set(allowed_text "nothing but itself")
+  endif()
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/${folder}/*.h ${SOURCE_ROOT}/${folder}/*.hpp
+       ${SOURCE_ROOT}/${folder}/*.cpp ${SOURCE_ROOT}/${folder}/*.inl)
+  list(SORT sources)
+  foreach(source ${sources})
+    file(STRINGS ${SOURCE_ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
+      string(REGEX REPLACE "/.*$" "" target "${included}")
+      if(target STREQUAL folder OR target IN_LIST allowed)
+        continue()
+      endif()
+      # A folder that is no layer (a system or third-party path) is not ours to judge.
+      if(NOT target IN_LIST VELTRANA_LAYERS)
+        continue()
+      endif()
+      list(APPEND faults "${root_name}/${source}: #include \"${included}\": ${folder} may use ${allowed_text}")
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(LENGTH faults count)
+  string(REPLACE ";" "\n  " text "${faults}")
+  string(REPLACE ";" " < " order "${VELTRANA_LAYERS}")
+  message(FATAL_ERROR "CheckLayers: ${count} fault(s) against the layer order "
+                      "(${order}):\n  ${text}\n"
+                      "A lower folder reaches a higher one through a hook the higher one fills at registration.")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()

@@ -1,0 +1,3 @@
+#pragma once
+#  include "shell/Window.h"
+// #include "world/Tasks.h" is only a comment

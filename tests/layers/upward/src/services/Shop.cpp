@@ -1,0 +1,3 @@
+#include "services/Shop.h"
+
+#include "survivor/PersonState.h"
