@@ -141,7 +141,8 @@ void Audio::Prewarm() {
     if (s.prewarm.valid() || !s.clips.empty()) return;
     s.prewarm = std::async(std::launch::async, [] {
         std::map<std::string, std::shared_ptr<const AudioClip>> made;
-        for (const std::string& name : AudioSynth::Names()) made[name] = AudioSynth::Make(name);
+        for (const std::string& name : AudioSynth::Names())
+            if (!AudioSynth::IsMusic(name)) made[name] = AudioSynth::Make(name);
         return made;
     });
 }

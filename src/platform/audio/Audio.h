@@ -28,8 +28,9 @@ public:
     // Opens the audio device when `device` is true (the desktop game); false or a failure keeps
     // the silent bookkeeping mode. Returns whether a device is open.
     static bool Init(bool device);
-    // Starts making every clip on a worker thread, so that the first scene's music is ready
-    // by its first frame instead of being made on it (the window's start-up runs meanwhile).
+    // Starts making the sound effects on a worker thread while the window starts, so that the
+    // first tap does not wait on one. The music beds are left to their first play: together
+    // they are five times the effects, and a scene plays one of them.
     static void Prewarm();
     // Stops every voice and closes the device.
     static void Shutdown();
