@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <tuple>
 
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -126,10 +125,26 @@ std::string ItalicPath(bool bold) {
                 : Settings::Get("fonts.italic", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf");
 }
 
-using Key = std::tuple<FontFace, int, bool, bool, int>;
-std::map<Key, TTF_Font*>& Fonts() {
-    static std::map<Key, TTF_Font*> fonts;
+// One open font per file, set up for each call's size, style and outline: a face open once per
+// size kept its own tables, shaping data and glyph cache, a few hundred kilobytes each.
+struct Shared {
+    TTF_Font* font = nullptr;
+    int size = 0;
+    int style = TTF_STYLE_NORMAL;
+    int outline = 0;
+    FontFace shapedAs = FontFace::Latin;
+};
+std::map<std::pair<std::string, int>, Shared>& Fonts() {
+    static std::map<std::pair<std::string, int>, Shared> fonts;
     return fonts;
+}
+struct EmojiSlot {
+    TTF_Font* font = nullptr;
+    bool tried = false;
+};
+EmojiSlot& EmojiFont() {
+    static EmojiSlot slot;
+    return slot;
 }
 std::set<std::string>& Reported() {
     static std::set<std::string> reported;
@@ -139,10 +154,6 @@ std::set<std::string>& Reported() {
 TTF_Font* Open(FontFace face, int size, bool bold, bool italic, int outline) {
     if (!FontCache::Ensure()) return nullptr;
     size = std::clamp(size, MinPixelSize, MaxPixelSize);
-    Key key{face, size, bold, italic, outline};
-    auto& fonts = Fonts();
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-
     int synth = TTF_STYLE_NORMAL;
     Located where = LocateCached(face, bold);
     if (face == FontFace::Latin && italic && Exists(ItalicPath(bold))) {
@@ -152,20 +163,42 @@ TTF_Font* Open(FontFace face, int size, bool bold, bool italic, int outline) {
     }
     if (bold && where.path == LocateCached(face, false).path) synth |= TTF_STYLE_BOLD;
 
-    TTF_Font* font = TTF_OpenFontIndex(where.path.c_str(), size, where.index);
-    if (!font) {
-        if (Reported().insert(where.path).second)
-            Log::Error("Fonts: cannot open " + where.path + ": " + TTF_GetError());
-        fonts[key] = nullptr;
-        return nullptr;
+    auto [it, fresh] = Fonts().try_emplace({where.path, where.index});
+    Shared& shared = it->second;
+    if (fresh) {
+        shared.font = TTF_OpenFontIndex(where.path.c_str(), size, where.index);
+        if (!shared.font) {
+            if (Reported().insert(where.path).second)
+                Log::Error("Fonts: cannot open " + where.path + ": " + TTF_GetError());
+            return nullptr;
+        }
+        shared.size = size;
+        TTF_SetFontStyle(shared.font, synth);
+        shared.style = synth;
+        TTF_SetFontHinting(shared.font, TTF_HINTING_LIGHT);
+        TTF_SetFontKerning(shared.font, 1);
+        if (outline > 0) TTF_SetFontOutline(shared.font, outline);
+        shared.outline = outline;
+        FontCache::PrepareShaping(shared.font, face);
+        shared.shapedAs = face;
+        return shared.font;
     }
-    TTF_SetFontStyle(font, synth);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    TTF_SetFontKerning(font, 1);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    FontCache::PrepareShaping(font, face);
-    fonts[key] = font;
-    return font;
+    if (!shared.font) return nullptr;
+    // Each setter empties the font's glyph cache: only what differs is set.
+    if (shared.size != size && TTF_SetFontSize(shared.font, size) == 0) shared.size = size;
+    if (shared.style != synth) {
+        TTF_SetFontStyle(shared.font, synth);
+        shared.style = synth;
+    }
+    if (shared.outline != outline) {
+        TTF_SetFontOutline(shared.font, outline);
+        shared.outline = outline;
+    }
+    if (shared.shapedAs != face) {
+        FontCache::PrepareShaping(shared.font, face);
+        shared.shapedAs = face;
+    }
+    return shared.size == size ? shared.font : nullptr;
 }
 
 bool InRange(uint32_t cp, uint32_t lo, uint32_t hi) { return cp >= lo && cp <= hi; }
@@ -184,7 +217,8 @@ bool FontCache::Ensure() {
     static bool registered = false;
     if (!registered) {
         registered = true;
-        Fonts();  // built before the handler is registered, so it is destroyed after it runs
+        Fonts();  // built before the handler is registered, so they are destroyed after it runs
+        EmojiFont();
         std::atexit([] {
             FontCache::CloseAll();
             TTF_Quit();
@@ -205,15 +239,14 @@ TTF_Font* FontCache::GetOutlined(FontFace face, int pixelSize, bool bold, bool i
 
 TTF_Font* FontCache::Emoji() {
     if (!Ensure()) return nullptr;
-    Key key{FontFace::Emoji, EmojiNativeSize, false, false, 0};
-    auto& fonts = Fonts();
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    EmojiSlot& slot = EmojiFont();
+    if (slot.tried) return slot.font;
+    slot.tried = true;
     const Located& where = LocateCached(FontFace::Emoji, false);
-    TTF_Font* font = TTF_OpenFont(where.path.c_str(), EmojiNativeSize);
-    if (!font && Reported().insert(where.path).second)
+    slot.font = TTF_OpenFont(where.path.c_str(), EmojiNativeSize);
+    if (!slot.font && Reported().insert(where.path).second)
         Log::Error("Fonts: cannot open the emoji font " + where.path + ": " + TTF_GetError());
-    fonts[key] = font;
-    return font;
+    return slot.font;
 }
 
 void FontCache::PrepareShaping(TTF_Font* font, FontFace face) {
@@ -261,9 +294,11 @@ const std::string& FontCache::PathOf(FontFace face, bool bold) { return LocateCa
 
 void FontCache::CloseAll() {
     if (!TTF_WasInit()) return;
-    for (auto& [key, font] : Fonts())
-        if (font) TTF_CloseFont(font);
+    for (auto& [where, shared] : Fonts())
+        if (shared.font) TTF_CloseFont(shared.font);
     Fonts().clear();
+    if (EmojiFont().font) TTF_CloseFont(EmojiFont().font);
+    EmojiFont() = {};
 }
 
 }  // namespace platform

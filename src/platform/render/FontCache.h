@@ -1,4 +1,4 @@
-// FontCache: the engine's open fonts, one TTF_Font per (face, style, pixel size), and the choice
+// FontCache: the engine's open fonts, one TTF_Font per font file set up for each request, and the choice
 // of face by script (DejaVu for Latin and Cyrillic, Noto faces for Arabic, Hebrew, Thai, Devanagari
 // and CJK, Noto Color Emoji for emoji). Paths come from the settings, then fontconfig, then the
 // Debian defaults. It never renders and never frees a font while a frame may still use it.
@@ -23,9 +23,11 @@ public:
     static bool Ensure();
     // The font of `face` at `pixelSize` (clamped to a sane range), with bold/italic applied by a
     // real face where one exists, else synthesised. nullptr (and one log line per face) when the
-    // face's file cannot be opened; callers fall back to FontFace::Latin.
+    // face's file cannot be opened; callers fall back to FontFace::Latin. Every size and style of
+    // a file shares one font: it is set up as asked until the next Get or GetOutlined, so read
+    // what you need from it before asking for another.
     static TTF_Font* Get(FontFace face, int pixelSize, bool bold, bool italic);
-    // The same font with an outline of `outline` pixels (a separate instance: outline is state).
+    // The same font with an outline of `outline` pixels (shared as Get's is).
     static TTF_Font* GetOutlined(FontFace face, int pixelSize, bool bold, bool italic, int outline);
     static TTF_Font* Emoji();
 

@@ -410,8 +410,11 @@ LaidOutText LayAt(const TextRequest& rq, int size, bool& brokeWord) {
     // The last line, also the empty one after a trailing line feed; an empty text has none.
     if (!cells.empty()) lineRanges.push_back({lineBegin, lineEnd});
 
+    // Read now: the font is shared by every size of its file, and the runs below set others.
     TTF_Font* baseFont = FontCache::Get(FontFace::Latin, size, rq.bold, false);
     float baseSkip = baseFont ? float(TTF_FontLineSkip(baseFont)) : size * FallbackLinePerEm;
+    float baseAscent = baseFont ? float(TTF_FontAscent(baseFont)) : size * 0.8f;
+    float baseHeight = baseFont ? float(TTF_FontHeight(baseFont)) : size * FallbackLinePerEm;
     for (auto [b, e] : lineRanges) {
         TextLine line;
         size_t contentEnd = e;
@@ -460,8 +463,8 @@ LaidOutText LayAt(const TextRequest& rq, int size, bool& brokeWord) {
             k = j;
         }
         if (ascent == 0 && descent == 0) {
-            ascent = baseFont ? float(TTF_FontAscent(baseFont)) : size * 0.8f;
-            descent = (baseFont ? float(TTF_FontHeight(baseFont)) : size * FallbackLinePerEm) - ascent;
+            ascent = baseAscent;
+            descent = baseHeight - ascent;
         }
         float box = ascent + descent;
         line.height = std::max({skip, box, line.runs.empty() ? baseSkip : 0.0f});
