@@ -139,6 +139,10 @@ SDL_Surface* ShapeRaster::Emoji(const std::string& utf8, int side) {
     TTF_Font* font = FontCache::Emoji();
     if (!font || utf8.empty()) return nullptr;
     SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    // SDL_ttf keeps every glyph it drew, here a colour bitmap of some 70 KB that the caller's
+    // texture already holds: up to 256 of them would stay. Setting the hinting again is the
+    // one way it offers to let them go.
+    TTF_SetFontHinting(font, TTF_GetFontHinting(font));
     if (!glyph) return nullptr;
     // A sequence the font lacks comes back as several glyphs side by side; keep its proportions.
     int s = std::clamp(side, 1, MaxSide);
