@@ -1,6 +1,9 @@
 // The `veltrana` binary: parses the command line, sets up the device, the save and the engine,
 // and then either plays (window) or runs a script (usually headless).
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -83,6 +86,13 @@ void DumpPrefs() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Decoded pictures, converted surfaces and sound being made are big and short-lived. glibc
+    // raises its mmap threshold after freeing one, so the next lands in the heap and its pages
+    // stay resident for good; a fixed threshold sends each back to the system when freed.
+    constexpr int BigBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, BigBlockBytes);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = CommandLine::Parse(args, error);
