@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "platform/Clock.h"
+#include "platform/Backend.h"
 #include "platform/Device.h"
+#include "platform/Engine.h"
 #include "platform/Http.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
@@ -43,7 +45,11 @@ List MakeList() {
     add("Http", [] { Http::Shutdown(); });
     add("Settings", [] { Settings::Reset(); });
     add("Device", [] { Device::Reset(); });
-    add("Clock", [] { Clock::Reset(); });
+    add("Clock", [] {
+        Clock::Reset();
+        // A running headless engine's wall clock moves with its frames, as when it started.
+        if (Engine* e = Engine::TryGet(); e && e->GetBackend().Headless()) Clock::PinToMachine();
+    });
     add("SceneManager", [] { SceneManager::Reset(); });
     add("Input", [] { Input::Reset(); });
     add("Audio", [] { Audio::Reset(); });
