@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Clock.h"
 #include "platform/Backend.h"
+#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
@@ -41,7 +41,9 @@ struct List {
 List MakeList() {
     using S = ProcessState::Scope;
     List list;
-    auto add = [&](const char* name, ProcessState::Fn reset) { list.entries.push_back({name, std::move(reset), S::Process, {}}); };
+    auto add = [&](const char* name, ProcessState::Fn reset) {
+        list.entries.push_back({name, std::move(reset), S::Process, {}});
+    };
     add("Http", [] { Http::Shutdown(); });
     add("Settings", [] { Settings::Reset(); });
     add("Device", [] { Device::Reset(); });
