@@ -1,7 +1,7 @@
 // The frame thread while the largest accepted promotion picture decodes: the slowest frame of the
 // decode's span, next to a frame with nothing decoding.
 #include <SDL.h>
-#include <SDL_image.h>
+#include "platform/ImageLibrary.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +26,7 @@ std::string LargestPicture() {
     auto* pixels = static_cast<uint32_t*>(surface->pixels);
     for (int i = 0; i < side * side; ++i) pixels[i] = (rng() & 0x0f0f0fu) | (uint32_t(i % side) << 4) | 0xff000000u;
     std::string path = (std::filesystem::temp_directory_path() / "bench-picture.png").string();
-    IMG_SavePNG(surface, path.c_str());
+    platform::ImageLibrary::SavePng(surface, path);
     SDL_FreeSurface(surface);
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;

@@ -1,6 +1,12 @@
-// The game's window start against a bare SDL2 program, side by side in one run: wall time from
-// launch to quitting after the first present, and peak memory. Each run is a fresh process, as a
-// player's start is. Without a display SDL's offscreen driver stands in for one.
+// The game's window start against a bare SDL2 program, side by side in one run. Each run is a
+// fresh process, as a player's start is. Both programs say on stderr when their first frame is
+// presented; the iteration time is launch to that line, and the counters give the rest:
+//   present_peak_MiB  peak memory up to the first present (read when the line arrives),
+//   quit_ms           launch to exit: the game runs its first scene frame first, the bare quits,
+//   peak_MiB          peak memory of the whole run.
+// The versus benchmark alternates the two so that a busy machine weighs on both alike, and
+// prints the game's time over the bare's and its extra memory.
+// Without a display SDL's offscreen driver stands in for one.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,11 +27,24 @@ extern char** environ;
 
 namespace {
 
+constexpr const char* PresentedLine = "first frame presented";
+
 struct Run {
-    double seconds = 0;
+    double presentSeconds = 0;
+    double quitSeconds = 0;
+    double presentPeakMiB = 0;
     double peakMiB = 0;
     bool ok = false;
 };
+
+// The high-water mark of a live process's resident memory so far.
+double PeakMiBSoFar(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
 
 Run Launch(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -35,52 +56,138 @@ Run Launch(const std::vector<std::string>& args) {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    int pipeFds[2];
+    Run run;
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    Run run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+    bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned) {
+        // Read stderr to its end (the child must never block on a full pipe); the first
+        // presented line stops the first clock.
+        std::string pending;
+        bool presented = false;
+        char buffer[4096];
+        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (presented) continue;
+            pending.append(buffer, size_t(n));
+            if (pending.find(PresentedLine) != std::string::npos) {
+                run.presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                run.presentPeakMiB = PeakMiBSoFar(pid);
+                presented = true;
+            } else if (size_t cut = pending.rfind('\n'); cut != std::string::npos) {
+                pending.erase(0, cut + 1);
+            }
+        }
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
-        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.quitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         run.peakMiB = usage.ru_maxrss / 1024.0;
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        run.ok = presented && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[0]);
     return run;
 }
 
+struct Totals {
+    double present = 0, quit = 0, presentPeak = 0, peak = 0;
+    int runs = 0;
+    void Add(const Run& r) {
+        present += r.presentSeconds;
+        quit += r.quitSeconds;
+        presentPeak = std::max(presentPeak, r.presentPeakMiB);
+        peak = std::max(peak, r.peakMiB);
+        ++runs;
+    }
+    double PresentMs() const { return runs ? present / runs * 1000 : 0; }
+};
+
+void Report(benchmark::State& state, const Totals& t) {
+    state.counters["present_peak_MiB"] = t.presentPeak;
+    state.counters["quit_ms"] = t.runs ? t.quit / t.runs * 1000 : 0;
+    state.counters["peak_MiB"] = t.peak;
+}
+
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
-    double peak = 0;
+    Totals totals;
     for (auto _ : state) {
         Run run = Launch(args);
         if (!run.ok) {
-            state.SkipWithError("the program did not open a window");
+            state.SkipWithError("the program did not present a window");
             return;
         }
-        state.SetIterationTime(run.seconds);
-        peak = std::max(peak, run.peakMiB);
+        state.SetIterationTime(run.presentSeconds);
+        totals.Add(run);
     }
-    state.counters["peak_MiB"] = peak;
+    Report(state, totals);
 }
 
-void BM_WindowFirstPresentBareSdl(benchmark::State& state) { Measure(state, {VELTRANA_BARE_SDL}); }
+std::vector<std::string> BareArgs() { return {VELTRANA_BARE_SDL}; }
+
+// The game's own start: the first scene, one frame of it, and quit.
+class GameArgs {
+public:
+    GameArgs()
+        : dir_(std::filesystem::temp_directory_path() / ("veltrana-window-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "first.vscript") << "frames 1\nquit\n";
+    }
+    ~GameArgs() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    // A fresh save each time, as on a first start.
+    std::vector<std::string> Args() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_ / "data", ignored);
+        return {VELTRANA_BINARY, "--data-dir", (dir_ / "data").string(), "--script", (dir_ / "first.vscript").string()};
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+void BM_WindowFirstPresentBareSdl(benchmark::State& state) { Measure(state, BareArgs()); }
 
 void BM_WindowFirstPresentGame(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("veltrana-window-bench-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "first.vscript") << "frames 1\nquit\n";
-    Measure(state, {VELTRANA_BINARY, "--data-dir", (dir / "data").string(), "--script", (dir / "first.vscript").string()});
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
+    GameArgs game;
+    Measure(state, game.Args());
+}
+
+void BM_WindowFirstPresentGameVersusBare(benchmark::State& state) {
+    GameArgs game;
+    Totals bare, ours;
+    for (auto _ : state) {
+        Run b = Launch(BareArgs());
+        Run g = Launch(game.Args());
+        if (!b.ok || !g.ok) {
+            state.SkipWithError("a program did not present a window");
+            return;
+        }
+        state.SetIterationTime(g.presentSeconds);
+        bare.Add(b);
+        ours.Add(g);
+    }
+    state.counters["bare_ms"] = bare.PresentMs();
+    state.counters["game_ms"] = ours.PresentMs();
+    state.counters["time_ratio"] = bare.PresentMs() > 0 ? ours.PresentMs() / bare.PresentMs() : 0;
+    state.counters["present_extra_MiB"] = ours.presentPeak - bare.presentPeak;
+    state.counters["run_extra_MiB"] = ours.peak - bare.peak;
 }
 
 }  // namespace
 
 BENCHMARK(BM_WindowFirstPresentBareSdl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFirstPresentGame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFirstPresentGameVersusBare)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfontconfig-dev
+  # Opened by the game at run time, on first use: pictures and web requests.
+  libsdl2-image-2.0-0 libcurl4
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
   xvfb xauth python3

@@ -1,6 +1,9 @@
 // The reference for the game's window start: a bare SDL2 program that opens the same 720x1280
-// window with the default renderer, clears it, presents once and quits.
+// window with the default renderer, clears it, presents once and quits. It says when the frame is
+// presented, as the game's log does, so both are timed to the same moment.
 #include <SDL.h>
+
+#include <cstdio>
 
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -10,6 +13,7 @@ int main() {
     SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    std::fputs("first frame presented\n", stderr);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +27,51 @@ struct HttpTransfer {
 
 namespace {
 
+// libcurl is opened on the first request rather than linked: with its thirty libraries it
+// would add to every start, before the window's first frame, and the first request comes later.
+constexpr char CurlLibrary[] = "libcurl.so.4";  // the Debian runtime package libcurl4
+
+struct CurlFunctions {
+#define VELTRANA_CURL_FUNCTIONS(X)                                                                  \
+    X(easy_cleanup) X(easy_getinfo) X(easy_init) X(easy_setopt) X(easy_strerror) X(global_init)      \
+    X(multi_add_handle) X(multi_cleanup) X(multi_info_read) X(multi_init) X(multi_perform)         \
+    X(multi_remove_handle) X(slist_append) X(slist_free_all)
+#define VELTRANA_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
+    VELTRANA_CURL_FUNCTIONS(VELTRANA_CURL_MEMBER)
+#undef VELTRANA_CURL_MEMBER
+    bool ok = false;
+};
+
+CurlFunctions OpenCurl() {
+    CurlFunctions f;
+    void* library = dlopen(CurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        Log::Error(std::string("Http: cannot open ") + CurlLibrary + " (" + (why ? why : "?") +
+                   "); every web request fails");
+        return f;
+    }
+    f.ok = true;
+#define VELTRANA_CURL_RESOLVE(name)                                                                \
+    f.name = reinterpret_cast<decltype(f.name)>(dlsym(library, "curl_" #name));                   \
+    if (!f.name) {                                                                                \
+        Log::Error(std::string("Http: ") + CurlLibrary + " has no curl_" #name);                  \
+        f.ok = false;                                                                             \
+    }
+    VELTRANA_CURL_FUNCTIONS(VELTRANA_CURL_RESOLVE)
+#undef VELTRANA_CURL_RESOLVE
+#undef VELTRANA_CURL_FUNCTIONS
+    if (f.ok) Log::Info(std::string("Http: ") + CurlLibrary + " opened for the first request");
+    return f;
+}
+
+// Only called once a library was opened (StartCurl checks), and never closed: handles outlive
+// any one request.
+const CurlFunctions& Curl() {
+    static const CurlFunctions functions = OpenCurl();
+    return functions;
+}
+
 constexpr long DefaultConnectTimeoutMs = 5000;
 constexpr long DefaultTotalTimeoutMs = 15000;
 constexpr long MaxRedirects = 3;
@@ -44,21 +90,21 @@ HttpState& State() {
 }
 
 bool StartCurl() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool initialised = Curl().ok && Curl().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!initialised) return false;
     HttpState& state = State();
-    if (!state.multi) state.multi = curl_multi_init();
+    if (!state.multi) state.multi = Curl().multi_init();
     return state.multi != nullptr;
 }
 
 void Release(HttpTransfer& transfer) {
     if (transfer.easy) {
-        if (State().multi) curl_multi_remove_handle(State().multi, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
+        if (State().multi) Curl().multi_remove_handle(State().multi, transfer.easy);
+        Curl().easy_cleanup(transfer.easy);
         transfer.easy = nullptr;
     }
     if (transfer.headers) {
-        curl_slist_free_all(transfer.headers);
+        Curl().slist_free_all(transfer.headers);
         transfer.headers = nullptr;
     }
 }
@@ -149,52 +195,52 @@ bool Configure(HttpTransfer& transfer, const HttpRequest& request) {
     CURL* easy = transfer.easy;
     long connectMs = request.connectTimeoutMs > 0 ? request.connectTimeoutMs : DefaultConnectTimeoutMs;
     long totalMs = request.totalTimeoutMs > 0 ? request.totalTimeoutMs : DefaultTotalTimeoutMs;
-    bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
+    bool ok = Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
 #if LIBCURL_VERSION_NUM >= 0x075500
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols) == CURLE_OK;
 #else
     (void)WebProtocols;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK;
 #endif
-    ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     // Refuses early when the server announces the length; OnBody catches the rest.
-    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                                 static_cast<curl_off_t>(request.maxBodyBytes)) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_HEADERDATA, &transfer) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer) == CURLE_OK;
+    ok = ok && Curl().easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
     if (!ok) return false;
 
     // Decoded bytes are what OnBody counts, so a compressed bomb still hits the cap.
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
 #ifdef VELTRANA_VERSION
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Veltrana/" VELTRANA_VERSION);
+    Curl().easy_setopt(easy, CURLOPT_USERAGENT, "Veltrana/" VELTRANA_VERSION);
 #endif
 
     const std::string& method = request.method;
     if (method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        Curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else if (method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        Curl().easy_setopt(easy, CURLOPT_POST, 1L);
     } else {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+        Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
     if (method == "POST" || !request.body.empty()) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
-        if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        Curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        if (method != "POST") Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
 
     bool callerSetsExpect = false;
@@ -202,11 +248,11 @@ bool Configure(HttpTransfer& transfer, const HttpRequest& request) {
         if (ToLower(name) == "expect") callerSetsExpect = true;
         // curl drops "Name:" lines; "Name;" is its spelling for a header with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+        transfer.headers = Curl().slist_append(transfer.headers, line.c_str());
     }
     // Without this curl waits up to a second for "100 Continue" before sending a larger body.
-    if (!callerSetsExpect) transfer.headers = curl_slist_append(transfer.headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    if (!callerSetsExpect) transfer.headers = Curl().slist_append(transfer.headers, "Expect:");
+    Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     return true;
 }
 
@@ -214,7 +260,7 @@ void Finish(HttpTransfer& transfer, CURLcode result) {
     HttpResponse& response = transfer.response;
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
     } else {
         std::string error;
@@ -223,7 +269,7 @@ void Finish(HttpTransfer& transfer, CURLcode result) {
         else if (transfer.errorBuffer[0] != '\0')
             error = std::string(Trim(transfer.errorBuffer));
         else
-            error = curl_easy_strerror(result);
+            error = Curl().easy_strerror(result);
         response = HttpResponse{};
         response.error = std::move(error);
     }
@@ -276,11 +322,11 @@ HttpHandle Http::Send(HttpRequest request, HttpCallback callback) {
 
     if (std::string refusal = Refusal(request); !refusal.empty()) {
         Fail(*transfer, std::move(refusal));
-    } else if (!StartCurl() || !(transfer->easy = curl_easy_init())) {
+    } else if (!StartCurl() || !(transfer->easy = Curl().easy_init())) {
         Fail(*transfer, "the HTTP client could not start");
     } else if (!Configure(*transfer, request)) {
         Fail(*transfer, "the HTTP client refused a required safety option");
-    } else if (curl_multi_add_handle(State().multi, transfer->easy) != CURLM_OK) {
+    } else if (Curl().multi_add_handle(State().multi, transfer->easy) != CURLM_OK) {
         Fail(*transfer, "the HTTP client could not queue the request");
     }
     return HttpHandle(transfer);
@@ -293,12 +339,12 @@ void Http::Poll() {
 
     if (state.multi) {
         int running = 0;
-        curl_multi_perform(state.multi, &running);
+        Curl().multi_perform(state.multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(state.multi, &left)) {
+        while (CURLMsg* message = Curl().multi_info_read(state.multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             HttpTransfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             CURLcode result = message->data.result;  // message dies with the handle's removal
             if (transfer) Finish(*transfer, result);
         }
@@ -337,7 +383,7 @@ void Http::Shutdown() {
     CancelAll();
     HttpState& state = State();
     if (state.multi) {
-        curl_multi_cleanup(state.multi);
+        Curl().multi_cleanup(state.multi);
         state.multi = nullptr;
     }
 }

@@ -1,7 +1,6 @@
 #include "platform/Renderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/ImageLibrary.h"
 #include "platform/Log.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/render/FontCache.h"
@@ -444,9 +444,8 @@ struct Renderer::Impl {
     }
     const TextureCache::Entry& File(const std::string& path) {
         return cache.Get("file|" + path, [&]() -> SDL_Surface* {
-            IMG_Init(IMG_INIT_PNG);
-            SDL_Surface* s = IMG_Load(path.c_str());
-            if (!s) Log::Error("Renderer: cannot load " + path + ": " + IMG_GetError());
+            SDL_Surface* s = ImageLibrary::Load(path);
+            if (!s) Log::Error("Renderer: cannot load " + path + ": " + ImageLibrary::LastError());
             return s;
         });
     }
@@ -957,7 +956,6 @@ bool Renderer::SoftwareScreenshot(Engine& engine, const std::string& path) {
     static Target* target = nullptr;
     if (!target) {
         if (!FontCache::Ensure()) return false;
-        IMG_Init(IMG_INIT_PNG);
         auto* t = new Target;
         t->surface = SDL_CreateRGBSurfaceWithFormat(0, DesignWidth, DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         t->sdl = t->surface ? SDL_CreateSoftwareRenderer(t->surface) : nullptr;
@@ -973,8 +971,8 @@ bool Renderer::SoftwareScreenshot(Engine& engine, const std::string& path) {
     target->renderer->Prepare(engine);
     target->renderer->Draw();
     SDL_RenderFlush(target->sdl);
-    if (IMG_SavePNG(target->surface, path.c_str()) != 0) {
-        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+    if (!ImageLibrary::SavePng(target->surface, path)) {
+        Log::Error("Screenshot: cannot write " + path + ": " + ImageLibrary::LastError());
         return false;
     }
     return true;

@@ -1,16 +1,17 @@
 #include "platform/SdlBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/ImageLibrary.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/Settings.h"
 
 namespace platform {
 
@@ -27,13 +28,10 @@ bool SdlBackend::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-        // Without a sound card the game still plays; without a display it cannot.
-        Log::Warning(std::string("SDL: ") + SDL_GetError() + "; retrying without audio");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            Log::Error(std::string("SDL: cannot open a display: ") + SDL_GetError());
-            return false;
-        }
+    // Audio opens on its own (Audio::Init), after the window shows its launch frame.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SDL: cannot open a display: ") + SDL_GetError());
+        return false;
     }
     counterStart_ = SDL_GetPerformanceCounter();
     int height = Renderer::DesignHeight;
@@ -55,7 +53,7 @@ bool SdlBackend::Open(const std::string& title) {
         return false;
     }
     SDL_RenderSetLogicalSize(sdl_, Renderer::DesignWidth, Renderer::DesignHeight);
-    IMG_Init(IMG_INIT_PNG);
+    PresentLaunchFrame();
     renderer_ = std::make_unique<Renderer>(sdl_);
     UpdateRasterScale();
     Device::SetScreenSize(Renderer::DesignWidth, Renderer::DesignHeight);
@@ -69,7 +67,29 @@ SdlBackend::~SdlBackend() {
     renderer_.reset();  // its textures belong to sdl_
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Color SdlBackend::LaunchColor() {
+    std::string text = Settings::Get(LaunchColorSetting);
+    Color color = Color::Black();
+    if (!text.empty() && !Color::FromHex(text.c_str(), color)) {
+        Log::Warning(std::string("SDL: ") + LaunchColorSetting + " is not a #rrggbb colour; the launch frame is black");
+        color = Color::Black();
+    }
+    color.a = 1;
+    return color;
+}
+
+void SdlBackend::PresentLaunchFrame() {
+    // As a phone shows its launch screen: the window's first frame is up before the scene, its
+    // fonts and its pictures are built, which the first engine frame then does.
+    Color c = LaunchColor();
+    SDL_SetRenderDrawColor(sdl_, c.R8(), c.G8(), c.B8(), 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderPresent(sdl_);
+    ++presented_;
+    Log::Info("SDL: first frame presented (launch colour); the scene follows");
 }
 
 double SdlBackend::Now() {
@@ -212,8 +232,8 @@ bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_DestroyTexture(target);
     dirty_ = true;  // the window's back buffer no longer holds the frame
-    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+    if (ok && !ImageLibrary::SavePng(shot, path)) {
+        Log::Error("Screenshot: cannot write " + path + ": " + ImageLibrary::LastError());
         ok = false;
     }
     if (shot) SDL_FreeSurface(shot);

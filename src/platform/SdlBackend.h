@@ -26,8 +26,15 @@ public:
     static constexpr int IdleWaitMilliseconds = 100;
     // Share of the desktop's usable height the window opens at.
     static constexpr float DesktopHeightShare = 0.9f;
+    // The colour of the launch frame, "#rrggbb": the start screen's sky, so the scene appears
+    // over it without a flash.
+    static constexpr const char* LaunchColorSetting = "window.launchColor";
 
-    // Opens the window and the renderer; nullptr (and one log line) without a display.
+    // The launch colour from the settings; black (one warning when malformed) without one.
+    static Color LaunchColor();
+
+    // Opens the window and the renderer and presents the launch frame; nullptr (and one log line)
+    // without a display.
     static std::unique_ptr<SdlBackend> Create(const std::string& title = "Veltrana");
     ~SdlBackend() override;
 
@@ -39,7 +46,7 @@ public:
     // The current frame at 720 x 1280, whatever the window's size.
     bool Screenshot(Engine& engine, const std::string& path) override;
 
-    // Frames that were drawn and presented; idle frames are not.
+    // Frames that were drawn and presented, the launch frame first; idle frames are not.
     uint64_t PresentedFrames() const { return presented_; }
     // Logical (letterboxed 720 x 1280, y down) event coordinates to design pixels, y up.
     Vector2 WindowToDesign(float x, float y) const;
@@ -50,6 +57,7 @@ private:
     bool Open(const std::string& title);
     void Handle(const SDL_Event& e, Engine& engine);
     void UpdateRasterScale();
+    void PresentLaunchFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;

@@ -1,5 +1,5 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include "platform/ImageLibrary.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,7 +46,7 @@ constexpr Rgba Backdrop{0x20, 0x30, 0x40, 255};
 // A screenshot loaded back, read in design pixels with y up (the engine's UI space).
 class Shot {
 public:
-    explicit Shot(const std::string& path) : surface_(IMG_Load(path.c_str())) {
+    explicit Shot(const std::string& path) : surface_(platform::ImageLibrary::Load(path)) {
         if (surface_) {
             SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(surface_);
@@ -551,7 +551,7 @@ TEST(SpriteTest, FileSpriteReadsItsSizeFromThePngUnderTheAssets) {
     std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "render-assets";
     std::filesystem::create_directories(dir / "icons");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(IMG_SavePNG(s, (dir / "icons/flag.png").c_str()), 0);
+    ASSERT_TRUE(platform::ImageLibrary::SavePng(s, (dir / "icons/flag.png").string()));
     SDL_FreeSurface(s);
     EngineOptions options;
     options.assetsDir = dir.string();

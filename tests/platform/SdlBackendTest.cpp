@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/world/Camera.h"
 #include "platform/SdlBackend.h"
+#include "platform/Settings.h"
 
 using namespace platform;
 
@@ -198,3 +200,46 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
 }
 
 }  // namespace
+
+TEST(SdlBackendLaunch, WindowPresentsItsLaunchFrameBeforeAnyEngineFrame) {
+    auto backend = SdlBackend::Create();
+    if (!backend) GTEST_SKIP() << "no display";
+    EXPECT_EQ(backend->PresentedFrames(), 1u) << "the window is up before the scene is built";
+}
+
+TEST(SdlBackendLaunch, LaunchColourComesFromTheSettingsAndFallsBackToBlack) {
+    struct Case {
+        const char* setting;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"#2a8fbd", Color(0x2a / 255.0f, 0x8f / 255.0f, 0xbd / 255.0f)},
+        {"#11223300", Color(0x11 / 255.0f, 0x22 / 255.0f, 0x33 / 255.0f)},  // a window has no see-through frame
+        {"", Color::Black()},
+        {"skyblue", Color::Black()},
+        {"#2a8fbz", Color::Black()},
+    };
+    for (const Case& c : cases) {
+        Settings::Set(SdlBackend::LaunchColorSetting, c.setting);
+        EXPECT_EQ(SdlBackend::LaunchColor(), c.expected) << "\"" << c.setting << "\"";
+    }
+    Settings::Reset();
+}
+
+// The launch frame and the start screen's sky are one colour, so the scene appears without a flash.
+TEST(SdlBackendLaunch, LaunchColourIsTheStartScreensSky) {
+    Settings::Reset();
+    std::ifstream in(std::string(VELTRANA_ASSETS_DIR) + "/scenes/Start.json");
+    nlohmann::json scene = nlohmann::json::parse(in);
+    std::string sky;
+    for (const auto& root : scene["objects"])
+        if (root.value("name", "") == "Canvas")
+            for (const auto& child : root["children"])
+                if (child.value("name", "") == "Sky")
+                    for (const auto& component : child["components"])
+                        if (component.value("type", "") == "Image") sky = component.value("color", "");
+    Color expected;
+    ASSERT_TRUE(Color::FromHex(sky.c_str(), expected)) << "Start.json: Canvas/Sky: Image: color";
+    expected.a = 1;
+    EXPECT_EQ(SdlBackend::LaunchColor(), expected);
+}

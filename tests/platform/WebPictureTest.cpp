@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include "platform/ImageLibrary.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +20,7 @@ namespace {
 std::string Png(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     std::string path = (std::filesystem::temp_directory_path() / "picture-test.png").string();
-    IMG_SavePNG(surface, path.c_str());
+    platform::ImageLibrary::SavePng(surface, path);
     SDL_FreeSurface(surface);
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;

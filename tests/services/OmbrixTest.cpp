@@ -1,5 +1,5 @@
 #include <SDL.h>
-#include <SDL_image.h>
+#include "platform/ImageLibrary.h"
 
 #include "platform/sdk/WebPicture.h"
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ std::string PngBytes(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 240, 160, 60, 255));
     std::string path = (std::filesystem::temp_directory_path() / ("veltrana-offer-" + std::to_string(::getpid()) + ".png")).string();
-    IMG_SavePNG(surface, path.c_str());
+    platform::ImageLibrary::SavePng(surface, path);
     SDL_FreeSurface(surface);
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;

@@ -1,7 +1,6 @@
 #include "platform/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <future>
@@ -9,13 +8,13 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSynth.h"
 
 namespace platform {
 namespace {
-// Enough voices for a cascade of matches over the music bed.
-constexpr int MixerChannels = 32;
-constexpr int MixerChunkSize = 1024;
+// About 23 ms a buffer: short enough for a tap to be heard at once, long enough not to starve.
+constexpr int DeviceBufferSamples = 1024;
 // The played list is for tests and scripts; a long session keeps only its latest starts.
 constexpr size_t MaxPlayedRecords = 4096;
 
@@ -29,10 +28,10 @@ struct Voice {
 };
 
 struct AudioState {
-    bool device = false;
+    SDL_AudioDeviceID device = 0;
     bool mutedSound = false, mutedMusic = false;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
-    std::map<std::string, Mix_Chunk*> chunks;
+    AudioMixer mixer;
     std::map<uint64_t, Voice> voices;
     uint64_t nextVoice = 1;
     std::vector<PlayedClip> played;
@@ -44,6 +43,26 @@ AudioState& S() {
     return s;
 }
 
+// The mixer is shared with the device's thread: every change to it happens under this lock.
+class DeviceLock {
+public:
+    DeviceLock() : device_(S().device) {
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+void FillDevice(void*, Uint8* stream, int bytes) {
+    S().mixer.Mix(reinterpret_cast<int16_t*>(stream), bytes / int(sizeof(int16_t)));
+}
+
 double Now() {
     Engine* e = Engine::TryGet();
     return e ? e->realtime : 0.0;
@@ -51,24 +70,13 @@ double Now() {
 
 bool MutedNow(AudioCategory c) { return c == AudioCategory::Music ? S().mutedMusic : S().mutedSound; }
 
-int MixVolume(const Voice& v) {
-    if (MutedNow(v.category)) return 0;
-    return static_cast<int>(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
-}
-
-Mix_Chunk* ChunkFor(const AudioClip& clip) {
-    AudioState& s = S();
-    if (auto it = s.chunks.find(clip.Name()); it != s.chunks.end()) return it->second;
-    std::vector<uint8_t> wav = clip.ToWav();
-    // The mixer converts the file to the device's format and keeps its own copy of the samples.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) Log::Error("Audio: cannot load \"" + clip.Name() + "\": " + Mix_GetError());
-    s.chunks[clip.Name()] = chunk;
-    return chunk;
-}
+float Gain(const Voice& v) { return MutedNow(v.category) ? 0.0f : std::clamp(v.volume, 0.0f, 1.0f); }
 
 bool Live(const Voice& v, double now) {
-    if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
+    if (v.channel >= 0) {
+        DeviceLock lock;
+        return S().mixer.Playing(v.channel);
+    }
     return v.loop || now < v.start + v.clip->Duration();
 }
 
@@ -76,7 +84,10 @@ void Forget(uint64_t id) {
     AudioState& s = S();
     auto it = s.voices.find(id);
     if (it == s.voices.end()) return;
-    if (it->second.channel >= 0 && s.device) Mix_HaltChannel(it->second.channel);
+    if (it->second.channel >= 0) {
+        DeviceLock lock;
+        s.mixer.Stop(it->second.channel);
+    }
     s.voices.erase(it);
 }
 
@@ -89,13 +100,28 @@ void Sweep() {
 
 bool Audio::Init(bool device) {
     AudioState& s = S();
-    if (!device || s.device) return s.device;
-    if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, 2, MixerChunkSize) != 0) {
-        Log::Warning(std::string("Audio: no device, sounds stay silent: ") + Mix_GetError());
+    if (!device || s.device) return s.device != 0;
+    // Opened apart from the window, after its first frame is up: finding a sound server takes
+    // a while and the player should not wait on it to see the game.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("Audio: no sound system, sounds stay silent: ") + SDL_GetError());
         return false;
     }
-    Mix_AllocateChannels(MixerChannels);
-    s.device = true;
+    SDL_AudioSpec want{};
+    want.freq = AudioClip::SampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = DeviceBufferSamples;
+    want.callback = FillDevice;
+    // No changes allowed: SDL converts our mono 16-bit stream to whatever the device wants.
+    SDL_AudioSpec have{};
+    s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!s.device) {
+        Log::Warning(std::string("Audio: no device, sounds stay silent: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(s.device, 0);
     return true;
 }
 
@@ -103,15 +129,12 @@ void Audio::Shutdown() {
     AudioState& s = S();
     StopAll();
     if (!s.device) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : s.chunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    s.chunks.clear();
-    Mix_CloseAudio();
-    s.device = false;
+    SDL_CloseAudioDevice(s.device);
+    s.device = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Audio::DeviceOpen() { return S().device; }
+bool Audio::DeviceOpen() { return S().device != 0; }
 
 void Audio::Prewarm() {
     AudioState& s = S();
@@ -148,12 +171,9 @@ uint64_t Audio::Play(const std::string& name, AudioCategory category, float volu
     if (s.played.size() >= MaxPlayedRecords) s.played.erase(s.played.begin(), s.played.begin() + MaxPlayedRecords / 2);
     s.played.push_back({name, category, v.start, MutedNow(category), loop});
     if (s.device) {
-        if (Mix_Chunk* chunk = ChunkFor(*clip)) {
-            v.channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-            if (v.channel >= 0) Mix_Volume(v.channel, MixVolume(v));
-            // Every channel busy: the sound is dropped, as a phone mixer would do.
-            else return 0;
-        }
+        DeviceLock lock;
+        v.channel = s.mixer.Play(clip, Gain(v), loop);
+        if (v.channel < 0) return 0;
     }
     uint64_t id = s.nextVoice++;
     s.voices[id] = v;
@@ -164,7 +184,10 @@ void Audio::Stop(uint64_t voice) { Forget(voice); }
 
 void Audio::StopAll() {
     AudioState& s = S();
-    if (s.device) Mix_HaltChannel(-1);
+    {
+        DeviceLock lock;
+        s.mixer.StopAll();
+    }
     s.voices.clear();
 }
 
@@ -177,14 +200,17 @@ void Audio::SetVolume(uint64_t voice, float volume) {
     auto it = S().voices.find(voice);
     if (it == S().voices.end()) return;
     it->second.volume = volume;
-    if (it->second.channel >= 0) Mix_Volume(it->second.channel, MixVolume(it->second));
+    if (it->second.channel < 0) return;
+    DeviceLock lock;
+    S().mixer.SetGain(it->second.channel, Gain(it->second));
 }
 
 void Audio::SetMuted(AudioCategory category, bool muted) {
     AudioState& s = S();
     (category == AudioCategory::Music ? s.mutedMusic : s.mutedSound) = muted;
+    DeviceLock lock;
     for (auto& [id, v] : s.voices)
-        if (v.category == category && v.channel >= 0) Mix_Volume(v.channel, MixVolume(v));
+        if (v.category == category && v.channel >= 0) s.mixer.SetGain(v.channel, Gain(v));
 }
 
 bool Audio::Muted(AudioCategory category) { return MutedNow(category); }

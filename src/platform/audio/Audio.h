@@ -1,7 +1,8 @@
 // Audio: the game's one mixer. It plays clips on voices, in two categories with their own mute
-// switches (the game's sound and music settings), over SDL2_mixer when a device is open. Without
-// a device (headless runs, tests) nothing is heard but every voice still "plays" for its clip's
-// duration on the engine's real-time clock, and every start is written to PlayedClips().
+// switches (the game's sound and music settings), summed by AudioMixer into SDL's audio device
+// when one is open. Without a device (headless runs, tests) nothing is heard but every voice
+// still "plays" for its clip's duration on the engine's real-time clock, and every start is
+// written to PlayedClips().
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "platform/sdk/WebPicture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/ImageLibrary.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -123,8 +123,7 @@ std::shared_ptr<WebPicture::Pending> WebPicture::Decode(std::string bytes, const
     ++inFlight;
     pending->counted_ = true;
     pending->work_ = std::async(std::launch::async, [bytes = std::move(bytes), path, folder]() -> Pending::Decoded {
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+        SDL_Surface* surface = ImageLibrary::LoadFromMemory(bytes.data(), bytes.size());
         if (!surface) {
             SDL_TLSCleanup();
             return {};
@@ -132,7 +131,7 @@ std::shared_ptr<WebPicture::Pending> WebPicture::Decode(std::string bytes, const
         Pending::Decoded out;
         // The header may lie: the decoded size is the one that counts.
         if (surface->w > 0 && surface->h > 0 && surface->w <= MaxSide && surface->h <= MaxSide &&
-            IMG_SavePNG(surface, path.c_str()) == 0)
+            ImageLibrary::SavePng(surface, path))
             out = {path, surface->w, surface->h, false};
         SDL_FreeSurface(surface);
         if (!out.path.empty()) Prune(folder, path, MaxKeptPictures);

@@ -1,0 +1,78 @@
+#include "platform/ImageLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <dlfcn.h>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+struct Functions {
+    decltype(&IMG_Init) init = nullptr;
+    decltype(&IMG_Load) load = nullptr;
+    decltype(&IMG_Load_RW) loadRw = nullptr;
+    decltype(&IMG_SavePNG) savePng = nullptr;
+    bool ok = false;
+};
+
+template <typename F>
+bool Resolve(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    if (!out) Log::Error(std::string("Images: ") + ImageLibrary::SharedObject + " has no " + name);
+    return out != nullptr;
+}
+
+Functions Open() {
+    Functions f;
+    void* library = dlopen(ImageLibrary::SharedObject, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        Log::Error(std::string("Images: cannot open ") + ImageLibrary::SharedObject + " (" + (why ? why : "?") +
+                   "); pictures are not shown and screenshots are not written");
+        return f;
+    }
+    f.ok = Resolve(library, "IMG_Init", f.init) && Resolve(library, "IMG_Load", f.load) &&
+           Resolve(library, "IMG_Load_RW", f.loadRw) && Resolve(library, "IMG_SavePNG", f.savePng);
+    if (!f.ok) return f;
+    f.init(IMG_INIT_PNG);
+    Log::Info(std::string("Images: ") + ImageLibrary::SharedObject + " opened on first use");
+    return f;
+}
+
+// The library stays open for the life of the process: surfaces it made may outlive any caller.
+const Functions& Library() {
+    static const Functions functions = Open();
+    return functions;
+}
+
+bool Missing() {
+    if (Library().ok) return false;
+    SDL_SetError("%s is not available", ImageLibrary::SharedObject);
+    return true;
+}
+
+}  // namespace
+
+bool ImageLibrary::Available() { return Library().ok; }
+
+SDL_Surface* ImageLibrary::Load(const std::string& path) {
+    if (Missing()) return nullptr;
+    return Library().load(path.c_str());
+}
+
+SDL_Surface* ImageLibrary::LoadFromMemory(const void* data, size_t bytes) {
+    if (Missing()) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(bytes));
+    return stream ? Library().loadRw(stream, 1) : nullptr;
+}
+
+bool ImageLibrary::SavePng(SDL_Surface* surface, const std::string& path) {
+    if (Missing()) return false;
+    return Library().savePng(surface, path.c_str()) == 0;
+}
+
+std::string ImageLibrary::LastError() { return SDL_GetError(); }
+
+}  // namespace platform
