@@ -81,7 +81,7 @@ void BM_HeadlessFrameGladeMidCascade(benchmark::State& state) {
     RegisterGameComponents();
     engine.LoadSceneNow("Glade");
     for (int i = 0; i < 600; ++i) engine.Frame();
-    GameSystem* sys = GameSystem::instance;
+    GameSystem* sys = GameSystem::instance.get();
     if (!sys) {
         state.SkipWithError("the Glade level did not open");
         return;

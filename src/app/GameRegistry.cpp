@@ -9,7 +9,20 @@
 #include "tutorials/TutorialComponents.h"
 #include "world/WorldComponents.h"
 
+void RegisterGameState() {
+    RegisterLocalizationState();
+    RegisterSurvivorState();
+    RegisterServicesState();
+    RegisterLevelState();
+    RegisterCampState();
+    RegisterWorldState();
+    RegisterShellState();
+    RegisterTutorialState();
+}
+
 void RegisterGameComponents() {
+    // The state first, so that the reset order is the areas' order whatever registers later.
+    RegisterGameState();
     RegisterLocalizationComponents();
     RegisterSurvivorComponents();
     RegisterServicesComponents();

@@ -2,7 +2,9 @@
 
 #include "camp/AccelerateBuild.h"
 #include "camp/BuildBar.h"
+#include "camp/BuildingsState.h"
 #include "camp/CampControl.h"
+#include "camp/CampIcons.h"
 #include "camp/Building.h"
 #include "camp/CampManager.h"
 #include "camp/CampSmallPanels.h"
@@ -20,8 +22,19 @@
 #include "camp/Storage_Equipment.h"
 #include "level/LevelHooks.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ProcessState.h"
+
+void RegisterCampState() {
+    using platform::ProcessState;
+    using S = ProcessState::Scope;
+    // The older camp's timers load from their keys when its scene opens; a new game leaves them.
+    ProcessState::Add("BuildingsState", &BuildingsState::Reset, S::Process);
+    ProcessState::Add("Storage_::Equipment", &Storage_::Equipment::Reset, S::Process);
+    ProcessState::Add("CampIcons", &CampIcons::Reset, S::Process);
+}
 
 void RegisterCampComponents() {
+    RegisterCampState();
     using platform::ComponentRegistry;
     ComponentRegistry::Register<CampManager>("CampManager");
     ComponentRegistry::Register<Building>("Building");

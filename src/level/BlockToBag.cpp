@@ -77,7 +77,7 @@ void BlockToBag::SetCanvasPoint(Vector2 p) {
 }
 
 Routine BlockToBag::MoveToBackPack() {
-    if (GameSystem* sys = GameSystem::instance) {
+    if (GameSystem* sys = GameSystem::instance.get()) {
         auto& grid = sys->GetBlocks();
         for (int y = 0; y < grid.rows(); ++y)
             for (int x = 0; x < grid.cols(); ++x)

@@ -208,8 +208,10 @@ void BoostsKeeper::ClearBoardCallbacks() {
     Deactivate = &BoostsKeeper::Message;
 }
 
+void BoostsKeeper::NewGame() { BoostsStore.emplace(); }
+
 void BoostsKeeper::Reset() {
-    BoostsStore = std::vector<Boosts>{};
+    NewGame();
     instance = nullptr;
     ClearBoardCallbacks();
 }

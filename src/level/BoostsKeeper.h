@@ -85,7 +85,9 @@ public:
     // The running level is closing: its board callbacks must not outlive it.
     static void ClearBoardCallbacks();
 
-    // The state of a fresh process (tests).
+    // A new game: a loaded, empty list; the keeper and the board's callbacks stay.
+    static void NewGame();
+    // The state of a fresh process: an empty list, no keeper, the board's callbacks unset.
     static void Reset();
 
     // The boost buttons' handler: toggles the kind of button `index` (0 lance, 1 torch). Several

@@ -37,7 +37,7 @@
 
 using namespace platform;
 
-GameSystem* GameSystem::instance = nullptr;
+platform::Ref<GameSystem> GameSystem::instance;
 bool GameSystem::CalledPre = false;
 GameSystem::BoostOnBacpack GameSystem::Apply = &GameSystem::Message;
 
@@ -85,7 +85,7 @@ void GameSystem::Message(int /*kind*/) {}
 
 bool GameSystem::EndWindowOpen() {
     if (LevelPanels::AnyOpen()) return true;
-    GameSystem* g = instance;
+    GameSystem* g = instance.get();
     if (!g) return false;
     auto open = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
     return open(g->EndWindow) || open(g->DeathWindow) || open(g->PostEndWindow) || open(g->DeathWindowForest);

@@ -130,7 +130,7 @@ public:
     bool _updatePause = false;  // written by the removal-effect counter; no rule reads it
 
     // ---- Process-wide ----
-    static GameSystem* instance;
+    static platform::Ref<GameSystem> instance;
     // The five-more-moves offer of this level has been taken; cleared when the controller goes.
     static bool CalledPre;
     // Spends a used board boost (inventory kind); does nothing until a level sets it.

@@ -7,7 +7,7 @@ int GameUpdatePause::LiveCount = 0;
 GameUpdatePause::GameUpdatePause() {
     Expose("SetGameSystem", [this](const platform::MessageArg& a) {
         platform::GameObject* o = a.AsObject();
-        SetGameSystem(o ? o->GetComponent<GameSystem>() : GameSystem::instance);
+        SetGameSystem(o ? o->GetComponent<GameSystem>() : GameSystem::instance.get());
     });
 }
 

@@ -29,6 +29,7 @@
 #include "level/conditions/GameOverCondition_Time.h"
 #include "level/GameUpdatePause.h"
 #include "level/HealthDisabler.h"
+#include "level/panels/LevelPanels.h"
 #include "level/panels/OverFlowPanel.h"
 #include "level/Restart.h"
 #include "level/StaticCoroutineIcon.h"
@@ -54,10 +55,26 @@
 #include "level/panels/UITurnsEnd.h"
 #include "level/LevelRewards.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ProcessState.h"
 
 using platform::ComponentRegistry;
 
+void RegisterLevelState() {
+    using platform::ProcessState;
+    using S = ProcessState::Scope;
+    ProcessState::Add("GameSystem", &GameSystem::Reset, S::Process);
+    ProcessState::Add("Blocks", &Blocks::Reset, S::Process);
+    ProcessState::Add("BoostsKeeper", &BoostsKeeper::Reset, S::Progress, &BoostsKeeper::NewGame);
+    ProcessState::Add("LevelPanels", &LevelPanels::Reset, S::Process);
+    ProcessState::Add("MatchSound", &MatchSound::Reset, S::Process);
+    ProcessState::Add("GameUpdatePause", &GameUpdatePause::Reset, S::Process);
+    ProcessState::Add("GetPositionOfResource", &GetPositionOfResource::Reset, S::Process);
+    // The level's video rewards act on whichever level is active when a video completes.
+    ProcessState::AddWiring("LevelRewards", &LevelRewards::Install);
+}
+
 void RegisterLevelComponents() {
+    RegisterLevelState();
     ComponentRegistry::Register<GameSystem>("GameSystem");
     ComponentRegistry::Register<Blocks>("Blocks");
     ComponentRegistry::Register<Match4Blocks>("Match4Blocks");
@@ -110,6 +127,4 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<UISaveConditionPanel>("UISaveConditionPanel");
     ComponentRegistry::Register<UIText>("UIText");
     ComponentRegistry::Register<UITurnsEnd>("UITurnsEnd");
-    // The level's video rewards act on whichever level is active when a video completes.
-    LevelRewards::Install();
 }

@@ -161,7 +161,7 @@ bool LevelScriptCommands::WaitForSettled(ScriptDriver& driver) {
     Engine& e = Engine::Get();
     int quiet = 0;
     for (int frame = 0; frame < SettleFrameLimit && !e.QuitRequested(); ++frame) {
-        GameSystem* g = GameSystem::instance;
+        GameSystem* g = GameSystem::instance.get();
         if (!g) return false;
         CloseInformationPanel();
         quiet = Settled(*g) ? quiet + 1 : 0;
@@ -199,7 +199,7 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
     if (!GameSystem::instance) return NoLevel("autoplay");
     for (int i = 0; i < n; ++i) {
         if (!WaitForSettled(driver)) return "the board did not come to rest";
-        GameSystem* g = GameSystem::instance;
+        GameSystem* g = GameSystem::instance.get();
         if (!g || GameSystem::EndWindowOpen()) return "";
         Vector2 from, to;
         // A dead board reshuffles by itself, and a guided first board frees its pieces when its
@@ -208,7 +208,7 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
             if (waited >= SettleFrameLimit) return "no matching swap on the board";
             driver.Frames(NoMoveWaitFrames);
             if (!WaitForSettled(driver) || !GameSystem::instance) return "the board did not come to rest";
-            g = GameSystem::instance;
+            g = GameSystem::instance.get();
             if (GameSystem::EndWindowOpen()) return "";
         }
         driver.DragBetween(ScreenOfCell(*g, int(from.x), int(from.y)), ScreenOfCell(*g, int(to.x), int(to.y)));

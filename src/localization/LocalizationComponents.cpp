@@ -4,12 +4,23 @@
 #include "localization/LanguageButton.h"
 #include "localization/LocalizedImage.h"
 #include "localization/LocalizedText.h"
+#include "localization/Localizator.h"
+#include "localization/PrivacyLocalizator.h"
 #include "localization/PrivacyLocalizedText.h"
 #include "localization/UpperCase.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ProcessState.h"
 #include "platform/render/TextLayout.h"
 
+void RegisterLocalizationState() {
+    using platform::ProcessState;
+    using S = ProcessState::Scope;
+    ProcessState::Add("Localizator", &Localizator::Reset, S::Process);
+    ProcessState::Add("PrivacyLocalizator", &PrivacyLocalizator::Reset, S::Process);
+}
+
 void RegisterLocalizationComponents() {
+    RegisterLocalizationState();
     using platform::ComponentRegistry;
     // The tokens the text tables use for the game's icons.
     platform::TextLayout::AddIconToken("crystal", "\xF0\x9F\x92\x8E");             // 💎

@@ -1,5 +1,14 @@
 #include "platform/Object.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#endif
+
+#include "platform/Log.h"
+
 namespace platform {
 namespace {
 struct Slots {
@@ -49,6 +58,22 @@ void Object::Invalidate() {
     alive_ = false;
     NoteStructureChange();
     HandleTable::Release(slot_);
+}
+
+void AbortOnAbsentTarget(const std::type_info& type) {
+    std::string name = type.name();
+#if __has_include(<cxxabi.h>)
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    std::free);
+    if (status == 0 && readable) name = readable.get();
+#endif
+    std::string line = "handle to " + name + " followed to an absent object";
+    Log::Error(line);
+    // The log may not echo; the last words of the process must reach the terminal.
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::abort();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -52,7 +53,13 @@ private:
     bool alive_ = true;
 };
 
-// A weak, generational reference. get() yields nullptr once the target was destroyed.
+// Says which handle was followed to a destroyed or never-set target, then aborts, in every build:
+// a null pointer handed on would only crash later, far from the code that forgot to test.
+[[noreturn]] void AbortOnAbsentTarget(const std::type_info& type);
+
+// A weak, generational reference. get() yields nullptr once the target was destroyed; code that may
+// meet an absent target tests get() first. -> and * demand a live target: on an absent one they
+// abort with a line naming the type.
 template <class T>
 class Ref {
 public:
@@ -78,13 +85,19 @@ public:
         }
     }
     T* get() const { return (ptr_ && HandleTable::Generation(slot_) == gen_) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
 
 private:
+    T* Live() const {
+        T* p = get();
+        if (!p) AbortOnAbsentTarget(typeid(T));
+        return p;
+    }
+
     T* ptr_ = nullptr;
     uint32_t slot_ = 0;
     uint32_t gen_ = 0;

@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
-ADS* ADS::instanceRef = nullptr;
+platform::Ref<ADS> ADS::instanceRef;
 
 void ADS::Awake() {
     if (instanceRef && instanceRef != this) {

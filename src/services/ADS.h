@@ -10,7 +10,7 @@
 class ADS : public platform::Component {
 public:
     static constexpr std::string_view ShowWhenLeaveKey = "showWhenLeave";
-    static ADS* instanceRef;
+    static platform::Ref<ADS> instanceRef;
 
     void Awake() override;
     void OnEnable() override;

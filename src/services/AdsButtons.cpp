@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "services/UnityAds.h"
 
-AdsButtons* AdsButtons::instance = nullptr;
+platform::Ref<AdsButtons> AdsButtons::instance;
 
 void AdsButtons::Awake() {
     if (instance && instance != this) {

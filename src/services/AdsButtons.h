@@ -10,7 +10,7 @@ public:
     static constexpr const char* ButtonName = "Ads";
     static constexpr float ScanSeconds = 0.5f;
 
-    static AdsButtons* instance;
+    static platform::Ref<AdsButtons> instance;
 
     void Awake() override;
     void OnDestroy() override;

@@ -18,7 +18,7 @@ using platform::Log;
 using platform::PlayerPrefs;
 using platform::Settings;
 
-ManagerNotify* ManagerNotify::instance = nullptr;
+platform::Ref<ManagerNotify> ManagerNotify::instance;
 std::string ManagerNotify::key;
 std::string ManagerNotify::LastResponse;
 

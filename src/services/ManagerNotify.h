@@ -24,7 +24,7 @@ public:
     static constexpr const char* Icon = "notification_icon";
     static constexpr const char* CollapseId = "build";
 
-    static ManagerNotify* instance;
+    static platform::Ref<ManagerNotify> instance;
     static std::string key;           // the push application id, from the build settings
     static std::string LastResponse;  // the latest success or failure log text
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/ProcessState.h"
 #include "platform/ScriptDriver.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/RewardedVideoAd.h"
@@ -23,7 +24,9 @@
 #include "services/PersonolizedAdsCheck.h"
 #include "services/PrivacyPolicyApplyWindow.h"
 #include "services/PrivacyPolicyLookWindow.h"
+#include "services/AndroidProjectConfig.h"
 #include "services/PrivacyWindowControl.h"
+#include "services/RewardedPlacement.h"
 #include "services/RatePanel.h"
 #include "services/ShopItems.h"
 #include "services/higlightBtns.h"
@@ -78,7 +81,24 @@ std::string AnalyticsCommand(ScriptDriver&, const std::vector<std::string>& args
 
 }  // namespace
 
+void RegisterServicesState() {
+    using platform::ProcessState;
+    using S = ProcessState::Scope;
+    // Counters of this run and the controllers' handles; the hooks emptied here are filled again by
+    // the areas that own them (their wirings run after every full reset).
+    ProcessState::Add("UnityAds", &UnityAds::Reset, S::Process);
+    ProcessState::Add("AdsButtons", &AdsButtons::Reset, S::Process);
+    ProcessState::Add("ADS", &ADS::Reset, S::Process);
+    ProcessState::Add("ManagerNotify", &ManagerNotify::Reset, S::Process);
+    ProcessState::Add("OmbrixAdsIcon", &OmbrixAdsIcon::Reset, S::Process);
+    ProcessState::Add("OmbrixAds", &OmbrixAds::Reset, S::Process);
+    ProcessState::Add("ShopItems", &ShopItems::Reset, S::Process);
+    ProcessState::Add("AndroidProjectConfig", &AndroidProjectConfig::Reset, S::Process);
+    ProcessState::Add("RewardedPlacement", &RewardedPlacement::Reset, S::Process);
+}
+
 void RegisterServicesComponents() {
+    RegisterServicesState();
     using platform::ComponentRegistry;
     ComponentRegistry::Register<UnityAds>("UnityAds");
     ComponentRegistry::Register<AdsButtons>("AdsButtons");

@@ -14,7 +14,7 @@ using platform::RewardedVideoAd;
 using platform::ShowResult;
 using platform::VideoAdvertisement;
 
-UnityAds* UnityAds::instance = nullptr;
+platform::Ref<UnityAds> UnityAds::instance;
 int UnityAds::MaxAdCounter = UnityAds::DefaultMaxAdCounter;
 int UnityAds::AdCounter = 0;
 int UnityAds::AdIndex = 0;

@@ -22,7 +22,7 @@ public:
     static constexpr const char* NonPersonalised = "1";
     static constexpr int DefaultMaxAdCounter = 8;
 
-    static UnityAds* instance;
+    static platform::Ref<UnityAds> instance;
     static int MaxAdCounter;
     static int AdCounter;        // videos started in this run; never stored
     static int AdIndex;          // the latest request's placement

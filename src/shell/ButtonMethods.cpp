@@ -7,16 +7,14 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
 #include "services/AndroidProjectConfig.h"
 #include "services/ManagerNotify.h"
 #include "services/UnityAds.h"
 #include "survivor/ComaState.h"
 #include "survivor/PersonResources.h"
 #include "survivor/PersonState.h"
-#include "tutorials/TutorialConstructor.h"
-#include "world/Attention.h"
 #include "world/EnterLocation.h"
-#include "world/MapData.h"
 #include "world/Tasks.h"
 
 using platform::PlayerPrefs;
@@ -140,39 +138,12 @@ void ButtonMethods::ClearProgress() {
     if (ManagerNotify::IsValidPushId(pushId)) ManagerNotify::CancelNotify(pushId);
 
     PlayerPrefs::DeleteAll();
-
-    PersonResources::ClearAllResourcesAndItems();
-    PersonState::ClearBoosts();
-    PersonState::DecBleeding();
-    PersonState::DecZeroDryOrHungryState();
-    PersonState::DecPoison();
-    PersonState::SetDry(PersonState::MaxDry);
-    PersonState::SetEnergy(PersonState::MaxEnergy);
-    PersonState::SetHealth(PersonState::MaxHealth);
-    PersonState::SetHungry(PersonState::MaxHungry);
-
-    ComaState::_Timer = 0;
-    ComaState::SpeedLimit = 0;
-    ComaState::SpeedUp = false;
-    ComaState::IsComa = false;
-    ComaState::Speed = 1;
-
-    BoostsKeeper::BoostsStore.emplace();
-
-    Tasks::CurrentMissionsList.reset();
-    Attention::ClearApearFlag();
-    Attention::ClearActivatedFlag();
-    Tasks::CurrentMission = 0;
-    Tasks::CurrentEpisode = 1;
-    MapData::OpenedLocations = 0;
-    MapData::FindStatus = 0;
-    MapData::BushEnter = 0;
+    // Survivor, inventory, coma, carried boosts, missions, map counters, marker and tutorials.
+    platform::ProcessState::ResetProgress();
 
     PlayerPrefs::SetInt(SoundsKey, sounds);
     PlayerPrefs::SetInt(MusicKey, music);
     PlayerPrefs::SetInt(ClearRewardKey, achieved);
-
-    TutorialConstructor::Reset();
 
     // The mission model's destroy-time save writes the fresh indices and map counters; the next
     // scene that holds it builds it again from the store.

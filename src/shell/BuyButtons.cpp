@@ -8,7 +8,7 @@
 #include "tutorials/TutorialConstructor.h"
 #include "tutorials/TutorialConstructorSea.h"
 
-BuyButtons* BuyButtons::instance = nullptr;
+platform::Ref<BuyButtons> BuyButtons::instance;
 
 void BuyButtons::Awake() {
     if (instance && instance != this) {

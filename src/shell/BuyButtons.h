@@ -10,7 +10,7 @@ public:
     static constexpr int LastStrictMainStep = 23;
     static constexpr int LastStrictSeaStep = 3;
 
-    static BuyButtons* instance;
+    static platform::Ref<BuyButtons> instance;
 
     void Awake() override;
     void Update() override;

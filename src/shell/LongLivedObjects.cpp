@@ -5,7 +5,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
 
-LongLivedObjects* LongLivedObjects::instance = nullptr;
+platform::Ref<LongLivedObjects> LongLivedObjects::instance;
 
 void LongLivedObjects::Install() {
     if (!platform::Engine::TryGet()) return;

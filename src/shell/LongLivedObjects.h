@@ -11,7 +11,7 @@ public:
     static constexpr const char* TemplatePath = "Shell/LongLived";
     static constexpr const char* GroupName = "LongLived";
 
-    static LongLivedObjects* instance;
+    static platform::Ref<LongLivedObjects> instance;
 
     // Hooks the running engine's scene loads; without an engine nothing happens. Called by the
     // shell's registration, which runs once the engine exists.

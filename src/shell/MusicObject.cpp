@@ -10,7 +10,7 @@
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioSource.h"
 
-MusicObject* MusicObject::instanceRef = nullptr;
+platform::Ref<MusicObject> MusicObject::instanceRef;
 
 namespace {
 

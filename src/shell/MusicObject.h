@@ -29,7 +29,7 @@ public:
         std::string clip;
     };
 
-    static MusicObject* instanceRef;
+    static platform::Ref<MusicObject> instanceRef;
 
     std::vector<MusicOnScenes> MusicList;
     float volume1 = 0;  // level of channel 1

@@ -6,6 +6,7 @@
 #include "camp/BuildingsState.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
 #include "platform/ScriptDriver.h"
 #include "services/RewardedPlacement.h"
 #include "shell/ButtonMethods.h"
@@ -50,7 +51,23 @@ std::string PrefsAbsentCommand(platform::ScriptDriver&, const std::vector<std::s
 
 }  // namespace
 
+void RegisterShellState() {
+    using platform::ProcessState;
+    using S = ProcessState::Scope;
+    ProcessState::Add("BuyButtons", &BuyButtons::Reset, S::Process);
+    ProcessState::Add("LongLivedObjects", &LongLivedObjects::Reset, S::Process);
+    ProcessState::Add("WindowsManager", &WindowsManager::Reset, S::Process);
+    ProcessState::Add("MusicObject", &MusicObject::Reset, S::Process);
+    // The building-time video speeds up the older camp's building timer.
+    ProcessState::AddWiring("BuildingTimeReward", [] {
+        RewardedPlacement::hooks.addBuildingTime = [](int kind, float seconds) {
+            BuildingsState::AddTime(static_cast<BuildingsState::BuildingsTimeParameters>(kind), seconds);
+        };
+    });
+}
+
 void RegisterShellComponents() {
+    RegisterShellState();
     using platform::ComponentRegistry;
     ComponentRegistry::Register<ButtonMethods>("ButtonMethods");
     ComponentRegistry::Register<TextComponentResize>("TextComponentResize");
@@ -80,10 +97,6 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<WindowSwitch>("WindowSwitch");
     ComponentRegistry::Register<CrystalsText>("CrystalsText");
     platform::ScriptDriver::AddCommand("prefs-absent", PrefsAbsentCommand);
-    // The building-time video speeds up the older camp's building timer.
-    RewardedPlacement::hooks.addBuildingTime = [](int kind, float seconds) {
-        BuildingsState::AddTime(static_cast<BuildingsState::BuildingsTimeParameters>(kind), seconds);
-    };
     LongLivedObjects::Install();
     LoadALevel::Install();
 }

@@ -3,3 +3,6 @@
 #pragma once
 
 void RegisterShellComponents();
+// Lists the area's static state in the process reset list (platform::ProcessState) and connects
+// the hooks a reset empties. Registering components does it too; any number of calls is one.
+void RegisterShellState();

@@ -9,7 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "tutorials/TutorialConstructor.h"
 
-WindowsManager* WindowsManager::instance = nullptr;
+platform::Ref<WindowsManager> WindowsManager::instance;
 
 namespace {
 

@@ -16,7 +16,7 @@ public:
     static constexpr int DefaultIndex = 5;  // a window without its own canvas or rect counts as this
     static constexpr int LastUndimmedTutorialStep = 23;
 
-    static WindowsManager* instance;
+    static platform::Ref<WindowsManager> instance;
 
     platform::Ref<platform::GameObject> Canvas;
     platform::TemplateRef BackgroundPrefab;

@@ -30,10 +30,14 @@ void ComaState::EndSpeedUp() {
     Speed = 1;
 }
 
-void ComaState::Reset() {
+void ComaState::NewGame() {
     _Timer = 0;
     IsComa = false;
     EndSpeedUp();
+}
+
+void ComaState::Reset() {
+    NewGame();
     instance = nullptr;
 }
 

@@ -48,7 +48,9 @@ public:
     // The survivor wakes with half health and every trace of the coma is cleared.
     static void WakeUp();
 
-    // The coma data of a fresh process, also what the progress reset sets.
+    // A new game: no coma, no timer, no speed-up; the handle stays.
+    static void NewGame();
+    // A fresh process: a new game's coma data and no instance.
     static void Reset();
 
 private:

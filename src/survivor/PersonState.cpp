@@ -187,6 +187,17 @@ void PersonState::SaveAllState() {
     SaveBoostedHealthState();
 }
 
+void PersonState::NewGame() {
+    ClearBoosts();
+    DecBleeding();
+    DecZeroDryOrHungryState();
+    DecPoison();
+    SetDry(MaxDry);
+    SetEnergy(MaxEnergy);
+    SetHealth(MaxHealth);
+    SetHungry(MaxHungry);
+}
+
 void PersonState::Reset() {
     Bleeding = Poison = ZeroDryOrHungryState = GodMode = false;
     _Health = MaxHealth;

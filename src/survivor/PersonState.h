@@ -102,7 +102,10 @@ public:
     // Food, water, health, stamina, poison, bleeding, then the active boosts.
     static void SaveAllState();
 
-    // The state of a fresh process: vitals at their maxima, no conditions, no boosts.
+    // A new game: boosts ended, no bleeding, poison or empty stomach, vitals at their maxima. God
+    // mode, a tester's switch, is left as it is.
+    static void NewGame();
+    // The state of a fresh process: vitals at their maxima, no conditions, no boosts, no god mode.
     static void Reset();
 
     static constexpr std::string_view HealthKey = "health";

@@ -1,7 +1,10 @@
 #include "survivor/SurvivorComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/ProcessState.h"
 #include "services/PlayerAccount.h"
+#include "survivor/PersonResources.h"
+#include "survivor/PersonState.h"
 #include "survivor/AddEnergyAnimate.h"
 #include "survivor/BarSheduler.h"
 #include "survivor/BleedOrPoisonPanel.h"
@@ -47,7 +50,21 @@ void FillPlayerAccount() {
 
 }  // namespace
 
+void RegisterSurvivorState() {
+    using platform::ProcessState;
+    using S = ProcessState::Scope;
+    // A new game keeps the listeners of the resources and saves their zeros.
+    ProcessState::Add("PersonResources", &PersonResources::Reset, S::Progress,
+                      &PersonResources::ClearAllResourcesAndItems);
+    ProcessState::Add("PersonState", &PersonState::Reset, S::Progress, &PersonState::NewGame);
+    ProcessState::Add("ComaState", &ComaState::Reset, S::Progress, &ComaState::NewGame);
+    // The older scenes' coma clock loads from its own keys; a new game has never reset it.
+    ProcessState::Add("ComaCounter", &ComaCounter::Reset, S::Process);
+    ProcessState::Add("StateControl", &StateControl::Reset, S::Process);
+}
+
 void RegisterSurvivorComponents() {
+    RegisterSurvivorState();
     using platform::ComponentRegistry;
     ComponentRegistry::Register<StateControl>("StateControl");
     ComponentRegistry::Register<ComaState>("ComaState");

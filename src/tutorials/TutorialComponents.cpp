@@ -1,6 +1,7 @@
 #include "tutorials/TutorialComponents.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/ProcessState.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "survivor/TutorialGate.h"
@@ -20,6 +21,7 @@
 #include "tutorials/TutorialLauncher1.h"
 #include "tutorials/TutorialMap.h"
 #include "tutorials/TutorialNewLocations.h"
+#include "tutorials/TutorialProgress.h"
 #include "tutorials/TutorialResourceUsage.h"
 #include "tutorials/TutorialShade.h"
 #include "tutorials/TutorialStoneCraft.h"
@@ -62,7 +64,17 @@ void FillTutorialGate() {
 
 }  // namespace
 
+void RegisterTutorialState() {
+    using platform::ProcessState;
+    using S = ProcessState::Scope;
+    // A new game: the main tutorial afresh and eight later ones at step 1 (TutorialProgress).
+    ProcessState::Add("TutorialConstructor", &TutorialConstructor::Reset, S::Progress);
+    // Every tutorial class's step, screen and load flag (TutorialOf<...>).
+    ProcessState::Add("TutorialOf", &TutorialProgress::ResetAll, S::Process);
+}
+
 void RegisterTutorialComponents() {
+    RegisterTutorialState();
     using platform::ComponentRegistry;
     ComponentRegistry::Register<TutorialConstructor>("TutorialConstructor");
     ComponentRegistry::Register<TutorialConstructorBleeding>("TutorialConstructorBleeding");

@@ -399,10 +399,14 @@ std::shared_ptr<Tasks::MissionList> Tasks::EpisodeList(int episode) const {
     return MissionsList1;
 }
 
-void Tasks::Reset() {
+void Tasks::NewGame() {
     CurrentMissionsList.reset();
     CurrentMission = 0;
     CurrentEpisode = 1;
+}
+
+void Tasks::Reset() {
+    NewGame();
     instanceRef = nullptr;
 }
 

@@ -162,7 +162,9 @@ public:
     static std::string_view LocationName(LocationType type);
     static std::string_view TypeName(MissionsType type);
 
-    // A fresh process: episode 1, mission 0, no list, no instance.
+    // A new game: episode 1, mission 0, no list. The model, if one is alive, stays.
+    static void NewGame();
+    // A fresh process: a new game and no instance.
     static void Reset();
 
     Tasks();

@@ -4,6 +4,7 @@
 #include "level/LevelHooks.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
 #include "world/Attention.h"
 #include "world/CampPoint.h"
 #include "world/EnterLocation.h"
@@ -73,7 +74,22 @@ void FillLowerHooks() {
 
 }  // namespace
 
+void RegisterWorldState() {
+    using platform::ProcessState;
+    using S = ProcessState::Scope;
+    // A new game forgets the missions but not their model: the new game destroys it so that its
+    // destroy-time save writes the fresh indices.
+    ProcessState::Add("Tasks", &Tasks::Reset, S::Progress, &Tasks::NewGame);
+    ProcessState::Add("Attention", &Attention::Reset, S::Progress);
+    ProcessState::Add("MapData", &MapData::Reset, S::Progress);
+    ProcessState::Add("TouchCase", &TouchCase::Reset, S::Process);
+    ProcessState::Add("EnterLocation", &EnterLocation::Reset, S::Process);
+    ProcessState::Add("TasksWindowControl", &TasksWindowControl::Reset, S::Process);
+    ProcessState::Add("EventLocationSheduler", &EventLocationSheduler::Reset, S::Process);
+}
+
 void RegisterWorldComponents() {
+    RegisterWorldState();
     using platform::ComponentRegistry;
     ComponentRegistry::Register<Tasks>("Tasks");
     ComponentRegistry::Register<Attention>("Attention");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshProcess.h"
 #include "app/GameRegistry.h"
 #include "camp/Building.h"
 #include "camp/BuildingsState.h"
@@ -48,26 +49,11 @@ using Kind = PersonResources::AvailibleResources;
 
 namespace {
 
-void ResetGameState() {
-    PersonState::Reset();
-    PersonResources::Reset();
-    ComaState::Reset();
-    StateControl::Reset();
-    Tasks::Reset();
-    TutorialConstructor::Reset();
-    BoostsKeeper::Reset();
-    BuildingsState::Reset();
-    Storage_::Equipment::Reset();
-    UnityAds::Reset();
-    platform::Device::Reset();
-    platform::Input::Reset();
-}
-
 class CampSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.reset();
-        ResetGameState();
+        FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         static bool registered = [] {
             RegisterGameComponents();
@@ -80,7 +66,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        ResetGameState();
+        FreshProcess();
     }
     void Play(double seconds) {
         int frames = static_cast<int>(seconds * 60.0 + 0.5);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshProcess.h"
 #include "level/Blocks.h"
 #include "level/CreamBlock.h"
 #include "level/conditions/GameClearCondition.h"
@@ -99,9 +100,7 @@ public:
         engine = std::make_unique<platform::Engine>(o);
         // Without a data folder the save outlives the engine: every board starts from none.
         platform::PlayerPrefs::DeleteAll();
-        GameSystem::Reset();
-        Blocks::Reset();
-        BoostsKeeper::Reset();
+        FreshProcess();
         root = engine->CreateObject("Board");
         sys = root->AddComponent<GameSystem>();
         sys->_maxY = int(rows.size());

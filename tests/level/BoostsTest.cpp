@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "FreshProcess.h"
 #include "camp/CampComponents.h"
 #include "camp/Storage_Equipment.h"
 #include "level/BoostsKeeper.h"
@@ -27,15 +28,12 @@ protected:
 
     void SetUp() override {
         PlayerPrefs::DeleteAll();  // without a data folder the save outlives the engine
-        BoostsKeeper::Reset();
-        PersonResources::Reset();
-        Storage_::Equipment::Reset();
-        platform::AnalyticsSdk::Reset();
+        FreshProcess();
         RegisterCampComponents();  // a spent boost leaves the camp storage's slot
         BoostsKeeper::Activate = [this](int i) { board.push_back({'+', i}); };
         BoostsKeeper::Deactivate = [this](int i) { board.push_back({'-', i}); };
     }
-    void TearDown() override { BoostsKeeper::Reset(); }
+    void TearDown() override { FreshProcess(); }
 
     // The keeper loads the save when it wakes, so tests carry their list after making it.
     BoostsKeeper& Keeper() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshProcess.h"
 #include "PanelTestSupport.h"
 #include "level/BlockToBag.h"
 #include "level/Blocks.h"
@@ -37,11 +38,7 @@ protected:
 
     void SetUp() override {
         PlayerPrefs::DeleteAll();
-        PersonState::Reset();
-        PersonResources::Reset();
-        MapData::Reset();
-        Tasks::Reset();
-        GameSystem::Reset();
+        FreshProcess();
     }
 
     // A condition as a level file makes it: its registered type and its authored fields.

@@ -26,7 +26,7 @@ TEST(LevelFrameCostTest, AnimatingGladeFramePaintsTheBackdropOnceAsACopy) {
     paneltest::ResetLevelState();
     engine.LoadSceneNow("Glade");
     for (int i = 0; i < 600; ++i) engine.Frame();
-    GameSystem* sys = GameSystem::instance;
+    GameSystem* sys = GameSystem::instance.get();
     ASSERT_NE(sys, nullptr) << "the Glade level did not open";
 
     SDL_Surface* surface =

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "FreshProcess.h"
 #include "BoardTestSupport.h"
 #include "app/GameRegistry.h"
 #include "level/BlockToBag.h"
@@ -40,8 +41,7 @@ protected:
         engine = std::make_unique<platform::Engine>(o);
         PlayerPrefs::DeleteAll();
         for (auto& [k, v] : prefs) PlayerPrefs::SetInt(k, v);
-        GameSystem::Reset();
-        Blocks::Reset();
+        FreshProcess();
         RegisterGameComponents();
         platform::SceneLoader::AddSceneDirectory(std::string(VELTRANA_TESTS_DIR) + "/scenes");
         engine->LoadSceneNow(scene);
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        GameSystem::Reset();
+        FreshProcess();
     }
 };
 

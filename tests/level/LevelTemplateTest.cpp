@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshProcess.h"
 #include "app/GameRegistry.h"
 #include "level/Blocks.h"
 #include "level/conditions/GameOverCondition_Health.h"
@@ -166,7 +167,7 @@ protected:
     std::unique_ptr<platform::Engine> engine;
     void TearDown() override {
         engine.reset();
-        GameSystem::Reset();
+        FreshProcess();
     }
 };
 
@@ -177,8 +178,7 @@ TEST_P(LevelScenes, CarryTheirOwnLevelTitleAndBoardFrame) {
     o.hasSeed = true;
     engine = std::make_unique<platform::Engine>(o);
     platform::PlayerPrefs::DeleteAll();
-    GameSystem::Reset();
-    Blocks::Reset();
+    FreshProcess();
     RegisterGameComponents();
     platform::LogCapture log;
     engine->LoadSceneNow(name);

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FreshProcess.h"
 #include "app/GameRegistry.h"
 #include "level/BoostsKeeper.h"
 #include "level/GameSystem.h"
@@ -70,19 +71,7 @@ inline platform::GameObject* Build(const nlohmann::json& node, platform::GameObj
 // Every process-wide state a level panel touches, back to a fresh start.
 inline void ResetLevelState() {
     platform::PlayerPrefs::DeleteAll();
-    PersonState::Reset();
-    PersonResources::Reset();
-    BoostsKeeper::Reset();
-    GameSystem::Reset();
-    LevelPanels::Reset();
-    MapData::Reset();
-    EnterLocation::Reset();
-    ComaState::Reset();
-    UnityAds::Reset();
-    GameUpdatePause::Reset();
-    platform::VideoAdvertisement::Reset();
-    platform::RewardedVideoAd::Reset();
-    platform::AnalyticsSdk::Reset();
+    FreshProcess();
     platform::Time::SetTimeScale(1);
 }
 

@@ -120,6 +120,19 @@ TEST_F(EngineTest, HandlesReadAbsentAfterDestroyAndDestroyingTwiceIsHarmless) {
     EXPECT_NE(obj.get(), fresh);
 }
 
+TEST_F(EngineTest, FollowingAHandleToAnAbsentObjectAbortsNamingItsType) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GameObject* o = engine->CreateObject("A");
+    Ref<GameObject> obj(o);
+    Ref<Recorder> comp(o->AddComponent<Recorder>());
+    Ref<Recorder> never;
+    DestroyImmediate(o);
+    EXPECT_EQ(obj.get(), nullptr) << "get() is the way to ask";
+    EXPECT_DEATH((void)obj->name(), "handle to platform::GameObject followed to an absent object");
+    EXPECT_DEATH((void)*comp, "handle to .*Recorder followed to an absent object");
+    EXPECT_DEATH((void)never->IsAlive(), "handle to .*Recorder followed to an absent object");
+}
+
 TEST_F(EngineTest, DestroyImmediateRunsCallbacksNowAndKeepsMemoryUntilFrameEnd) {
     GameObject* o = engine->CreateObject("A");
     o->AddComponent<Recorder>();

@@ -103,7 +103,7 @@ TEST_F(OmbrixTest, TheOfferFollowsTheDeviceLanguageAndTheIconComesOnScreenWithIt
     };
     for (const Case& c : {Case{"de", "/eng/", "Download"}, Case{"ru", "/rus/", "Скачать"}, Case{"en", "/eng/", "Download"}}) {
         engine.reset();
-        servicestest::ResetServices();
+        FreshProcess();
         SetUp();
         platform::Device::SetLanguageCode(c.device);
         AnswerOffer(c.languagePart, Offer("Raft <b>Rush</b>"));
@@ -145,7 +145,7 @@ TEST_F(OmbrixTest, ABrokenOfferLeavesTheIconOffScreen) {
     };
     for (const auto& c : cases) {
         engine.reset();
-        servicestest::ResetServices();
+        FreshProcess();
         SetUp();
         platform::LogCapture log;
         AnswerOffer("/eng/", c.offer, c.status);
@@ -182,7 +182,7 @@ TEST_F(OmbrixTest, APictureThatIsTooLargeOrDoesNotDecodeIsDroppedLikeAFailedDown
     };
     for (const auto& c : cases) {
         engine.reset();
-        servicestest::ResetServices();
+        FreshProcess();
         SetUp();
         AnswerOffer("/eng/", Offer("Raft"));
         c.picture(server);
@@ -234,7 +234,7 @@ TEST_F(OmbrixTest, DownloadReportsOneClickAndOpensTheStoreLink) {
 TEST_F(OmbrixTest, OnlyWebLinksFromTheServiceAreOpened) {
     for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "market://details?id=x", ""}) {
         engine.reset();
-        servicestest::ResetServices();
+        FreshProcess();
         SetUp();
         AnswerOffer("/eng/", Offer("Raft", true, link));
         OpenStartScreen();

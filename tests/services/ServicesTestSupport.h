@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "FreshProcess.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -43,34 +45,10 @@
 
 namespace servicestest {
 
-inline void ResetServices() {
-    platform::Http::Shutdown();
-    platform::Settings::Reset();
-    platform::Device::Reset();
-    platform::Clock::Reset();
-    platform::SceneManager::Reset();
-    platform::AnalyticsSdk::Reset();
-    platform::RewardedVideoAd::Reset();
-    platform::VideoAdvertisement::Reset();
-    platform::PushSdk::Reset();
-    UnityAds::Reset();
-    AdsButtons::Reset();
-    ADS::Reset();
-    ManagerNotify::Reset();
-    OmbrixAdsIcon::Reset();
-    OmbrixAds::Reset();
-    AndroidProjectConfig::Reset();
-    RewardedPlacement::Reset();
-    PersonState::Reset();
-    PersonResources::Reset();
-    ComaState::Reset();
-    Localizator::Reset();
-}
-
 class ServicesTest : public ::testing::Test {
 protected:
     ServicesTest() {
-        ResetServices();
+        FreshProcess();
         platform::ComponentRegistry::EnsureEngineComponents();
         RegisterLocalizationComponents();  // the services' cards and offers carry keyed labels
         RegisterServicesComponents();
@@ -85,7 +63,7 @@ protected:
     ~ServicesTest() override {
         platform::Http::Shutdown();
         engine.reset();
-        ResetServices();
+        FreshProcess();
     }
     virtual platform::EngineOptions Options() { return platform::EngineOptions{}; }
 

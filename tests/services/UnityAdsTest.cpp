@@ -121,7 +121,7 @@ TEST_F(UnityAdsTest, OnlyACompletedVideoOfEitherNetworkPays) {
     };
     for (const auto& c : cases) {
         engine.reset();
-        servicestest::ResetServices();
+        FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         platform::Settings::Set("ads.rewardedUnitId", "unit-7");
         platform::Settings::Set("ads.fallbackGameId", "4242");
@@ -180,7 +180,7 @@ TEST_F(UnityAdsTest, AFailedPrimaryLoadIsNotRetriedUntilAPrimaryVideoCloses) {
 TEST_F(UnityAdsTest, ARequestWhileAVideoIsOnScreenCannotChangeItsReward) {
     for (bool primaryHasVideo : {true, false}) {
         engine.reset();
-        servicestest::ResetServices();
+        FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         platform::Settings::Set("ads.rewardedUnitId", "unit-7");
         platform::Settings::Set("ads.fallbackGameId", "4242");

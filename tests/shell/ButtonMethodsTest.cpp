@@ -110,7 +110,7 @@ TEST_F(ButtonMethodsTest, ShowAdButtonAsksForThePlacementsVideo) {
 // The build configuration.
 
 TEST(BuildConfiguration, ValuesComeFromTheSettingsWithEnvironmentOverrides) {
-    servicestest::ResetServices();
+    FreshProcess();
     ::setenv("VELTRANA_STORE_ACCOUNT_URL", "https://store.example/dev?id=Override", 1);
     ::setenv("VELTRANA_ADS_REWARDED_UNIT_ID", "unit-from-env", 1);
     auto config = AndroidProjectConfig::FromSettings();
@@ -124,7 +124,7 @@ TEST(BuildConfiguration, ValuesComeFromTheSettingsWithEnvironmentOverrides) {
 }
 
 TEST(BuildConfiguration, AnUnknownAssetNameIsAnError) {
-    servicestest::ResetServices();
+    FreshProcess();
     platform::LogCapture log;
     EXPECT_EQ(AndroidProjectConfig::Find("iPhone"), nullptr);
     EXPECT_EQ(log.Count(platform::LogSeverity::Error), 1);

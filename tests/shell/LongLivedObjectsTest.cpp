@@ -46,8 +46,7 @@ TEST_F(LongLivedObjectsTest, EveryGameSceneMeetsOneGroupWhereverTheGameStarts) {
     };
     for (const Case& c : cases) {
         engine.reset();
-        shelltest::ResetShell();
-        servicestest::ResetServices();
+        FreshProcess();
         SetUp();
         std::string path;
         for (const std::string& scene : c.scenes) {

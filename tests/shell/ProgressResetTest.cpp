@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "ShellTestSupport.h"
 #include "platform/LoopbackServer.h"
 #include "platform/PrefStore.h"
 #include "shell/ButtonMethods.h"
+#include "services/UnityAds.h"
 #include "survivor/ComaState.h"
 #include "tutorials/TutorialConstructorBasics.h"
+#include "tutorials/TutorialConstructorBleeding.h"
 #include "tutorials/TutorialConstructorSea.h"
 
 using platform::PlayerPrefs;
@@ -79,6 +82,61 @@ TEST_F(ProgressResetTest, KeepsOnlyTheSwitchesAndTheGiftFlagAndStartsEveryStateO
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "DELETE");
     EXPECT_EQ(requests[0].path, "/api/v1/notifications/pending-7");
+}
+
+// A new game is not a new process: what belongs to this run, the listeners and the tutorials that
+// play once per install stay as they were, while the rest of the survivor's state starts over.
+TEST_F(ProgressResetTest, LeavesThisRunsStateAndTheListenersAloneAndStartsTheRestOver) {
+    struct Listener : PersonResources::IPersonResources {
+        void onAddResource(PersonResources::AvailibleResources, int) override {}
+        void onDecResource(PersonResources::AvailibleResources, int) override {}
+    } listener;
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<bool()> after;
+    };
+    const Case cases[] = {
+        {"god mode stays on", [] { PersonState::GodModeOn(); }, [] { return PersonState::GetGod(); }},
+        {"the resources' listener stays", [&] { PersonResources::ChangeListener(&listener); },
+         [&] { return PersonResources::ChangeListener() == &listener; }},
+        {"the videos counted in this run stay counted", [] { UnityAds::AdCounter = 3; },
+         [] { return UnityAds::AdCounter == 3; }},
+        {"the board's boost callback stays", [] { BoostsKeeper::Activate = [](int) {}; },
+         [] { return static_cast<bool>(BoostsKeeper::Activate); }},
+        {"the bleeding tutorial's step stays in memory", [] { TutorialConstructorBleeding::Step = 4; },
+         [] { return TutorialConstructorBleeding::Step == 4; }},
+        {"the coma's speed-up ends",
+         [] {
+             ComaState::SpeedUp = true;
+             ComaState::Speed = 1000;
+             ComaState::SpeedLimit = 1800;
+         },
+         [] { return !ComaState::SpeedUp && ComaState::Speed == 1 && ComaState::SpeedLimit == 0; }},
+        {"the carried boosts are an empty loaded list", [] { BoostsKeeper::BoostsStore.reset(); },
+         [] { return BoostsKeeper::BoostsStore && BoostsKeeper::BoostsStore->empty(); }},
+        {"the map's marker and counters clear",
+         [] {
+             Attention::Activate();
+             Attention::WasShown = true;
+             MapData::FindStatus = 2;
+             MapData::BushEnter = 1;
+         },
+         [] {
+             return !Attention::WasActivated && !Attention::WasShown && MapData::FindStatus == 0 &&
+                    MapData::BushEnter == 0;
+         }},
+        {"the survivor is healthy again",
+         [] {
+             PersonState::AddBleeding();
+             PersonState::SetEnergy(1);
+         },
+         [] { return !PersonState::Bleeding && PersonState::GetEnergy() == PersonState::MaxEnergy; }},
+    };
+    for (const Case& c : cases) c.before();
+    ButtonMethods::ClearProgress();
+    for (const Case& c : cases) EXPECT_TRUE(c.after()) << c.what;
+    PersonResources::ChangeListener(nullptr);
 }
 
 TEST_F(ProgressResetTest, ThenContinueStartsANewGame) {

@@ -38,29 +38,14 @@ inline std::string AssetsWith(const std::map<std::string, std::string>& scenes, 
     return root.string();
 }
 
-inline void ResetShell() {
-    LongLivedObjects::Reset();
-    MusicObject::Reset();
-    WindowsManager::Reset();
-    BuyButtons::Reset();
-    ShopItems::Reset();
-    TutorialProgress::ResetAll();
-    Tasks::Reset();
-    MapData::Reset();
-    Attention::Reset();
-    BoostsKeeper::Reset();
-}
-
 class ShellTest : public servicestest::ServicesTest {
 protected:
     ShellTest() {
-        ResetShell();
         RegisterSurvivorComponents();
         RegisterTutorialComponents();
     }
     ~ShellTest() override {
         engine.reset();
-        ResetShell();
     }
     void SetUp() override {
         ServicesTest::SetUp();

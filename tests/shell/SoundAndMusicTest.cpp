@@ -20,7 +20,7 @@ protected:
         o.assetsDir = shelltest::AssetsWith({{"Start", Empty}, {"Home", Empty}, {"Map", Empty}, {"Bush", Empty}}, "music");
         return o;
     }
-    MusicObject* Music() { return MusicObject::instanceRef; }
+    MusicObject* Music() { return MusicObject::instanceRef.get(); }
     platform::AudioSource* Channel(int i) { return Music()->Channel(i); }
 };
 

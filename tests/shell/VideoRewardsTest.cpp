@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FreshProcess.h"
 #include "ShellTestSupport.h"
 #include "camp/BuildingsState.h"
 #include "services/RewardedPlacement.h"
@@ -20,8 +21,8 @@ TEST_F(VideoRewardsTest, TheBuildingVideoSpeedsUpOnlyABuildingInProgress) {
     BuildingsState::Reset();
 }
 
-TEST_F(VideoRewardsTest, AResetOfTheServicesKeepsTheRewardHooksTheShellRegistered) {
-    servicestest::ResetServices();  // the state goes back to a fresh process; the wiring stays
+TEST_F(VideoRewardsTest, AFullResetKeepsTheRewardHooksTheShellRegistered) {
+    FreshProcess();  // the state goes back to a fresh process; the wiring stays
     BuildingsState::Reset();
     BuildingsState::SetBuilidngState(Fire::Fire);
     RewardedPlacement::Grant(3);

@@ -12,7 +12,7 @@ namespace {
 class PersonStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        survivortest::ResetGameState();
+        FreshProcess();
         PlayerPrefs::DeleteAll();
     }
     void TearDown() override { SetUp(); }

@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "FreshProcess.h"
+
 #include <cmath>
 #include <memory>
 
@@ -19,29 +21,18 @@
 
 namespace survivortest {
 
-inline void ResetGameState() {
-    PersonState::Reset();
-    PersonResources::Reset();
-    ComaState::Reset();
-    StateControl::Reset();
-    Tasks::Reset();
-    TutorialConstructor::Reset();
-    platform::Device::Reset();
-    platform::Input::Reset();
-}
-
 class EngineTest : public ::testing::Test {
 protected:
     // Also called again inside a test to start one case of a table afresh.
     void SetUp() override {
         engine.reset();
-        ResetGameState();
+        FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         platform::PlayerPrefs::DeleteAll();
     }
     void TearDown() override {
         engine.reset();
-        ResetGameState();
+        FreshProcess();
     }
     // Frames of 1/60 s of real time until `seconds` have passed.
     void Play(double seconds) {

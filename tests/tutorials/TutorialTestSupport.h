@@ -5,6 +5,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "FreshProcess.h"
+
 #include <memory>
 #include <string>
 
@@ -24,13 +26,6 @@
 namespace tutorialtest {
 
 using nlohmann::json;
-
-inline void ResetGameState() {
-    TutorialProgress::ResetAll();
-    Tasks::Reset();
-    PersonResources::Reset();
-    platform::SceneManager::Reset();
-}
 
 // The current mission list of episode `episode` with the named mission current.
 inline void SetMission(const std::string& name, int episode = 1) {
@@ -55,12 +50,12 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        ResetGameState();
+        FreshProcess();
     }
     // Also called inside a test to start one case of a table afresh.
     void Fresh() {
         engine.reset();
-        ResetGameState();
+        FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         platform::PlayerPrefs::DeleteAll();
         Tasks::CurrentMissionsList.reset();

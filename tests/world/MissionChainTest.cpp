@@ -87,15 +87,14 @@ class MissionChainTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         worldtest::RegisterComponentsOnce();
-        Reset();
+        FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         platform::PlayerPrefs::DeleteAll();
     }
     void TearDown() override {
         engine.reset();
-        Reset();
+        FreshProcess();
     }
-    static void Reset() { worldtest::ResetWorld(); }
     // Meets every goal of the current mission the way the game reports it; false with a message
     // when a goal cannot be reported.
     ::testing::AssertionResult Play(const Tasks::MissionStruct& m) {

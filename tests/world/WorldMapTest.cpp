@@ -47,13 +47,6 @@ protected:
         WorldTest::TearDown();
         platform::Clock::Reset();
     }
-    void ResetAll() override {
-        worldtest::ResetWorld();
-        EnterLocation::Reset();
-        EventLocationSheduler::Reset();
-        TouchCase::Reset();
-        BoostsKeeper::BoostsStore.emplace();
-    }
     void Open(const char* scene) {
         engine->LoadSceneNow(scene);
         engine->Frame();
@@ -268,7 +261,7 @@ TEST_F(WorldMapTest, AnOpenedChestKeepsItsRewardAcrossARestartAndNoSecondFreeChe
     // The process ends without the collect; a new one starts from the store alone.
     Open("Map");
     engine.reset();
-    ResetAll();
+    FreshProcess();
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     Open("Event");
     chest = engine->ObjectAtPath("Canvas/Chests/Chest1")->GetComponent<TouchCase>();

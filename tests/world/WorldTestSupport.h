@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "FreshProcess.h"
 #include "app/GameRegistry.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -27,31 +28,20 @@ inline void RegisterComponentsOnce() {
     (void)registered;
 }
 
-// The static state the missions and the map keep between scenes.
-inline void ResetWorld() {
-    Tasks::Reset();
-    PersonResources::Reset();
-    MapData::Reset();
-    Attention::Reset();
-    TasksWindowControl::Reset();
-}
-
 class WorldTest : public ::testing::Test {
 protected:
     // Also called again inside a test to start one case of a table afresh.
     void SetUp() override {
         RegisterComponentsOnce();
         engine.reset();
-        ResetAll();
+        FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
         platform::PlayerPrefs::DeleteAll();
     }
     void TearDown() override {
         engine.reset();
-        ResetAll();
+        FreshProcess();
     }
-    // A fixture whose scenes keep more static state resets that here too.
-    virtual void ResetAll() { ResetWorld(); }
 
     std::unique_ptr<platform::Engine> engine;
 };

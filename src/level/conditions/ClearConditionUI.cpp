@@ -71,7 +71,7 @@ void ClearConditionUI::Update() {
             if (auto* t = _text[i].get()) t->text = std::to_string(goals->_count[i]);
     } else if (type == GameClearCondition::ClearType::SCORE) {
         auto* target = dynamic_cast<GameClearCondition_Score*>(c);
-        const GameSystem* system = c->_system ? c->_system.get() : GameSystem::instance;
+        const GameSystem* system = c->_system ? c->_system.get() : GameSystem::instance.get();
         int score = system ? system->nowScore() : 0;
         int goal = target ? target->_targetScore : 0;
         int earned = StarsFor(score, goal, static_cast<int>(star.size()));
