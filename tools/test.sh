@@ -9,6 +9,12 @@ echo "== benchmarks (figures only, no pass or fail)"
 build/veltrana_bench --benchmark_min_time=0.05 || echo "benchmarks did not finish"
 echo "== tests (release build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# Without a display CTest's window tests run on SDL's offscreen stand-in, which cannot resize;
+# the window's resizes and letterbox bars are checked on a virtual X display, all in one process.
+if command -v xvfb-run >/dev/null 2>&1; then
+  echo "== window tests (virtual X display)"
+  xvfb-run -a build/test_platform --gtest_filter='SdlBackend*'
+fi
 echo "== tests (address and undefined-behaviour sanitizers)"
 tools/setup.sh --sanitize
 # The window tests load the system's GL and audio drivers, whose own leaks the checker cannot

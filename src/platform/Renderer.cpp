@@ -1070,22 +1070,9 @@ struct Renderer::Impl {
         cost.fromLayer += int(layerKept.size());
     }
 
-    // True when SDL's logical size leaves bars beside the design. The layer's copy paints them
-    // (a headless letterboxed target matches whole frames), yet a GL window's layered frames still
-    // differed there after some resizes; such a window draws whole.
-    static bool Letterboxed(const Transform& t) {
-        if (t.lw <= 0 || t.lh <= 0 || t.ow <= 0 || t.oh <= 0) return false;
-        return std::fabs(float(t.lw) / float(t.lh) - float(t.ow) / float(t.oh)) >= 0.0001f;
-    }
-
     void DrawLayered() {
         size_t start = covered ? coverFrom : 0;
         Transform t = CurrentTransform();
-        if (Letterboxed(t)) {
-            Forget();
-            cost.hidden = int(start);
-            return PaintRange(start, seq.size(), true);
-        }
         float pad = Pad();
         Observe(start, pad);
         bool holds =

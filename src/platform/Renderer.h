@@ -35,7 +35,7 @@ public:
     // is for a window that draws frame after frame: nothing under an opaque full-screen graphic
     // is drawn, and the graphics that stayed the same (the backdrop, a still HUD) are kept in a
     // texture of the output's size and copied in one go while the rest animates over them;
-    // every pixel comes out as a whole frame draws it. A letterboxed window draws whole.
+    // every pixel comes out as a whole frame draws it, bars of a letterboxed window included.
     enum class DrawMode { Whole, Layered };
 
     // What the last Draw painted, in full screens: every clear, layer copy and graphic counts

@@ -29,10 +29,7 @@ bool SdlBackend::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Audio opens on its own (Audio::Init), after the window shows its launch frame.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("SDL: cannot open a display: ") + SDL_GetError());
-        return false;
-    }
+    if (!OpenDisplay()) return false;
     counterStart_ = SDL_GetPerformanceCounter();
     int height = Renderer::DesignHeight;
     SDL_Rect usable;
@@ -61,6 +58,28 @@ bool SdlBackend::Open(const std::string& title) {
     if (SDL_GetRendererInfo(sdl_, &info) == 0)
         Log::Info(std::string("SDL: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer");
     return true;
+}
+
+bool SdlBackend::OpenDisplay() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    bool standInAsked = asked && *asked;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("SDL: cannot open a display: ") + SDL_GetError());
+            return false;
+        }
+        const char* current = SDL_GetCurrentVideoDriver();
+        std::string driver = current ? current : "";
+        if (standInAsked || (driver != "offscreen" && driver != "dummy")) return true;
+        // SDL fell back to a stand-in because no display answered, which a resetting X
+        // server does for a moment after its last client left.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (attempt >= DisplayAttempts) {
+            Log::Error("SDL: cannot open a display: only SDL's " + driver + " stand-in answered");
+            return false;
+        }
+        SDL_Delay(DisplayRetryMilliseconds);
+    }
 }
 
 SdlBackend::~SdlBackend() {

@@ -29,12 +29,18 @@ public:
     // The colour of the launch frame, "#rrggbb": the start screen's sky, so the scene appears
     // over it without a flash.
     static constexpr const char* LaunchColorSetting = "window.launchColor";
+    // An X server whose last client has just left resets and refuses connections for a moment;
+    // the display is asked this many times, this far apart, before the game does without it.
+    static constexpr int DisplayAttempts = 20;
+    static constexpr int DisplayRetryMilliseconds = 50;
 
     // The launch colour from the settings; black (one warning when malformed) without one.
     static Color LaunchColor();
 
     // Opens the window and the renderer and presents the launch frame; nullptr (and one log line)
-    // without a display.
+    // without a display. SDL's stand-in drivers (offscreen, dummy) count as a display only when
+    // SDL_VIDEODRIVER names them: they show nothing, and the offscreen one keeps its first GL
+    // surface whatever size the window is given.
     static std::unique_ptr<SdlBackend> Create(const std::string& title = "Veltrana");
     ~SdlBackend() override;
 
@@ -55,6 +61,7 @@ public:
 private:
     SdlBackend() = default;
     bool Open(const std::string& title);
+    static bool OpenDisplay();
     void Handle(const SDL_Event& e, Engine& engine);
     void UpdateRasterScale();
     void PresentLaunchFrame();

@@ -496,9 +496,7 @@ TEST_F(RenderTest, LayeredFramesMatchWholeFramesPixelForPixel) {
                         EXPECT_LE(layered.LastFrameCost().fills, 2.01f) << "the clear and the curtain, nothing under it";
                     }
                 }
-            if (!out.letterboxed) {
-                EXPECT_GT(keptFrames, 10) << "the still cells came from the kept layer";
-            }
+            EXPECT_GT(keptFrames, 10) << "the still cells came from the kept layer, " << out.w << " x " << out.h;
         }
         SDL_DestroyRenderer(layeredSdl);
         SDL_DestroyRenderer(wholeSdl);

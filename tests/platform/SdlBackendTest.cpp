@@ -1,8 +1,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -17,12 +20,23 @@ using namespace platform;
 
 namespace {
 
-// Needs a display (Xvfb in CI); without one these tests are skipped, not failed.
+// A real display (Xvfb in CI) where there is one; without one SDL's offscreen stand-in, asked for
+// by name as the window bench does, so the window's code still runs.
+std::unique_ptr<SdlBackend> OpenWindow() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    return SdlBackend::Create();
+}
+
+bool OnTheOffscreenStandIn() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) == "offscreen";
+}
+
 class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Input::Reset();
-        auto backend = SdlBackend::Create();
+        auto backend = OpenWindow();
         if (!backend) GTEST_SKIP() << "no display";
         sdl = backend.get();
         EngineOptions options;
@@ -151,6 +165,17 @@ TEST_F(SdlBackendTest, UnchangedScreenIsPresentedOnceAndThenSkipped) {
     EXPECT_EQ(sdl->PresentedFrames(), before) << "nothing changed, nothing drawn";
 }
 
+// The whole output, bars included: with a logical size set SDL reads only the design's viewport.
+std::vector<uint32_t> ReadOutput(SDL_Renderer* target, int w, int h) {
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(target, &lw, &lh);
+    SDL_RenderSetLogicalSize(target, 0, 0);
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h), 0);
+    EXPECT_EQ(SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4), 0) << SDL_GetError();
+    SDL_RenderSetLogicalSize(target, lw, lh);
+    return pixels;
+}
+
 TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
     using nlohmann::json;
     SceneLoader::BuildObject({{"name", "Main Camera"}, {"tag", "MainCamera"}, {"pos", {0, 0, -10}},
@@ -163,51 +188,45 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
     SceneLoader::BuildObject({{"name", "Board"}, {"children", board}}, nullptr, "test");
     GameObject* piece = GameObject::FindObject("Piece");
     SDL_Renderer* target = SDL_GetRenderer(sdl->Window());
-    // The window as it opens, then letterboxed with bars beside the design.
-    for (SDL_Point size : {SDL_Point{0, 0}, SDL_Point{900, 1000}}) {
+    // The window as it opens, with bars beside the design, with bars above and below it, and
+    // back to the design's shape: each size follows another, as a player drags the window.
+    for (SDL_Point size : {SDL_Point{0, 0}, SDL_Point{900, 1000}, SDL_Point{400, 1000}, SDL_Point{540, 960}, SDL_Point{1000, 700}}) {
         if (size.x > 0) {
+            // The stand-in's GL surface keeps the size it opened at, whatever the window is given.
+            if (OnTheOffscreenStandIn()) break;
             SDL_SetWindowSize(sdl->Window(), size.x, size.y);
-            for (int i = 0; i < 5; ++i) engine->Frame();
+            engine->Frame();
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(sdl->Window(), &ww, &wh);
+            if (ww != size.x || wh != size.y) GTEST_SKIP() << "the window manager refused " << size.x << " x " << size.y;
         }
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(target, &w, &h);
-        auto read = [&] {
-            // The design's viewport, row by row at the window's width.
-            std::vector<uint32_t> pixels(size_t(w) * size_t(h));
-            SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4);
-            return pixels;
-        };
+        bool letterboxed = std::abs(float(w) / float(h) - 720.0f / 1280.0f) >= 0.0001f;
         Renderer renderer(target);
         renderer.SetRasterScale(std::min(w / 720.0f, h / 1280.0f));
-        // A resized window's buffers settle over a few draws: wait until two whole frames read alike.
-        for (int tries = 0; tries < 50; ++tries) {
-            engine->Frame();
-            renderer.Prepare(*engine);
-            renderer.Draw();
-            std::vector<uint32_t> first = read();
-            renderer.Draw();
-            if (read() == first) break;
-            SDL_Delay(20);
-        }
         for (int f = 0; f < 8; ++f) {
             piece->transform.localPosition = {0.1f * f, 0.2f * f, 0};
             engine->Frame();
             renderer.Prepare(*engine);
             renderer.Draw();
-            std::vector<uint32_t> whole = read();
+            std::vector<uint32_t> whole = ReadOutput(target, w, h);
+            // After a present the back buffer holds anything; a layered frame must paint it all.
+            SDL_SetRenderDrawColor(target, 255, 0, 255, 255);
+            SDL_RenderClear(target);
             renderer.Draw(Renderer::DrawMode::Layered);
-            std::vector<uint32_t> layered = read();
-            bool kept = renderer.LastFrameCost().fromLayer > 0;
-            size_t differing = 0;
-            for (size_t i = 0; i < layered.size(); ++i) differing += (layered[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
-            // SDL replaces a resized window's surface on its first draw, which the first read misses.
-            if (f > 0) {
-                EXPECT_EQ(differing, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
+            std::vector<uint32_t> layered = ReadOutput(target, w, h);
+            size_t differing = 0, magenta = 0;
+            for (size_t i = 0; i < layered.size(); ++i) {
+                differing += (layered[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+                magenta += (layered[i] & 0xFFFFFF) == 0xFF00FF;
             }
-            // A letterboxed window draws every frame whole; one that the design fills keeps its backdrop.
-            bool letterboxed = std::abs(float(w) / float(h) - 720.0f / 1280.0f) >= 0.0001f;
+            EXPECT_EQ(differing, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
+            EXPECT_EQ(magenta, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
+            // Once the backdrop has stood still a moment it comes from the kept layer, bars or none.
             if (f >= 3) {
-                EXPECT_EQ(kept, !letterboxed) << "frame " << f << " of a " << w << " x " << h << " window";
+                EXPECT_GT(renderer.LastFrameCost().fromLayer, 0)
+                    << "frame " << f << " of a " << w << " x " << h << (letterboxed ? " letterboxed" : "") << " window";
             }
         }
     }
@@ -216,9 +235,31 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
 }  // namespace
 
 TEST(SdlBackendLaunch, WindowPresentsItsLaunchFrameBeforeAnyEngineFrame) {
-    auto backend = SdlBackend::Create();
+    auto backend = OpenWindow();
     if (!backend) GTEST_SKIP() << "no display";
     EXPECT_EQ(backend->PresentedFrames(), 1u) << "the window is up before the scene is built";
+}
+
+// With no display answering, SDL would settle on its offscreen stand-in: a game nobody sees, whose
+// surface ignores resizes. The game runs without a window instead.
+TEST(SdlBackendLaunch, AnUnreachableDisplayOpensNoWindow) {
+    auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::pair<std::string, bool>(value ? value : "", value != nullptr);
+    };
+    auto display = keep("DISPLAY"), wayland = keep("WAYLAND_DISPLAY"), driver = keep("SDL_VIDEODRIVER");
+    ::setenv("DISPLAY", ":4719", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+    auto backend = SdlBackend::Create();
+    bool opened = backend != nullptr;
+    std::string where = opened ? SDL_GetCurrentVideoDriver() : "";
+    backend.reset();
+    for (auto [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}, std::pair{"SDL_VIDEODRIVER", driver}}) {
+        if (value.second) ::setenv(name, value.first.c_str(), 1);
+        else ::unsetenv(name);
+    }
+    EXPECT_FALSE(opened) << "a window opened on SDL's " << where << " driver";
 }
 
 TEST(SdlBackendLaunch, LaunchColourComesFromTheSettingsAndFallsBackToBlack) {
