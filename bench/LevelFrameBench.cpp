@@ -12,11 +12,14 @@
 #include "level/GameSystem.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
 #include "platform/Renderer.h"
 
 using namespace platform;
 
 namespace {
+
+constexpr uint64_t CascadeSeed = 17;
 
 struct Target {
     SDL_Surface* surface =
@@ -48,9 +51,15 @@ void BM_BareOneTextureFrameSoftware(benchmark::State& state) {
 
 void BM_LevelFrameSoftware(benchmark::State& state) {
     auto mode = state.range(0) ? Renderer::DrawMode::Layered : Renderer::DrawMode::Whole;
-    Engine engine{EngineOptions{}};
+    // The same board every run, from a fresh process state: a random seed once dealt a board
+    // whose warm-up ended the level, and the "cascade" measured a still frame.
+    EngineOptions options;
+    options.seed = CascadeSeed;
+    options.hasSeed = true;
+    Engine engine{options};
     PlayerPrefs::DeleteAll();
-    GameSystem::Reset();
+    RegisterGameState();
+    ProcessState::ResetAll();
     RegisterGameComponents();
     engine.LoadSceneNow("Glade");
     for (int i = 0; i < 600; ++i) engine.Frame();
