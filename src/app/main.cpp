@@ -137,6 +137,13 @@ int main(int argc, char** argv) {
         options.hasSeed = true;
     }
     Engine engine(options, CreateBackend(headless));
+    // Without a display and without a script nobody could see or drive the game: a player
+    // asking for a window is told so instead of being left with an invisible game.
+    if (!headless && engine.GetBackend().Headless() && cl.script.empty()) {
+        std::cerr << "veltrana: no display could be opened for the window (is DISPLAY set?); "
+                     "--headless with --script runs the game without one\n";
+        return 1;
+    }
     Audio::Init(!engine.GetBackend().Headless());
 
     for (auto& p : cl.prefs) {

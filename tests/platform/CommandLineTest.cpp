@@ -23,8 +23,9 @@ struct RunResult {
     std::string out;
 };
 
-RunResult Veltrana(const std::string& args) {
-    std::string cmd = std::string(VELTRANA_BINARY) + " " + args + " 2>&1";
+// `env` runs the binary under changed environment variables ("env -u DISPLAY"), when given.
+RunResult Veltrana(const std::string& args, const std::string& env = "") {
+    std::string cmd = (env.empty() ? "" : env + " ") + VELTRANA_BINARY + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -103,6 +104,20 @@ TEST_F(CommandLineTest, BadValuesExitTwoNamingTheOption) {
         EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << "\n" << r.out;
     }
+}
+
+// With no display reachable, a window start cannot be seen: it ends with a clear error instead
+// of running on unseen. A script still runs without one.
+TEST_F(CommandLineTest, NoDisplayForAWindowIsAnErrorUnlessAScriptDrivesTheGame) {
+    // A game left running unseen would hang here: the timeout turns that into a failure.
+    const std::string noDisplay = "timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    const std::string args = "--data-dir " + dir.string() + " --scene Home";
+    RunResult window = Veltrana(args, noDisplay);
+    EXPECT_EQ(window.code, 1) << window.out;
+    EXPECT_NE(window.out.find("no display could be opened"), std::string::npos) << window.out;
+
+    RunResult scripted = Veltrana(args + " --script " + Script("frames 2\nexpect scene Home\n"), noDisplay);
+    EXPECT_EQ(scripted.code, 0) << scripted.out;
 }
 
 TEST_F(CommandLineTest, DataDirThatIsAFileExitsTwo) {
