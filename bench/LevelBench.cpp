@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "GladeCascade.h"
 #include "app/GameRegistry.h"
 #include "level/Blocks.h"
 #include "level/GameSystem.h"
@@ -72,28 +73,20 @@ void BM_GameProcessTickFullBoard(benchmark::State& state) {
     }
 }
 
-// The busiest level mid-cascade: its bottom rows are cleared whenever the board comes to rest,
-// so every timed frame has pieces falling, entering and landing.
+// A headless frame of the busiest level while its cascade falls.
 void BM_HeadlessFrameGladeMidCascade(benchmark::State& state) {
-    Engine engine{EngineOptions{}};
-    PlayerPrefs::DeleteAll();
-    GameSystem::Reset();
-    RegisterGameComponents();
-    engine.LoadSceneNow("Glade");
-    for (int i = 0; i < 600; ++i) engine.Frame();
-    GameSystem* sys = GameSystem::instance.get();
-    if (!sys) {
+    GladeCascade glade;
+    if (!glade.System()) {
         state.SkipWithError("the Glade level did not open");
         return;
     }
     for (auto _ : state) {
-        if (!sys->isBlocksMoveToAnim()) {
+        if (glade.Resting()) {
             state.PauseTiming();
-            for (int y = sys->maxY() - 3; y < sys->maxY(); ++y)
-                for (int x = 0; x < sys->maxX(); ++x) sys->DestroyBlock(x, y);
+            glade.ClearBottomRows();
             state.ResumeTiming();
         }
-        engine.Frame();
+        glade.Engine().Frame();
     }
 }
 

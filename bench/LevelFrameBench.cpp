@@ -8,18 +8,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/GameRegistry.h"
+#include "GladeCascade.h"
 #include "level/GameSystem.h"
 #include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/ProcessState.h"
 #include "platform/Renderer.h"
 
 using namespace platform;
 
 namespace {
-
-constexpr uint64_t CascadeSeed = 17;
 
 struct Target {
     SDL_Surface* surface =
@@ -51,30 +47,17 @@ void BM_BareOneTextureFrameSoftware(benchmark::State& state) {
 
 void BM_LevelFrameSoftware(benchmark::State& state) {
     auto mode = state.range(0) ? Renderer::DrawMode::Layered : Renderer::DrawMode::Whole;
-    // The same board every run, from a fresh process state: a random seed once dealt a board
-    // whose warm-up ended the level, and the "cascade" measured a still frame.
-    EngineOptions options;
-    options.seed = CascadeSeed;
-    options.hasSeed = true;
-    Engine engine{options};
-    PlayerPrefs::DeleteAll();
-    RegisterGameState();
-    ProcessState::ResetAll();
-    RegisterGameComponents();
-    engine.LoadSceneNow("Glade");
-    for (int i = 0; i < 600; ++i) engine.Frame();
-    GameSystem* sys = GameSystem::instance.get();
-    if (!sys) {
+    GladeCascade glade;
+    if (!glade.System()) {
         state.SkipWithError("the Glade level did not open");
         return;
     }
+    Engine& engine = glade.Engine();
     Target target;
     double fills = 0, drawn = 0, kept = 0;
     int frames = 0;
     auto cascade = [&] {
-        if (!sys->isBlocksMoveToAnim())
-            for (int y = sys->maxY() - 3; y < sys->maxY(); ++y)
-                for (int x = 0; x < sys->maxX(); ++x) sys->DestroyBlock(x, y);
+        if (glade.Resting()) glade.ClearBottomRows();
         engine.Frame();
     };
     {
