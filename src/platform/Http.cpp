@@ -1,7 +1,6 @@
 #include "platform/Http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 
 namespace platform {
 
@@ -44,20 +44,10 @@ struct CurlFunctions {
 
 CurlFunctions OpenCurl() {
     CurlFunctions f;
-    void* library = dlopen(CurlLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        Log::Error(std::string("Http: cannot open ") + CurlLibrary + " (" + (why ? why : "?") +
-                   "); every web request fails");
-        return f;
-    }
+    SharedLibrary library("Http", CurlLibrary, "every web request fails");
+    if (!library.Opened()) return f;
     f.ok = true;
-#define VELTRANA_CURL_RESOLVE(name)                                                                \
-    f.name = reinterpret_cast<decltype(f.name)>(dlsym(library, "curl_" #name));                   \
-    if (!f.name) {                                                                                \
-        Log::Error(std::string("Http: ") + CurlLibrary + " has no curl_" #name);                  \
-        f.ok = false;                                                                             \
-    }
+#define VELTRANA_CURL_RESOLVE(name) f.ok = library.Resolve("curl_" #name, f.name) && f.ok;
     VELTRANA_CURL_FUNCTIONS(VELTRANA_CURL_RESOLVE)
 #undef VELTRANA_CURL_RESOLVE
 #undef VELTRANA_CURL_FUNCTIONS

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 
 namespace platform {
 namespace {
@@ -17,31 +17,19 @@ struct Functions {
     bool ok = false;
 };
 
-template <typename F>
-bool Resolve(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    if (!out) Log::Error(std::string("Images: ") + ImageLibrary::SharedObject + " has no " + name);
-    return out != nullptr;
-}
-
 Functions Open() {
     Functions f;
-    void* library = dlopen(ImageLibrary::SharedObject, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        Log::Error(std::string("Images: cannot open ") + ImageLibrary::SharedObject + " (" + (why ? why : "?") +
-                   "); pictures are not shown and screenshots are not written");
-        return f;
-    }
-    f.ok = Resolve(library, "IMG_Init", f.init) && Resolve(library, "IMG_Load", f.load) &&
-           Resolve(library, "IMG_Load_RW", f.loadRw) && Resolve(library, "IMG_SavePNG", f.savePng);
+    SharedLibrary library("Images", ImageLibrary::SharedObject,
+                          "pictures are not shown and screenshots are not written");
+    if (!library.Opened()) return f;
+    f.ok = library.Resolve("IMG_Init", f.init) && library.Resolve("IMG_Load", f.load) &&
+           library.Resolve("IMG_Load_RW", f.loadRw) && library.Resolve("IMG_SavePNG", f.savePng);
     if (!f.ok) return f;
     f.init(IMG_INIT_PNG);
     Log::Info(std::string("Images: ") + ImageLibrary::SharedObject + " opened on first use");
     return f;
 }
 
-// The library stays open for the life of the process: surfaces it made may outlive any caller.
 const Functions& Library() {
     static const Functions functions = Open();
     return functions;
