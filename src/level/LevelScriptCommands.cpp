@@ -10,7 +10,9 @@
 #include "platform/ScriptDriver.h"
 #include "platform/Time.h"
 #include "platform/world/Camera.h"
+#include "platform/ui/Button.h"
 #include "survivor/BleedOrPoisonPanel.h"
+#include "survivor/ComaState.h"
 
 using namespace platform;
 
@@ -37,6 +39,30 @@ std::string NoLevel(const char* command) {
            "\" has none";
 }
 
+// The level's own read-and-go-on windows (the goal explained after the first line, the backpack
+// tip): a player reads them and taps their button.
+const char* const ReadOnButtons[] = {"Canvas/Panels/Guide/Description/Ok", "Canvas/HUD/LevelHUD/BackpackTip/Card/Ok"};
+constexpr int ReadOnFrames = 10;
+// Swaps in a row the board may refuse (nothing moves, no move is spent) before autoplay gives up.
+constexpr int RefusedSwapLimit = 3;
+
+bool Shown(const char* path) {
+    GameObject* o = ScriptDriver::ObjectAtPath(path);
+    return o && o->activeInHierarchy();
+}
+
+// Taps the button of every read-and-go-on window that is open; true when one was.
+bool CloseReadOnWindows(ScriptDriver& driver) {
+    bool closed = false;
+    for (const char* button : ReadOnButtons)
+        if (Shown(button)) {
+            driver.TapAt(ScriptDriver::ScreenCentre(ScriptDriver::ObjectAtPath(button)));
+            driver.Frames(ReadOnFrames);
+            closed = true;
+        }
+    return closed;
+}
+
 // The first explanation of bleeding or poison pauses the game until its button is pressed; the
 // automation presses it as a player would, so play goes on.
 void CloseInformationPanel() {
@@ -51,8 +77,6 @@ void CloseInformationPanel() {
 // the Retry button, at most TRIES plays in all. It stops with the win window open.
 constexpr int PlayToWinSwapsPerRound = 200;
 constexpr int PanelFrames = 60;
-constexpr int TipFrames = 10;
-constexpr const char* BackpackTipOk = "Canvas/HUD/LevelHUD/BackpackTip/Card/Ok";
 constexpr const char* WinWindow = "Canvas/Panels/EndWindow";
 constexpr const char* MoreMovesVideo = "Canvas/Panels/DeathWindow/Card/Offer/Video";
 constexpr const char* MoreMovesDecline = "Canvas/Panels/DeathWindow/Card/Offer/Decline";
@@ -61,10 +85,6 @@ const char* const RetryButtons[] = {"Canvas/Panels/DeathWindow/Card/Death/Keep/R
 const char* const NoStaminaPanels[] = {"Canvas/Panels/DeathWindow/Card/Death/Keep/NoStamina",
                                        "Canvas/Panels/PostEndWindow/Card/Keep/NoStamina"};
 
-bool Shown(const char* path) {
-    GameObject* o = ScriptDriver::ObjectAtPath(path);
-    return o && o->activeInHierarchy();
-}
 
 std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args) {
     int tries = 0;
@@ -77,11 +97,6 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
     for (int round = 0; round < tries * 3; ++round) {
         if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
         for (int swap = 0; swap < PlayToWinSwapsPerRound && !GameSystem::EndWindowOpen(); ++swap) {
-            // The first level's backpack tip may come up at any swap; a player reads it and goes on.
-            if (Shown(BackpackTipOk)) {
-                driver.RunText(std::string("tap ") + BackpackTipOk + "\n", "play-to-win");
-                driver.Frames(TipFrames);
-            }
             std::string failure = LevelScriptCommands::Autoplay(driver, {"1"});
             if (!failure.empty()) return failure;
             if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
@@ -105,10 +120,17 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
             if (Shown(button)) retry = button;
         if (!retry) return "the level ended without a win, a video offer or a Retry button";
         if (played >= tries) return "no win in " + std::to_string(tries) + " plays";
-        ++played;
-        videoTaken = false;
+        // A Retry the level refuses (the survivor in a coma, too little stamina) starts no play.
+        auto* retryButton = ScriptDriver::ObjectAtPath(retry)->GetComponent<Button>();
+        if (retryButton && !retryButton->interactable()) return "lost " + std::to_string(played) + " time(s) and Retry is refused";
+        GameSystem* before = GameSystem::instance.get();
         if (driver.RunText(std::string("tap ") + retry + "\n", "play-to-win") != 0) return "Retry could not be pressed";
         driver.Frames(PanelFrames);
+        if (GameSystem::instance.get() == before && GameSystem::EndWindowOpen())
+            return "lost " + std::to_string(played) + " time(s) and Retry is refused" +
+                   (ComaState::IsComa ? " (the survivor is in a coma)" : "");
+        ++played;
+        videoTaken = false;
     }
     return "no win in " + std::to_string(tries) + " plays";
 }
@@ -197,8 +219,10 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
     int n = 0;
     if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return "usage: autoplay N";
     if (!GameSystem::instance) return NoLevel("autoplay");
+    int refused = 0;
     for (int i = 0; i < n; ++i) {
         if (!WaitForSettled(driver)) return "the board did not come to rest";
+        if (CloseReadOnWindows(driver) && !WaitForSettled(driver)) return "the board did not come to rest";
         GameSystem* g = GameSystem::instance.get();
         if (!g || GameSystem::EndWindowOpen()) return "";
         Vector2 from, to;
@@ -211,7 +235,14 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
             g = GameSystem::instance.get();
             if (GameSystem::EndWindowOpen()) return "";
         }
+        const std::string board = DumpBoard(*g);
         driver.DragBetween(ScreenOfCell(*g, int(from.x), int(from.y)), ScreenOfCell(*g, int(to.x), int(to.y)));
+        // A board that takes no swap (something covers it) ends the run instead of spinning on.
+        if (!WaitForSettled(driver)) return GameSystem::instance ? "the board did not come to rest" : "";
+        if (!GameSystem::instance || GameSystem::EndWindowOpen()) return "";
+        refused = DumpBoard(*GameSystem::instance) == board ? refused + 1 : 0;
+        if (refused >= RefusedSwapLimit)
+            return "the board took none of " + std::to_string(RefusedSwapLimit) + " swaps in a row";
     }
     if (!WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest";
     return "";

@@ -313,6 +313,9 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
             if (value == w[3] || (ParseNumber(value, a) && ParseNumber(w[3], b) && std::fabs(a - b) < 1e-4)) return "";
             return w[2] + " is \"" + value + "\"";
         }
+        // The game's own checks ("expect guides-at-most N") are commands named after their word.
+        auto game = Commands().find("expect " + what);
+        if (game != Commands().end()) return game->second(*this, std::vector<std::string>(w.begin() + 2, w.end()));
         return usage("expect scene NAME | text \"TEXT\" | visible PATH | hidden PATH | pref KEY VALUE");
     }
     if (cmd == "screenshot") {

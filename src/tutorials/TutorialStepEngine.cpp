@@ -89,7 +89,7 @@ void TutorialStepEngine::OnLevelFinishedLoading(const std::string&) { gameObject
 void TutorialStepEngine::Start() { FirstRun(true); }
 
 void TutorialStepEngine::Update() {
-    if (deferredStep_ != 0 && !MainFrameUp()) {
+    if (deferredStep_ != 0 && !OtherFrameUp() && (!Settings().yieldsToMain || !MainFrameUp())) {
         int held = deferredStep_;
         deferredStep_ = 0;
         if (held == CurrentStep()) InstantiateTutorialFrame(held);
@@ -198,14 +198,51 @@ void TutorialStepEngine::FindParent(GameObject* child) {
 bool TutorialStepEngine::MainFrameUp() const {
     for (auto* c : ComponentsOfType("TutorialConstructor")) {
         auto* main = static_cast<TutorialStepEngine*>(c);
-        if (main != this && main->_InstantiatedPanel && main->gameObject().activeInHierarchy()) return true;
+        if (main == this || !main->gameObject().activeInHierarchy()) continue;
+        // The main tutorial goes first: a step it holds back for another guide's frame keeps
+        // the others waiting too.
+        if (main->FrameShown() || main->deferredStep_ != 0) return true;
     }
     return false;
 }
 
+bool TutorialStepEngine::OtherFrameUp() const {
+    for (TutorialStepEngine* other : ShownFrames())
+        if (other != this) return true;
+    return false;
+}
+
+bool TutorialStepEngine::FrameShown() const {
+    if (!IsAlive() || !gameObject().activeInHierarchy()) return false;
+    GameObject* panel = _InstantiatedPanel.get();
+    GameObject* pointer = _InstantiatedPointer.get();
+    return (panel && panel->activeInHierarchy()) || (pointer && pointer->activeInHierarchy());
+}
+
+bool TutorialStepEngine::WaitsForTextTap() const {
+    GameObject* panel = _InstantiatedPanel.get();
+    auto* button = completionButton_.get();
+    if (!panel || !button) return false;
+    for (GameObject* o = &button->gameObject(); o; o = o->parent())
+        if (o == panel) return true;
+    return false;
+}
+
+std::vector<TutorialStepEngine*> TutorialStepEngine::ShownFrames() {
+    std::vector<TutorialStepEngine*> out;
+    platform::Engine::Get().VisitAll(false, [&](GameObject* o) {
+        for (auto& c : o->Components())
+            if (auto* t = dynamic_cast<TutorialStepEngine*>(c.get()); t && t->IsAlive() && t->FrameShown())
+                out.push_back(t);
+    });
+    return out;
+}
+
 void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     if (n < 1 || n > StepCount()) return;
-    if (Settings().yieldsToMain && MainFrameUp()) {
+    // One guide speaks at a time: a step waits while another guide's frame is on the screen (and,
+    // for the guides that yield to it, while the main tutorial waits to show one).
+    if (OtherFrameUp() || (Settings().yieldsToMain && MainFrameUp())) {
         deferredStep_ = n;
         return;
     }
@@ -238,9 +275,13 @@ void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     }
     if (Raises() && target && !target->GetComponent<platform::Canvas>() &&
         !target->GetComponent<platform::GraphicRaycaster>()) {
+        // Lifted, the target must still draw (and take taps) above the window it sits in.
+        int below = 0;
+        if (GameObject* parent = target->parent())
+            if (auto* around = parent->GetComponentInParent<platform::Canvas>()) below = around->EffectiveSortingOrder() + 1;
         auto* canvas = target->AddComponent<platform::Canvas>();
         canvas->overrideSorting = true;
-        canvas->sortingOrder = Settings().targetSortingOrder;
+        canvas->sortingOrder = std::max(Settings().targetSortingOrder, below);
         target->AddComponent<platform::GraphicRaycaster>();
         ComponentsAddedRef() = true;
     }
@@ -250,15 +291,26 @@ void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     AfterFrame(n);
 }
 
+int TutorialStepEngine::FrameLayer(const StepStruct& s, GameObject* target) {
+    // The frame stands above the window its target sits in, or that window would cover it.
+    int layer = s.LayerSorting;
+    if (target && target->IsUI())
+        if (GameObject* parent = target->parent())
+            if (auto* around = parent->GetComponentInParent<platform::Canvas>())
+                layer = std::max(layer, around->EffectiveSortingOrder() + 1);
+    return layer;
+}
+
 void TutorialStepEngine::BuildPanel(const StepStruct& s, GameObject* target) {
     GameObject* panel = platform::Instantiate(TutorialPanelPrefab, ParentOf(s.ParentForPanel));
     if (!panel) return;
     _InstantiatedPanel = panel;
     std::string text = Localizator::GetTextValue(s.TextMark);
+    int layer = FrameLayer(s, target);
     if (panel->IsUI()) {
         if (s.SiblingIndex) panel->SetSiblingIndex(*s.SiblingIndex);
         if (auto* canvas = panel->GetComponent<platform::Canvas>()) {
-            canvas->sortingOrder = s.LayerSorting;
+            canvas->sortingOrder = layer;
             if (Raises()) canvas->overrideSorting = true;
         }
         auto& r = panel->rect();
@@ -277,7 +329,7 @@ void TutorialStepEngine::BuildPanel(const StepStruct& s, GameObject* target) {
                 }
                 if (auto* canvas = target->GetComponent<platform::Canvas>()) {
                     OriginalObjectSortLayer = canvas->sortingOrder;
-                    canvas->sortingOrder = s.LayerSorting + 1;
+                    canvas->sortingOrder = layer + 1;
                     raisedSort_ = true;
                 }
             } else if (auto* sr = target->GetComponent<platform::SpriteRenderer>()) {
@@ -306,6 +358,9 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
     GameObject* pointer = platform::Instantiate(TutorialPointerPrefab, parent);
     if (!pointer) return;
     _InstantiatedPointer = pointer;
+    // The hand above the text panel and the target.
+    if (auto* canvas = pointer->GetComponent<platform::Canvas>(); canvas && pointer->IsUI())
+        canvas->sortingOrder = std::max(canvas->sortingOrder, FrameLayer(s, target) + 2);
     float tx = 0, ty = 0, tw = 0, th = 0, pw = 0, ph = 0;
     if (pointer->IsUI()) {
         auto& r = pointer->rect();

@@ -106,6 +106,14 @@ public:
     int OriginalObjectSibling = 0;
     int OriginalObjectSortLayer = 0;
 
+    // Whether this guide shows a frame (its panel or its pointer) on the screen now.
+    bool FrameShown() const;
+    // The object the shown step names, and whether the step goes on by a tap on its text.
+    platform::GameObject* FrameTarget() const { return frameTarget_.get(); }
+    bool WaitsForTextTap() const;
+    // Every guide that shows a frame in the loaded scenes.
+    static std::vector<TutorialStepEngine*> ShownFrames();
+
 protected:
     virtual const Config& Settings() const = 0;
     virtual int& StepRef() = 0;
@@ -161,6 +169,7 @@ private:
     std::vector<int> lockedFrom_;
     void ApplyInteractable(size_t index, bool interactable);
     bool MainFrameUp() const;
+    bool OtherFrameUp() const;
     uint64_t sceneHook_ = 0;
     // What the current frame raised, so that its removal restores exactly that.
     bool raisedSibling_ = false;
@@ -170,6 +179,7 @@ private:
     uint64_t completionListener_ = 0;
 
     void OnLevelFinishedLoading(const std::string& scene);
+    static int FrameLayer(const StepStruct& s, platform::GameObject* target);
     void BuildPanel(const StepStruct& s, platform::GameObject* target);
     void BuildPointer(int n, const StepStruct& s, platform::GameObject* target);
     void BindCompletion(int n, const StepStruct& s, platform::GameObject* target);

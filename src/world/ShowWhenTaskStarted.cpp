@@ -1,6 +1,8 @@
 #include "world/ShowWhenTaskStarted.h"
 
+#include "localization/LocalizedText.h"
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 #include "world/Tasks.h"
 
 void ShowWhenTaskStarted::Deserialize(const platform::Fields& f) {
@@ -35,12 +37,21 @@ platform::Routine ShowWhenTaskStarted::Check() {
                              {&Lance, "Tasks.Name.14", 2},    {&FruitDrink, "Tasks.Name.13", 2},
                              {&Harpoon, "Tasks.Name.2.2", 3}, {&FriedFish, "Tasks.Name.2.3", 3},
                              {&Loop, "Tasks.Name.2.5", 3},    {&FriedMeat, "Tasks.Name.2.6", 3}};
+    // A tab with no recipe revealed yet says where its recipes come from instead of asking for a tap.
+    LocalizedText* hint = nullptr;
+    if (platform::GameObject* h = gameObject().Find("Hint")) hint = h->GetComponent<LocalizedText>();
+    int hadAny = -1;  // unknown before the first check
     for (;;) {
         co_await platform::WaitForSeconds(CheckSeconds);
+        int shown = 0;
         for (const Entry& e : entries)
             if (platform::GameObject* o = e.object->get()) {
                 bool on = Revealed(e.mission, e.episode);
                 if (o->activeSelf() != on) o->SetActive(on);
+                shown += on ? 1 : 0;
             }
+        int hasAny = shown > 0 ? 1 : 0;
+        if (hint && hasAny != hadAny) hint->setKey(hasAny ? ChooseKey : NoRecipesKey);
+        hadAny = hasAny;
     }
 }

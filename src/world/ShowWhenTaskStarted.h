@@ -8,6 +8,8 @@
 class ShowWhenTaskStarted : public platform::Component {
 public:
     static constexpr float CheckSeconds = 0.1f;
+    static constexpr const char* ChooseKey = "Camp.Home.Choose";
+    static constexpr const char* NoRecipesKey = "Camp.Home.NoRecipesYet";
 
     platform::Ref<platform::GameObject> Axe, Torch, Lance, FruitDrink, FriedFish, FriedMeat, Loop, Harpoon;
     int TaskIndex = 0;
