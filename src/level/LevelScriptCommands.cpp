@@ -9,8 +9,8 @@
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
 #include "platform/Time.h"
-#include "platform/world/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/world/Camera.h"
 #include "survivor/BleedOrPoisonPanel.h"
 #include "survivor/ComaState.h"
 
@@ -71,7 +71,6 @@ void CloseInformationPanel() {
         if (panel->gameObject().activeInHierarchy()) panel->Close();
 }
 
-
 // `play-to-win TRIES`: plays the open level to a win as a persistent player would, through the
 // level's own windows: first legal swaps; out of moves, five more moves for a video; after a loss
 // the Retry button, at most TRIES plays in all. It stops with the win window open.
@@ -84,7 +83,6 @@ const char* const RetryButtons[] = {"Canvas/Panels/DeathWindow/Card/Death/Keep/R
                                     "Canvas/Panels/PostEndWindow/Card/Keep/Retry/Button"};
 const char* const NoStaminaPanels[] = {"Canvas/Panels/DeathWindow/Card/Death/Keep/NoStamina",
                                        "Canvas/Panels/PostEndWindow/Card/Keep/NoStamina"};
-
 
 std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args) {
     int tries = 0;
@@ -105,7 +103,8 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
         if (Shown(WinWindow)) return "";
         if (Shown(MoreMovesVideo) && !videoTaken) {
             videoTaken = true;
-            std::string video = std::string("ads ready\ntap ") + MoreMovesVideo + "\nframes 70\nwait 5\nads finish\nframes 30\n";
+            std::string video =
+                std::string("ads ready\ntap ") + MoreMovesVideo + "\nframes 70\nwait 5\nads finish\nframes 30\n";
             if (driver.RunText(video, "play-to-win") != 0) return "the five-more-moves video did not play";
             continue;
         }
@@ -122,7 +121,8 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
         if (played >= tries) return "no win in " + std::to_string(tries) + " plays";
         // A Retry the level refuses (the survivor in a coma, too little stamina) starts no play.
         auto* retryButton = ScriptDriver::ObjectAtPath(retry)->GetComponent<Button>();
-        if (retryButton && !retryButton->interactable()) return "lost " + std::to_string(played) + " time(s) and Retry is refused";
+        if (retryButton && !retryButton->interactable())
+            return "lost " + std::to_string(played) + " time(s) and Retry is refused";
         GameSystem* before = GameSystem::instance.get();
         if (driver.RunText(std::string("tap ") + retry + "\n", "play-to-win") != 0) return "Retry could not be pressed";
         driver.Frames(PanelFrames);
@@ -209,7 +209,8 @@ std::string LevelScriptCommands::Swap(ScriptDriver& driver, const std::vector<st
         if (!g.GetBlocks().Inside(x, y) || !g.IsBoardCell(x, y)) return "no board cell at " + describe(x, y);
         if (!g.GetBlocks().At(x, y)) return "no piece at " + describe(x, y);
     }
-    if (std::abs(x1 - x2) + std::abs(y1 - y2) != 1) return describe(x1, y1) + " and " + describe(x2, y2) + " are not side neighbours";
+    if (std::abs(x1 - x2) + std::abs(y1 - y2) != 1)
+        return describe(x1, y1) + " and " + describe(x2, y2) + " are not side neighbours";
     driver.DragBetween(ScreenOfCell(g, x1, y1), ScreenOfCell(g, x2, y2));
     if (!WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest after the swap";
     return "";

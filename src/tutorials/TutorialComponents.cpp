@@ -1,9 +1,9 @@
 #include "tutorials/TutorialComponents.h"
 
 #include "platform/ComponentRegistry.h"
-#include "platform/ProcessState.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ProcessState.h"
 #include "survivor/TutorialGate.h"
 #include "tutorials/LaunchTutorial.h"
 #include "tutorials/TutorialBoosts.h"

@@ -1,7 +1,9 @@
 #include "tutorials/TutorialScriptCommands.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,11 @@ std::string CheckPointer(TutorialStepEngine* guide, GameObject* target) {
     GameObject* pointer = guide->_InstantiatedPointer.get();
     if (!pointer || !pointer->activeInHierarchy() || !pointer->IsUI()) return "";
     platform::Rect p = pointer->WorldRect();
-    if (!Inside(ScreenRect(), p)) return Describe(guide) + ": the pointer stands outside the screen";
+    if (!Inside(ScreenRect(), p)) {
+        char where[96];
+        std::snprintf(where, sizeof where, " (%.0f, %.0f, %.0f x %.0f)", p.x, p.y, p.width, p.height);
+        return Describe(guide) + ": the pointer stands outside the screen" + where;
+    }
     if (target && target->IsUI() && Gap(p, target->WorldRect()) > PointerReach)
         return Describe(guide) + ": the pointer stands away from " + target->Path();
     return "";
@@ -69,21 +75,51 @@ std::string GuideTap(ScriptDriver& driver, const std::vector<std::string>& args)
     if (shown.size() > 1) return std::to_string(shown.size()) + " guide frames are shown: " + DescribeAll(shown);
     TutorialStepEngine* guide = shown.front();
     GameObject* target = guide->FrameTarget();
-    if (pointerOnly && (!guide->_InstantiatedPointer || !target))
-        return Describe(guide) + " shows no pointer";
+    if (pointerOnly && (!guide->_InstantiatedPointer || !target)) return Describe(guide) + " shows no pointer";
     if (guide->WaitsForTextTap() && !pointerOnly) {
         GameObject* panel = guide->_InstantiatedPanel.get();
         GameObject* text = panel->Find("Text");
+        std::cout << "guide-tap: " << Describe(guide) << ": its text\n";
         driver.TapAt(ScriptDriver::ScreenCentre(text ? text : panel));
     } else {
         if (!target || !target->activeInHierarchy())
             return Describe(guide) + " waits for something else than a tap (no target on the screen)";
         std::string pointer = CheckPointer(guide, target);
         if (!pointer.empty()) return pointer;
+        std::cout << "guide-tap: " << Describe(guide) << ": " << target->Path() << "\n";
         driver.TapAt(ScriptDriver::ScreenCentre(target));
     }
     driver.Frames(SettleFrames);
     return "";
+}
+
+// `guide-follow`: `guide-tap` again and again while a guide frame asks for a tap, until no frame
+// is shown or the shown step waits for something else (a level to be played, a timer). A tap that
+// leaves the same step on the screen fails: the guide is stuck.
+constexpr int FollowLimit = 60;
+constexpr int StuckTaps = 3;
+
+std::string GuideFollow(ScriptDriver& driver, const std::vector<std::string>& args) {
+    if (!args.empty()) return "usage: guide-follow";
+    int repeats = 0;
+    for (int taps = 0; taps < FollowLimit; ++taps) {
+        auto shown = TutorialStepEngine::ShownFrames();
+        if (shown.empty()) return "";
+        if (shown.size() > 1) return std::to_string(shown.size()) + " guide frames are shown: " + DescribeAll(shown);
+        TutorialStepEngine* guide = shown.front();
+        GameObject* target = guide->FrameTarget();
+        if (!guide->WaitsForTextTap() && !target) return "";  // it waits for something else
+        if (!guide->WaitsForTextTap() && !target->activeInHierarchy())
+            return Describe(guide) + " points at " + target->Path() + ", which is not on the screen";
+        const std::string before = Describe(guide);
+        std::string failure = GuideTap(driver, {});
+        if (!failure.empty()) return failure;
+        auto after = TutorialStepEngine::ShownFrames();
+        bool same = after.size() == 1 && Describe(after.front()) == before;
+        repeats = same ? repeats + 1 : 0;
+        if (repeats >= StuckTaps) return before + ": " + std::to_string(StuckTaps) + " taps did not take the guide on";
+    }
+    return "more than " + std::to_string(FollowLimit) + " guide steps in a row";
 }
 
 // `expect guides-at-most N`: no more than N guide frames are on the screen.
@@ -100,5 +136,6 @@ std::string ExpectGuidesAtMost(ScriptDriver&, const std::vector<std::string>& ar
 
 void RegisterTutorialScriptCommands() {
     ScriptDriver::AddCommand("guide-tap", GuideTap);
+    ScriptDriver::AddCommand("guide-follow", GuideFollow);
     ScriptDriver::AddCommand("expect guides-at-most", ExpectGuidesAtMost);
 }

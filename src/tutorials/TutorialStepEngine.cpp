@@ -1,6 +1,7 @@
 #include "tutorials/TutorialStepEngine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
@@ -97,6 +98,11 @@ void TutorialStepEngine::Update() {
     int step = CurrentStep();
     if (step < 1 || step >= StepCount()) return;
     const StepStruct& s = ObjectsSteps[step - 1];
+    if (GameObject* target = frameTarget_.get(); target && target->IsUI() && _InstantiatedPointer) {
+        // Only a move counts: a target that pulses keeps its centre.
+        Vector2 now = target->WorldRect().Center(), then = placedAt_.Center();
+        if (std::fabs(now.x - then.x) > 0.5f || std::fabs(now.y - then.y) > 0.5f) PlacePointer(s, target);
+    }
     if (s.HavePointer) AnimateMove();
     if (s.HaveScale) AnimateObjectScale();
 }
@@ -278,7 +284,8 @@ void TutorialStepEngine::InstantiateTutorialFrame(int n) {
         // Lifted, the target must still draw (and take taps) above the window it sits in.
         int below = 0;
         if (GameObject* parent = target->parent())
-            if (auto* around = parent->GetComponentInParent<platform::Canvas>()) below = around->EffectiveSortingOrder() + 1;
+            if (auto* around = parent->GetComponentInParent<platform::Canvas>())
+                below = around->EffectiveSortingOrder() + 1;
         auto* canvas = target->AddComponent<platform::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingOrder = std::max(Settings().targetSortingOrder, below);
@@ -361,6 +368,16 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
     // The hand above the text panel and the target.
     if (auto* canvas = pointer->GetComponent<platform::Canvas>(); canvas && pointer->IsUI())
         canvas->sortingOrder = std::max(canvas->sortingOrder, FrameLayer(s, target) + 2);
+    if (Settings().logStepFail) Log::Info("Step fail" + std::to_string(n) + PointerName(s.Pointer));
+    SetPointerPicture(pointer, s.Pointer, s.Side);
+    PlacePointer(s, target);
+    SetInteractableState(target, true, true);
+}
+
+void TutorialStepEngine::PlacePointer(const StepStruct& s, GameObject* target) {
+    GameObject* pointer = _InstantiatedPointer.get();
+    GameObject* parent = ParentOf(s.ParentForPointer);
+    if (!pointer || !target) return;
     float tx = 0, ty = 0, tw = 0, th = 0, pw = 0, ph = 0;
     if (pointer->IsUI()) {
         auto& r = pointer->rect();
@@ -409,8 +426,6 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
             ph = b.height;
         }
     }
-    if (Settings().logStepFail) Log::Info("Step fail" + std::to_string(n) + PointerName(s.Pointer));
-    SetPointerPicture(pointer, s.Pointer, s.Side);
     int side = static_cast<int>(s.Side);
     if (side >= 0 && side <= 3) {
         switch (s.Side) {
@@ -440,7 +455,7 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
             pointer->transform.localPosition = {StartPoint.x, StartPoint.y, 0};
         lerp = 0;
     }
-    SetInteractableState(target, true, true);
+    placedAt_ = target->IsUI() ? target->WorldRect() : platform::Rect{};
 }
 
 std::string TutorialStepEngine::PointerName(PointerType type) {

@@ -182,6 +182,10 @@ private:
     static int FrameLayer(const StepStruct& s, platform::GameObject* target);
     void BuildPanel(const StepStruct& s, platform::GameObject* target);
     void BuildPointer(int n, const StepStruct& s, platform::GameObject* target);
+    // Sets the pointer beside the target where the target stands now; the frame calls it again
+    // when the target moves (a list laid out after the frame was built).
+    void PlacePointer(const StepStruct& s, platform::GameObject* target);
+    platform::Rect placedAt_;
     void BindCompletion(int n, const StepStruct& s, platform::GameObject* target);
     void UnbindCompletion();
     platform::GameObject* ParentOf(const std::string& path) const;
