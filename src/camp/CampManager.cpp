@@ -59,10 +59,8 @@ void CampManager::Deserialize(const platform::Fields& f) {
     std::string recipes = DefaultRecipes;
     f.Get("recipes", recipes);
     std::string error;
-    if (auto r = CampRecipes::LoadNamed(recipes, error))
-        recipes_ = std::move(*r);
-    else
-        platform::Log::Error(error);
+    if (auto r = CampRecipes::LoadNamed(recipes, error)) recipes_ = std::move(*r);
+    else platform::Log::Error(error);
 }
 
 void CampManager::Awake() {
@@ -114,10 +112,8 @@ const std::string& CampManager::GetResourcesSprites(Kind type) const { return Ca
 void CampManager::ShowIcon(platform::Image* image, Kind type, bool grey) const {
     if (!image) return;
     const std::string& id = GetResourcesSprites(type);
-    if (id.empty())
-        image->sprite = nullptr;
-    else
-        image->SetSprite(id);
+    if (id.empty()) image->sprite = nullptr;
+    else image->SetSprite(id);
     platform::Color c = image->color;
     c.a = grey ? GreyAlpha : 1.0f;
     image->color = c;
@@ -129,16 +125,11 @@ void CampManager::ResourcesWasChanged() {
 
 platform::GameObject* CampManager::WindowOf(Type type) const {
     switch (type) {
-        case Type::Bonfire:
-            return Bonfire_WindowCraftingModification.get();
-        case Type::Stone:
-            return Stone_WindowCraftingModification.get();
-        case Type::Storage:
-            return Storage_WindowStorageModification.get();
-        case Type::Build:
-            return Build_WindowStorageModification.get();
-        case Type::Abatis:
-            return Abatis_WindowCraftingModification.get();
+        case Type::Bonfire: return Bonfire_WindowCraftingModification.get();
+        case Type::Stone: return Stone_WindowCraftingModification.get();
+        case Type::Storage: return Storage_WindowStorageModification.get();
+        case Type::Build: return Build_WindowStorageModification.get();
+        case Type::Abatis: return Abatis_WindowCraftingModification.get();
     }
     return nullptr;
 }
@@ -166,8 +157,7 @@ void CampManager::LeftButtonChangeSprite(Type type, bool activeSprite) {
     const CampManager_::LeftRigthButtons* entry = nullptr;
     for (auto& e : LeftRigthButtons)
         if (e.Type == type) entry = &e;
-    if (entry && entry->LeftButton)
-        entry->LeftButton->SetSprite(activeSprite ? ActiveButtonSprite : PassiveButtonSprite);
+    if (entry && entry->LeftButton) entry->LeftButton->SetSprite(activeSprite ? ActiveButtonSprite : PassiveButtonSprite);
 }
 
 void CampManager::RigthButtonChangeSprite(Type type, bool activeSprite) {
@@ -192,8 +182,7 @@ void CampManager::OpenCampButton(Type type) {
             PlayerPrefs::SetInt(std::string(OpenedCampButtonKey) + std::string(CampManager_::Name(type)), 1);
             OpenCampButton_LoadData(type);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -211,8 +200,7 @@ void CampManager::OpenCampButton_LoadData(Type type) {
             if (CampButtonAbatis) CampButtonAbatis->SetActive(true);
             if (CampButtonOverlayAbatis) CampButtonOverlayAbatis->SetActive(true);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

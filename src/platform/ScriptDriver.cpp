@@ -16,8 +16,8 @@
 #include "platform/PrefStore.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
@@ -46,15 +46,13 @@ std::string PrefValueText(const std::string& key, bool& found) {
         if (e.key != key) continue;
         found = true;
         switch (e.type) {
-            case PrefType::Int:
-                return std::to_string(e.intValue);
+            case PrefType::Int: return std::to_string(e.intValue);
             case PrefType::Float: {
                 char buf[64];
                 std::snprintf(buf, sizeof buf, "%g", e.floatValue);
                 return buf;
             }
-            case PrefType::String:
-                return e.stringValue;
+            case PrefType::String: return e.stringValue;
         }
     }
     return "";
@@ -70,9 +68,7 @@ bool Visible(GameObject* o) {
 
 ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {}
 
-std::function<Vector2(Vector3)> ScriptDriver::WorldToScreen = [](Vector3 world) {
-    return Camera::WorldToScreen(world);
-};
+std::function<Vector2(Vector3)> ScriptDriver::WorldToScreen = [](Vector3 world) { return Camera::WorldToScreen(world); };
 
 void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
 bool ScriptDriver::HasCommand(const std::string& name) { return Commands().count(name) > 0; }
@@ -131,8 +127,8 @@ std::string ScriptDriver::DumpTree() {
     for (SceneRecord* scene : {&e.ActiveScene(), &e.LongLivedScene()})
         for (GameObject* root : scene->roots)
             root->Visit(true, [&](GameObject* o) {
-                out << o->Path() << " ["
-                    << (o->activeInHierarchy() ? "active" : (o->activeSelf() ? "parent-inactive" : "inactive")) << "]";
+                out << o->Path() << " [" << (o->activeInHierarchy() ? "active" : (o->activeSelf() ? "parent-inactive" : "inactive"))
+                    << "]";
                 for (auto& c : o->Components()) {
                     if (!c->IsAlive()) continue;
                     out << " " << c->TypeName() << (c->enabled() ? "" : "(off)");
@@ -213,21 +209,18 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
     if (cmd == "frames") {
         if (!need(1) || !ParseNumber(w[1], number) || number < 0 || number != std::floor(number))
             return usage("frames N");
-        if (number > MaxFrames)
-            return "frames: at most " + std::to_string(static_cast<long long>(MaxFrames)) + " at once";
+        if (number > MaxFrames) return "frames: at most " + std::to_string(static_cast<long long>(MaxFrames)) + " at once";
         Frames(static_cast<int>(number));
         return "";
     }
     if (cmd == "wait") {
-        if (!need(1) || !ParseNumber(w[1], number) || number < 0 || number > MaxWaitSeconds)
-            return usage("wait SECONDS");
+        if (!need(1) || !ParseNumber(w[1], number) || number < 0 || number > MaxWaitSeconds) return usage("wait SECONDS");
         double until = engine_.realtime + number;
         while (engine_.realtime + 1e-9 < until && !engine_.QuitRequested()) engine_.Frame();
         return "";
     }
     if (cmd == "clock") {
-        if (!need(1) || (w[1][0] != '+' && w[1][0] != '-') || !ParseNumber(w[1], number))
-            return usage("clock +S | clock -S");
+        if (!need(1) || (w[1][0] != '+' && w[1][0] != '-') || !ParseNumber(w[1], number)) return usage("clock +S | clock -S");
         if (!Clock::Shift(number)) return "clock: the jump must keep the date within the years 1 to 9999";
         return "";
     }
@@ -308,7 +301,8 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
         if ((what == "visible" || what == "hidden") && need(2)) {
             GameObject* o = ObjectAtPath(w[2]);
             bool visible = Visible(o);
-            if (what == "visible") return visible ? "" : (o ? w[2] + " is hidden" : "no object at " + w[2]);
+            if (what == "visible")
+                return visible ? "" : (o ? w[2] + " is hidden" : "no object at " + w[2]);
             return visible ? w[2] + " is visible" : "";
         }
         if (what == "pref" && need(3)) {
