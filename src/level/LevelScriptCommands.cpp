@@ -1,6 +1,7 @@
 #include "level/LevelScriptCommands.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 
 #include "level/Blocks.h"
@@ -39,9 +40,11 @@ std::string NoLevel(const char* command) {
            "\" has none";
 }
 
-// The level's own read-and-go-on windows (the goal explained after the first line, the backpack
-// tip): a player reads them and taps their button.
-const char* const ReadOnButtons[] = {"Canvas/Panels/Guide/Description/Ok", "Canvas/HUD/LevelHUD/BackpackTip/Card/Ok"};
+// The level's own read-and-go-on windows. The goal explained after the first line covers the
+// board, so `autoplay` reads it and goes on as a player would; at the backpack tip it stops, as
+// at an end window, for a session to look at it; `play-to-win` reads both and plays on.
+const char* const GoalWindowOk = "Canvas/Panels/Guide/Description/Ok";
+const char* const BackpackTipOk = "Canvas/HUD/LevelHUD/BackpackTip/Card/Ok";
 constexpr int ReadOnFrames = 10;
 // Swaps in a row the board may refuse (nothing moves, no move is spent) before autoplay gives up.
 constexpr int RefusedSwapLimit = 3;
@@ -51,10 +54,10 @@ bool Shown(const char* path) {
     return o && o->activeInHierarchy();
 }
 
-// Taps the button of every read-and-go-on window that is open; true when one was.
-bool CloseReadOnWindows(ScriptDriver& driver) {
+// Taps the button of each of these windows that is open; true when one was.
+bool CloseReadOnWindows(ScriptDriver& driver, std::initializer_list<const char*> buttons) {
     bool closed = false;
-    for (const char* button : ReadOnButtons)
+    for (const char* button : buttons)
         if (Shown(button)) {
             driver.TapAt(ScriptDriver::ScreenCentre(ScriptDriver::ObjectAtPath(button)));
             driver.Frames(ReadOnFrames);
@@ -63,12 +66,20 @@ bool CloseReadOnWindows(ScriptDriver& driver) {
     return closed;
 }
 
-// The first explanation of bleeding or poison pauses the game until its button is pressed; the
-// automation presses it as a player would, so play goes on.
-void CloseInformationPanel() {
-    if (Time::TimeScale() != 0) return;
-    for (auto* panel : FindObjectsOfType<BleedOrPoisonPanel>())
+// The explanation of a bleeding or poisoning bite covers the board until its button is pressed
+// (the first one also pauses the game); the automation presses it as a player would.
+void CloseInformationPanel(ScriptDriver& driver) {
+    for (auto* panel : FindObjectsOfType<BleedOrPoisonPanel>()) {
+        if (!panel->gameObject().activeInHierarchy()) continue;
+        Button* ok = nullptr;
+        for (auto* b : panel->gameObject().GetComponentsInChildren<Button>(false))
+            if (b->gameObject().activeInHierarchy() && b->interactable()) ok = b;
+        if (ok && Time::TimeScale() != 0) {
+            driver.TapAt(ScriptDriver::ScreenCentre(&ok->gameObject()));
+            if (!panel->gameObject().activeInHierarchy()) continue;
+        }
         if (panel->gameObject().activeInHierarchy()) panel->Close();
+    }
 }
 
 // `play-to-win TRIES`: plays the open level to a win as a persistent player would, through the
@@ -95,6 +106,7 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
     for (int round = 0; round < tries * 3; ++round) {
         if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
         for (int swap = 0; swap < PlayToWinSwapsPerRound && !GameSystem::EndWindowOpen(); ++swap) {
+            CloseReadOnWindows(driver, {BackpackTipOk});
             std::string failure = LevelScriptCommands::Autoplay(driver, {"1"});
             if (!failure.empty()) return failure;
             if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
@@ -185,7 +197,7 @@ bool LevelScriptCommands::WaitForSettled(ScriptDriver& driver) {
     for (int frame = 0; frame < SettleFrameLimit && !e.QuitRequested(); ++frame) {
         GameSystem* g = GameSystem::instance.get();
         if (!g) return false;
-        CloseInformationPanel();
+        CloseInformationPanel(driver);
         quiet = Settled(*g) ? quiet + 1 : 0;
         if (quiet >= QuietFrames) return true;
         // An end window opens only on a settled board; once it is up nothing more will land.
@@ -223,9 +235,11 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
     int refused = 0;
     for (int i = 0; i < n; ++i) {
         if (!WaitForSettled(driver)) return "the board did not come to rest";
-        if (CloseReadOnWindows(driver) && !WaitForSettled(driver)) return "the board did not come to rest";
+        if (CloseReadOnWindows(driver, {GoalWindowOk}) && !WaitForSettled(driver))
+            return "the board did not come to rest";
         GameSystem* g = GameSystem::instance.get();
-        if (!g || GameSystem::EndWindowOpen()) return "";
+        // The backpack tip stops a run like an end window: a session reads it (play-to-win taps it).
+        if (!g || GameSystem::EndWindowOpen() || Shown(BackpackTipOk)) return "";
         Vector2 from, to;
         // A dead board reshuffles by itself, and a guided first board frees its pieces when its
         // animation ends: give either the time it takes.
@@ -240,10 +254,12 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
         driver.DragBetween(ScreenOfCell(*g, int(from.x), int(from.y)), ScreenOfCell(*g, int(to.x), int(to.y)));
         // A board that takes no swap (something covers it) ends the run instead of spinning on.
         if (!WaitForSettled(driver)) return GameSystem::instance ? "the board did not come to rest" : "";
-        if (!GameSystem::instance || GameSystem::EndWindowOpen()) return "";
+        if (!GameSystem::instance || GameSystem::EndWindowOpen() || Shown(BackpackTipOk)) return "";
         refused = DumpBoard(*GameSystem::instance) == board ? refused + 1 : 0;
         if (refused >= RefusedSwapLimit)
-            return "the board took none of " + std::to_string(RefusedSwapLimit) + " swaps in a row";
+            return "the board took none of " + std::to_string(RefusedSwapLimit) + " swaps in a row (the last (" +
+                   std::to_string(int(from.x)) + ", " + std::to_string(int(from.y)) + ") to (" +
+                   std::to_string(int(to.x)) + ", " + std::to_string(int(to.y)) + "))";
     }
     if (!WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest";
     return "";

@@ -150,6 +150,13 @@ void TutorialStepEngine::FirstRun(bool logStart) {
     int n = StepCount();
     if (step >= n) gameObject().SetActive(false);
     if (logStart) Log::Info("StepOnStart " + std::to_string(step));
+    // A step the game was closed on that must be done again from an earlier one goes back there,
+    // and the save says so at once.
+    if (step >= 1 && step < n)
+        if (auto at = ObjectsSteps[step - 1].ResumeAt; at && *at < step) {
+            step = *at;
+            SaveStepNow();
+        }
     for (int i = step; i <= n - 1; ++i)
         if (ObjectsSteps[i - 1].EnableStep) {
             step = i;
