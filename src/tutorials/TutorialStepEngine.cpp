@@ -211,10 +211,7 @@ void TutorialStepEngine::FindParent(GameObject* child) {
 bool TutorialStepEngine::MainFrameUp() const {
     for (auto* c : ComponentsOfType("TutorialConstructor")) {
         auto* main = static_cast<TutorialStepEngine*>(c);
-        if (main == this || !main->gameObject().activeInHierarchy()) continue;
-        // The main tutorial goes first: a step it holds back for another guide's frame keeps
-        // the others waiting too.
-        if (main->FrameShown() || main->deferredStep_ != 0) return true;
+        if (main != this && main->FrameShown()) return true;
     }
     return false;
 }
