@@ -147,12 +147,33 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
     return "no win in " + std::to_string(tries) + " plays";
 }
 
+
+// `first-swap`: prints where the first legal swap's two pieces stand on the screen (design pixels,
+// y up), for a check that drags them through the window.
+std::string FirstSwap(ScriptDriver& driver, const std::vector<std::string>& args) {
+    if (!args.empty()) return "usage: first-swap";
+    if (!GameSystem::instance) return NoLevel("first-swap");
+    if (!LevelScriptCommands::WaitForSettled(driver)) return "the board did not come to rest";
+    Vector2 from, to;
+    // A guided first board frees its pieces when its animation ends.
+    for (int waited = 0; !GameSystem::instance->FirstMatchingSwap(from, to); waited += LevelScriptCommands::NoMoveWaitFrames) {
+        if (waited >= LevelScriptCommands::SettleFrameLimit) return "no matching swap on the board";
+        driver.Frames(LevelScriptCommands::NoMoveWaitFrames);
+        if (!GameSystem::instance) return "the level closed";
+    }
+    GameSystem& g = *GameSystem::instance;
+    Vector2 a = ScreenOfCell(g, int(from.x), int(from.y)), b = ScreenOfCell(g, int(to.x), int(to.y));
+    std::cout << "where-swap " << a.x << " " << a.y << " " << b.x << " " << b.y << std::endl;
+    return "";
+}
+
 }  // namespace
 
 void LevelScriptCommands::Register() {
     ScriptDriver::AddCommand("swap", &LevelScriptCommands::Swap);
     ScriptDriver::AddCommand("autoplay", &LevelScriptCommands::Autoplay);
     ScriptDriver::AddCommand("play-to-win", &PlayToWin);
+    ScriptDriver::AddCommand("first-swap", &FirstSwap);
     ScriptDriver::AddCommand("dump", [](ScriptDriver&, const std::vector<std::string>& args) -> std::string {
         if (args.size() == 1 && args[0] == "tree") {
             std::cout << ScriptDriver::DumpTree() << std::flush;

@@ -64,12 +64,9 @@ std::string CheckPointer(TutorialStepEngine* guide, GameObject* target) {
     return "";
 }
 
-// `guide-tap`: taps what the one guide frame on the screen asks for, as a player would: its
-// text when the step goes on by a tap on it, else the object the pointer shows. `guide-tap
-// pointer` taps the object the pointer shows even on a step that goes on by its text.
-std::string GuideTap(ScriptDriver& driver, const std::vector<std::string>& args) {
-    bool pointerOnly = args.size() == 1 && args[0] == "pointer";
-    if (!args.empty() && !pointerOnly) return "usage: guide-tap [pointer]";
+// Where `guide-tap` taps: the one frame's text when its step goes on by a tap on it, else the
+// object its pointer shows; "" with the point, or what is wrong.
+std::string GuidePoint(bool pointerOnly, platform::Vector2& at, std::string& what) {
     auto shown = TutorialStepEngine::ShownFrames();
     if (shown.empty()) return "no guide frame is shown";
     if (shown.size() > 1) return std::to_string(shown.size()) + " guide frames are shown: " + DescribeAll(shown);
@@ -79,16 +76,42 @@ std::string GuideTap(ScriptDriver& driver, const std::vector<std::string>& args)
     if (guide->WaitsForTextTap() && !pointerOnly) {
         GameObject* panel = guide->_InstantiatedPanel.get();
         GameObject* text = panel->Find("Text");
-        std::cout << "guide-tap: " << Describe(guide) << ": its text\n";
-        driver.TapAt(ScriptDriver::ScreenCentre(text ? text : panel));
-    } else {
-        if (!target || !target->activeInHierarchy())
-            return Describe(guide) + " waits for something else than a tap (no target on the screen)";
-        std::string pointer = CheckPointer(guide, target);
-        if (!pointer.empty()) return pointer;
-        std::cout << "guide-tap: " << Describe(guide) << ": " << target->Path() << "\n";
-        driver.TapAt(ScriptDriver::ScreenCentre(target));
+        at = ScriptDriver::ScreenCentre(text ? text : panel);
+        what = Describe(guide) + ": its text";
+        return "";
     }
+    if (!target || !target->activeInHierarchy())
+        return Describe(guide) + " waits for something else than a tap (no target on the screen)";
+    std::string pointer = CheckPointer(guide, target);
+    if (!pointer.empty()) return pointer;
+    at = ScriptDriver::ScreenCentre(target);
+    what = Describe(guide) + ": " + target->Path();
+    return "";
+}
+
+// `guide-where`: prints where `guide-tap` would tap, for a check that taps through the window.
+std::string GuideWhere(ScriptDriver&, const std::vector<std::string>& args) {
+    if (!args.empty()) return "usage: guide-where";
+    platform::Vector2 at;
+    std::string what;
+    std::string failure = GuidePoint(false, at, what);
+    if (!failure.empty()) return failure;
+    std::cout << "where " << at.x << " " << at.y << " " << what << std::endl;
+    return "";
+}
+
+// `guide-tap`: taps what the one guide frame on the screen asks for, as a player would: its
+// text when the step goes on by a tap on it, else the object the pointer shows. `guide-tap
+// pointer` taps the object the pointer shows even on a step that goes on by its text.
+std::string GuideTap(ScriptDriver& driver, const std::vector<std::string>& args) {
+    bool pointerOnly = args.size() == 1 && args[0] == "pointer";
+    if (!args.empty() && !pointerOnly) return "usage: guide-tap [pointer]";
+    platform::Vector2 at;
+    std::string what;
+    std::string failure = GuidePoint(pointerOnly, at, what);
+    if (!failure.empty()) return failure;
+    std::cout << "guide-tap: " << what << "\n";
+    driver.TapAt(at);
     driver.Frames(SettleFrames);
     return "";
 }
@@ -137,5 +160,6 @@ std::string ExpectGuidesAtMost(ScriptDriver&, const std::vector<std::string>& ar
 void RegisterTutorialScriptCommands() {
     ScriptDriver::AddCommand("guide-tap", GuideTap);
     ScriptDriver::AddCommand("guide-follow", GuideFollow);
+    ScriptDriver::AddCommand("guide-where", GuideWhere);
     ScriptDriver::AddCommand("expect guides-at-most", ExpectGuidesAtMost);
 }
