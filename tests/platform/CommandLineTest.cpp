@@ -23,15 +23,22 @@ struct RunResult {
     std::string out;
 };
 
+// Every run has a time limit, however busy the machine: a bad value accepted leaves the game
+// running, and the limit turns that into a failure (code 124) instead of a test that hangs.
+constexpr int RunLimitSeconds = 60;
+
 // `env` runs the binary under changed environment variables ("env -u DISPLAY"), when given.
 RunResult Veltrana(const std::string& args, const std::string& env = "") {
-    std::string cmd = (env.empty() ? "" : env + " ") + VELTRANA_BINARY + " " + args + " 2>&1";
+    std::string cmd = "timeout -k 5 " + std::to_string(RunLimitSeconds) + " " + (env.empty() ? "" : env + " ") +
+                      VELTRANA_BINARY + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
     while (p && fgets(buf, sizeof buf, p)) out += buf;
     int status = p ? pclose(p) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code == 124) out += "\n[stopped after its limit of " + std::to_string(RunLimitSeconds) + " s]\n";
+    return {code, out};
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -109,8 +116,8 @@ TEST_F(CommandLineTest, BadValuesExitTwoNamingTheOption) {
 // With no display reachable, a window start cannot be seen: it ends with a clear error instead
 // of running on unseen. A script still runs without one.
 TEST_F(CommandLineTest, NoDisplayForAWindowIsAnErrorUnlessAScriptDrivesTheGame) {
-    // A game left running unseen would hang here: the timeout turns that into a failure.
-    const std::string noDisplay = "timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    // A game left running unseen would hang here: the run's time limit turns that into a failure.
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
     const std::string args = "--data-dir " + dir.string() + " --scene Home";
     RunResult window = Veltrana(args, noDisplay);
     EXPECT_EQ(window.code, 1) << window.out;
@@ -196,6 +203,10 @@ TEST_F(CommandLineTest, ScriptFailureNamesTheLineAndWhatItSaw) {
         {"# comment\nfrobnicate 3\n", ":2: frobnicate 3"},
         {"frames 1\nexpect text \"No such label\"\n", "no visible text \"No such label\""},
         {"tap Canvas/Missing\n", "no object at Canvas/Missing"},
+        // "hidden" is about an object that is there: a path naming nothing is a typo, not a pass.
+        {"frames 1\nexpect hidden Canvas/Missing\n", ":2: expect hidden Canvas/Missing\n  no object at Canvas/Missing"},
+        {"frames 1\nexpect hidden Canvas/Toggle\n", "Canvas/Toggle is visible"},
+        {"frames 1\nexpect absent Canvas/Hidden\n", "an object is at Canvas/Hidden"},
         {"expect pref energy 5\n", "no stored key energy"},
         {"swap 0 0 1 0\n", "swap needs an open match-3 level"},
         {"wait nonsense\n", "usage: wait SECONDS"},
@@ -226,7 +237,9 @@ TEST_F(CommandLineTest, ScriptTapsThroughTheRealInputPath) {
         "pause\nclock +3600\nresume\n"
         "key back\n"
         "expect hidden Canvas/Hidden\n"
-        "screenshot " + (dir / "shot.png").string() + "\n";
+        "expect absent Canvas/Missing\n"
+        "screenshot " +
+        (dir / "shot.png").string() + "\n";
     RunResult r = Veltrana(Base() + "--scene TestUi --script " + Script(script));
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
@@ -246,7 +259,7 @@ TEST_F(CommandLineTest, StoreThatCannotBeOpenedIsToldOnScreenOnceAndLeftAlone) {
         "closes.\"\n"
         "screenshot " + (dir / "notice.png").string() + "\n"
         "wait 7\n"
-        "expect hidden SaveNotice/SaveNoticeStrip(Clone)\n"
+        "expect absent SaveNotice/SaveNoticeStrip(Clone)\n"
         "set-pref int kept 1\n"
         "wait 2\n";
     RunResult r = Veltrana("--headless --lang en --data-dir " + dir.string() + " --script " + Script(script));

@@ -126,6 +126,36 @@ TEST_F(SmallVolume, ChangesMadeWhileTheDiskIsFullSurviveAQuitOnceSpaceReturnsBef
     EXPECT_EQ(reopened.GetString("during199").size(), 500u);
 }
 
+// The write-ahead log may hold the very space a commit needs: a commit that fails on a full disk
+// folds the log into the file, cuts it back and tries once more, so it saves with no byte freed.
+TEST_F(SmallVolume, ACommitOnAFullDiskSavesInTheSpaceTheCutBackLogFrees) {
+    const std::string path = (dir_ / "prefs.db").string();
+    PrefStore::SetLogger([](int, const std::string&) {});
+    constexpr int Keys = 40;
+    const auto value = [](int key, char fill) { return std::to_string(key) + std::string(1500, fill); };
+    {
+        PrefStore store(path);
+        for (int k = 0; k < Keys; ++k) store.SetString("k" + std::to_string(k), value(k, 'a'));
+        ASSERT_TRUE(store.Commit());
+    }  // closing folds the log into the file: the pages below all exist already
+    PrefStore store(path);
+    // Each commit rewrites a page that exists: the log grows, the file does not.
+    for (int k = 0; k < 20; ++k) {
+        store.SetString("k" + std::to_string(k), value(k, 'b'));
+        ASSERT_TRUE(store.Commit());
+    }
+    ASSERT_GT(WalBytes(), 40u * 1024) << "the log holds pages to give back";
+    Fill();
+    store.SetString("k30", value(30, 'c'));
+    EXPECT_TRUE(store.Commit()) << "the log was cut back and the commit tried again";
+    EXPECT_FALSE(store.SavingFails());
+    FreeSpace();
+    PrefStore::SetLogger(nullptr);
+    PrefStore reopened(path);
+    EXPECT_EQ(reopened.GetString("k30"), value(30, 'c'));
+    EXPECT_EQ(reopened.GetString("k19"), value(19, 'b'));
+}
+
 TEST_F(SmallVolume, AFullDiskIsToldOnScreenOnceWhileTheGameGoesOn) {
     PrefStore::SetLogger([](int, const std::string&) {});
     platform::EngineOptions options;
