@@ -96,6 +96,7 @@ TEST_F(CommandLineTest, BadValuesExitTwoNamingTheOption) {
         {"--set-pref float k 1e39", "--set-pref k: \"1e39\" is not a valid float"},
         {"--set-pref float k nan", "--set-pref k: \"nan\" is not a valid float"},
         {"--seed 18446744073709551616", "--seed needs a whole number"},
+        {"--seed -1", "--seed"},  // would wrap round to the largest seed
         {"--scene " + std::string(251, 'a'), "--scene: a scene name is"},
         {"--scene ../etc/passwd", "--scene: a scene name is"},
         {"--data-dir \"\"", "--data-dir: needs a folder"},

@@ -136,15 +136,21 @@ TEST_F(SmallVolume, ACommitOnAFullDiskSavesInTheSpaceTheCutBackLogFrees) {
     {
         PrefStore store(path);
         for (int k = 0; k < Keys; ++k) store.SetString("k" + std::to_string(k), value(k, 'a'));
+        // Room inside the file: the rewritten rows below move into these freed pages, so folding
+        // the log in never needs the file to grow.
+        for (int k = 0; k < Keys; ++k) store.SetString("pad" + std::to_string(k), value(k, 'p'));
         ASSERT_TRUE(store.Commit());
-    }  // closing folds the log into the file: the pages below all exist already
+        for (int k = 0; k < Keys; ++k) store.DeleteKey("pad" + std::to_string(k));
+        ASSERT_TRUE(store.Commit());
+    }  // closing folds the log into the file
     PrefStore store(path);
-    // Each commit rewrites a page that exists: the log grows, the file does not.
-    for (int k = 0; k < 20; ++k) {
+    // Each commit rewrites a page that exists: the log grows, the file does not. Few enough that
+    // the log is not folded in by itself, which would let the next commit reuse its space.
+    for (int k = 0; k < 6; ++k) {
         store.SetString("k" + std::to_string(k), value(k, 'b'));
         ASSERT_TRUE(store.Commit());
     }
-    ASSERT_GT(WalBytes(), 40u * 1024) << "the log holds pages to give back";
+    ASSERT_GT(WalBytes(), 20u * 1024) << "the log holds pages to give back";
     Fill();
     store.SetString("k30", value(30, 'c'));
     EXPECT_TRUE(store.Commit()) << "the log was cut back and the commit tried again";
@@ -153,7 +159,7 @@ TEST_F(SmallVolume, ACommitOnAFullDiskSavesInTheSpaceTheCutBackLogFrees) {
     PrefStore::SetLogger(nullptr);
     PrefStore reopened(path);
     EXPECT_EQ(reopened.GetString("k30"), value(30, 'c'));
-    EXPECT_EQ(reopened.GetString("k19"), value(19, 'b'));
+    EXPECT_EQ(reopened.GetString("k5"), value(5, 'b'));
 }
 
 TEST_F(SmallVolume, AFullDiskIsToldOnScreenOnceWhileTheGameGoesOn) {
