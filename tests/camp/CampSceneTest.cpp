@@ -55,11 +55,10 @@ protected:
         engine.reset();
         FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-        static bool registered = [] {
-            RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
+        // Again for every engine: the shell's scene hooks (the long-lived controllers, the loading
+        // overlay) attach to the engine that runs, so a second test of the process would play its
+        // videos with no ads controller.
+        RegisterGameComponents();
         PlayerPrefs::DeleteAll();
         platform::Device::SetLanguageCode("en");
         Localizator::Reset();
