@@ -530,7 +530,9 @@ TEST_F(PrefStoreFile, PathThatCannotBeOpenedRunsInMemoryAndLeavesTheFileAlone) {
     EXPECT_EQ(log.Count(PrefStore::SeverityError), 1);
     store.SetInt("a", 1);
     EXPECT_EQ(store.GetInt("a"), 1);
-    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Commit()) << "the write was refused, not done";
+    EXPECT_TRUE(store.IsDirty()) << "and the change is kept for the next try";
+    EXPECT_EQ(log.Count(PrefStore::SeverityError), 1) << "told once, not at every retry";
     EXPECT_EQ(ReadBytes(blocker), "keep me");
     EXPECT_TRUE(CorruptFiles().empty());
 }
