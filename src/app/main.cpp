@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -30,11 +31,30 @@ using namespace platform;
 
 namespace {
 
-std::string DefaultDataDir() {
-    char* path = SDL_GetPrefPath("Veltrana", "Veltrana");
-    std::string dir = path ? path : "./veltrana-data";
-    SDL_free(path);
-    return dir;
+// The user's data folder by the desktop's rules: $XDG_DATA_HOME/veltrana, else
+// $HOME/.local/share/veltrana. A save that earlier builds kept in SDL's folder for the game
+// ($XDG_DATA_HOME/Veltrana/Veltrana) stays where it is, so a player never loses sight of it.
+// "" with the reason in error when there is no home to put it in.
+std::string DefaultDataDir(std::string& error) {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base;
+    // A relative XDG_DATA_HOME is invalid by its own rules and is ignored.
+    if (xdg && *xdg == '/') {
+        base = xdg;
+    } else if (home && *home == '/') {
+        base = fs::path(home) / ".local" / "share";
+    } else {
+        error = "no data folder: neither XDG_DATA_HOME nor HOME names an absolute folder; "
+                "--data-dir DIR says where the save should live";
+        return "";
+    }
+    std::error_code ec;
+    fs::path earlier = base / "Veltrana" / "Veltrana";
+    if (fs::exists(earlier / "prefs.sqlite", ec) && !fs::exists(base / "veltrana" / "prefs.sqlite", ec))
+        return earlier.string();
+    return (base / "veltrana").string();
 }
 
 std::string JsonEscape(const std::string& s) {
@@ -111,7 +131,14 @@ int main(int argc, char** argv) {
     }
 
     Log::SetEcho(true);
-    std::string dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+    std::string dataDir = cl.dataDir;
+    if (dataDir.empty()) {
+        dataDir = DefaultDataDir(error);
+        if (dataDir.empty()) {
+            std::cerr << "veltrana: " << error << "\n";
+            return 2;
+        }
+    }
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {

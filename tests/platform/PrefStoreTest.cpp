@@ -564,3 +564,25 @@ TEST(PlayerPrefs, ForwardsToTheBoundStoreAndFallsBackToItsOwnMemoryStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link that leads nowhere in place of the store is never followed: opening it would create a
+// save somewhere the player never chose.
+TEST_F(PrefStoreFile, ALinkThatLeadsNowhereIsNeitherFollowedNorReplacedAndIsNamedAsTheCause) {
+    const fs::path target = dir_ / "elsewhere" / "prefs.db";
+    fs::create_symlink(target, path_);
+    LogSink log;
+    {
+        PrefStore store(path_);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.Problem(), platform::SaveProblem::NotAFile);
+        store.SetInt("a", 1);
+        EXPECT_FALSE(store.Commit());
+        EXPECT_EQ(store.GetInt("a"), 1);
+    }
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_FALSE(fs::exists(target));
+}
+
+}  // namespace
