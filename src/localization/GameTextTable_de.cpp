@@ -355,6 +355,7 @@ constexpr TextEntry Texts[] = {
     {"Engine.SaveNotice.NotAFile", "Der Fortschritt wird nicht gespeichert: Anstelle der Speicherdatei {0} liegt ein Ordner oder ein Verweis ins Leere. Entferne ihn, dann wird dein Fortschritt gespeichert."},
     {"Engine.SaveNotice.MovedAside", "Dein Spielstand war nicht lesbar. Er wurde als {0} beiseitegelegt, und ein neues Spiel hat begonnen."},
     {"Engine.SaveNotice.Unwritable", "Der Fortschritt wird nicht gespeichert: Das Gerät verweigert das Schreiben. Er bleibt im Spiel erhalten und wird gespeichert, sobald das Gerät es zulässt."},
+    {"Engine.SceneError", "Der Bildschirm {0} ließ sich nicht öffnen, weil seine Daten beschädigt sind. Einzelheiten stehen im Protokoll des Spiels."},
     {"Level.TopBar.Score", "PUNKTE"},
     {"Level.Board.Shuffling", "Keine Züge mehr – es wird neu gemischt!"},
     {"Level.Bush.Goal.Title", "🎒 Füll deinen Rucksack!"},

@@ -356,6 +356,7 @@ constexpr TextEntry Texts[] = {
     {"Engine.SaveNotice.NotAFile", "Progress is not being saved: where the save file {0} belongs there is a folder or a link that leads nowhere. Move it away and your progress will be saved."},
     {"Engine.SaveNotice.MovedAside", "Your save could not be read. It was kept aside as {0} and a new game has started."},
     {"Engine.SaveNotice.Unwritable", "Progress is not being saved: the device refuses to write it. It stays in the game and is saved as soon as the device allows."},
+    {"Engine.SceneError", "The screen {0} could not be opened: its data is damaged. The details are in the game's log."},
     {"Level.TopBar.Score", "SCORE"},
     {"Level.Board.Shuffling", "No moves left — shuffling!"},
     {"Level.Bush.Goal.Title", "🎒 Fill your backpack!"},

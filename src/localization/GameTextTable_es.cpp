@@ -355,6 +355,7 @@ constexpr TextEntry Texts[] = {
     {"Engine.SaveNotice.NotAFile", "El progreso no se está guardando: en el lugar del archivo de guardado {0} hay una carpeta o un enlace que no lleva a ninguna parte. Quítalo y tu progreso se guardará."},
     {"Engine.SaveNotice.MovedAside", "No se pudo leer tu partida guardada. Se ha apartado como {0} y ha empezado una partida nueva."},
     {"Engine.SaveNotice.Unwritable", "El progreso no se está guardando: el dispositivo no permite escribirlo. Sigue en el juego y se guardará en cuanto el dispositivo lo permita."},
+    {"Engine.SceneError", "No se pudo abrir la pantalla {0}: sus datos están dañados. Los detalles están en el registro del juego."},
     {"Level.TopBar.Score", "PUNTOS"},
     {"Level.Board.Shuffling", "¡No quedan jugadas! Mezclando…"},
     {"Level.Bush.Goal.Title", "🎒 ¡Llena tu mochila!"},

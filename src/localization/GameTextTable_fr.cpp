@@ -355,6 +355,7 @@ constexpr TextEntry Texts[] = {
     {"Engine.SaveNotice.NotAFile", "La progression n'est pas enregistrée : à la place du fichier de sauvegarde {0} se trouve un dossier ou un lien qui ne mène nulle part. Retire-le et ta progression sera enregistrée."},
     {"Engine.SaveNotice.MovedAside", "Ta sauvegarde était illisible. Elle a été mise de côté sous {0} et une nouvelle partie a commencé."},
     {"Engine.SaveNotice.Unwritable", "La progression n'est pas enregistrée : l'appareil refuse l'écriture. Elle reste dans le jeu et sera enregistrée dès que l'appareil le permettra."},
+    {"Engine.SceneError", "L'écran {0} n'a pas pu s'ouvrir : ses données sont endommagées. Les détails se trouvent dans le journal du jeu."},
     {"Level.TopBar.Score", "SCORE"},
     {"Level.Board.Shuffling", "Plus aucun coup possible — on mélange !"},
     {"Level.Bush.Goal.Title", "🎒 Remplis ton sac à dos !"},

@@ -355,6 +355,7 @@ constexpr TextEntry Texts[] = {
     {"Engine.SaveNotice.NotAFile", "Postępy nie są zapisywane: w miejscu pliku zapisu {0} jest folder albo dowiązanie prowadzące donikąd. Usuń je, a postępy zostaną zapisane."},
     {"Engine.SaveNotice.MovedAside", "Nie udało się odczytać zapisu gry. Odłożono go jako {0} i rozpoczęła się nowa gra."},
     {"Engine.SaveNotice.Unwritable", "Postępy nie są zapisywane: urządzenie nie pozwala ich zapisać. Zostają w grze i zostaną zapisane, gdy tylko urządzenie na to pozwoli."},
+    {"Engine.SceneError", "Nie udało się otworzyć ekranu {0}: jego dane są uszkodzone. Szczegóły znajdziesz w dzienniku gry."},
     {"Level.TopBar.Score", "PUNKTY"},
     {"Level.Board.Shuffling", "Brak ruchów — tasujemy!"},
     {"Level.Bush.Goal.Title", "🎒 Napełnij plecak!"},

@@ -355,6 +355,7 @@ constexpr TextEntry Texts[] = {
     {"Engine.SaveNotice.NotAFile", "O progresso não está sendo salvo: no lugar do arquivo de salvamento {0} há uma pasta ou um atalho que não leva a lugar nenhum. Remova-o e seu progresso será salvo."},
     {"Engine.SaveNotice.MovedAside", "Não foi possível ler seu jogo salvo. Ele foi guardado à parte como {0} e um novo jogo começou."},
     {"Engine.SaveNotice.Unwritable", "O progresso não está sendo salvo: o aparelho não permite gravá-lo. Ele continua no jogo e será salvo assim que o aparelho permitir."},
+    {"Engine.SceneError", "Não foi possível abrir a tela {0}: os dados dela estão danificados. Os detalhes estão no registro do jogo."},
     {"Level.TopBar.Score", "PONTOS"},
     {"Level.Board.Shuffling", "Sem jogadas possíveis — embaralhando!"},
     {"Level.Bush.Goal.Title", "🎒 Encha sua mochila!"},
