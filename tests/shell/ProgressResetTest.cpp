@@ -6,8 +6,8 @@
 #include "ShellTestSupport.h"
 #include "platform/LoopbackServer.h"
 #include "platform/PrefStore.h"
-#include "shell/ButtonMethods.h"
 #include "services/UnityAds.h"
+#include "shell/ButtonMethods.h"
 #include "survivor/ComaState.h"
 #include "tutorials/TutorialConstructorBasics.h"
 #include "tutorials/TutorialConstructorBleeding.h"
@@ -31,6 +31,8 @@ protected:
         platform::Settings::Set("push.baseUrl", server.Url("/"));
         platform::Settings::Set("push.appId", "app-1");
         platform::Settings::Set("push.restKey", "rest-key");
+        // The loopback server speaks plain http, which the REST key takes only behind this setting.
+        platform::Settings::Set(platform::Http::PlainLoopbackSetting, "true");
         server.Answer("/api/v1/notifications/pending-7", 200, R"({"success":true})");
     }
     LoopbackServer server;
@@ -39,10 +41,15 @@ protected:
 TEST_F(ProgressResetTest, KeepsOnlyTheSwitchesAndTheGiftFlagAndStartsEveryStateOver) {
     Build({{"name", "Notify"}, {"components", {{{"type", "ManagerNotify"}}}}});
     Frames(1);
-    for (auto [key, value] : std::initializer_list<std::pair<const char*, int>>{
-             {"SoundButton.Sounds", 0}, {"SoundButton.Music", 1}, {"ClearReward.Achieved", 1}, {"loadIsAvailible", 1},
-             {"firstStart", 1}, {"PrivacyPolicyApplyWindow.Appear", 1}, {"TutorialConstructor.Step", 30},
-             {"MapData.OpenedLocations", 3}, {"Crystals.AddOnStart", 1}})
+    for (auto [key, value] : std::initializer_list<std::pair<const char*, int>>{{"SoundButton.Sounds", 0},
+                                                                                {"SoundButton.Music", 1},
+                                                                                {"ClearReward.Achieved", 1},
+                                                                                {"loadIsAvailible", 1},
+                                                                                {"firstStart", 1},
+                                                                                {"PrivacyPolicyApplyWindow.Appear", 1},
+                                                                                {"TutorialConstructor.Step", 30},
+                                                                                {"MapData.OpenedLocations", 3},
+                                                                                {"Crystals.AddOnStart", 1}})
         PlayerPrefs::SetInt(key, value);
     PlayerPrefs::SetString("push_id", "pending-7");
     PersonResources::SetResource(PersonResources::AvailibleResources::Crystals, 40);
