@@ -124,6 +124,18 @@ void Blocks::mousePress() {
         if (auto* sr = tile_->GetComponent<SpriteRenderer>()) sr->color = _pressedTint;
 }
 
+void Blocks::Nudge(Vector2 direction) {
+    GameSystem* sys = _system.get();
+    if (!sys || _isAnimation) return;
+    int x = int(_posInBoard.x), y = int(_posInBoard.y);
+    Vector2 rest = sys->blockPos(x, y);
+    Vector2 toward = sys->blockPos(x + int(direction.x), y + int(direction.y));
+    gameObject().transform.localPosition = {rest.x + (toward.x - rest.x) * NudgeShare,
+                                            rest.y + (toward.y - rest.y) * NudgeShare, 0};
+    _moveTo = rest;
+    _isAnimation = true;
+}
+
 void Blocks::mouseRelease() {
     if (_sprite && !_normal.empty()) _sprite->SetSprite(_normal);
     if (tile_)
@@ -141,7 +153,8 @@ void Blocks::GlideStep() {
     t.localPosition = {t.localPosition.x - sx, t.localPosition.y - sy, 0};
     if (std::fabs(sx) < GlideRestStep && std::fabs(sy) < GlideRestStep) _isAnimation = false;
     float h = gameObject().Position().y;
-    if (std::fabs(h - previewPos_Y) > offsetMax_Y && !dropAnimation && EffectsAllowed()) StartCoroutine(DropAnimation());
+    if (std::fabs(h - previewPos_Y) > offsetMax_Y && !dropAnimation && EffectsAllowed())
+        StartCoroutine(DropAnimation());
     previewPos_Y = h;
 }
 

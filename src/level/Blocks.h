@@ -20,10 +20,11 @@ public:
     enum class CREATETYPE { NORMAL = 0, MATCH4 = 1, MATCH5 = 2, MATCHCROSS = 3, NONE = 4 };
     enum class USETYPE { MATCH3 = 0, CLICK = 1, TURN = 2, NONE = 3 };
 
-    static constexpr float GlideShare = 0.4f;     // of the remaining way, per rendered frame
+    static constexpr float GlideShare = 0.4f;  // of the remaining way, per rendered frame
     static constexpr float GlideRestStep = 0.005f;
     static constexpr float FallingStep = 0.007f;  // vertical movement per frame that counts as a fall
     static constexpr float LandingEnd = 0.95f;
+    static constexpr float NudgeShare = 0.3f;  // of the way to the refused neighbour
     static const char* const CanBlocksEffect_SaveKey;
 
     platform::TemplateRef _destroyParticle;
@@ -31,7 +32,7 @@ public:
     int _type = 0;
     bool _canMove = true;
     USETYPE _useType = USETYPE::MATCH3;
-    std::string _normal;   // sprite ids
+    std::string _normal;  // sprite ids
     std::string _pressed;
     platform::Vector2 _posInBoard{-1, -1};
     platform::Ref<GameSystem> _system;
@@ -83,6 +84,9 @@ public:
     void movePos(float x, float y) { movePos(static_cast<int>(x), static_cast<int>(y)); }
     void mousePress();
     void mouseRelease();
+    // A swap the board refused: the piece jumps a share of the way towards the neighbour it was
+    // dragged onto (`direction`, one cell) and glides back to its cell.
+    void Nudge(platform::Vector2 direction);
     void StartChangeRotate();
     void StartScaleDelay() { startScaleIsDelay = false; }
     void StartScaleDelay_global() { startScaleIsDelay_global = false; }

@@ -556,67 +556,86 @@ Vector2 GameSystem::ScreenToBoardWorld(Vector2 screen) {
 void GameSystem::LatchPointer() {
     if (latchedFrame_ == Time::FrameCount()) return;
     latchedFrame_ = Time::FrameCount();
-    for (const PointerEvent& e : Input::FrameEvents())
+    for (const PointerEvent& e : Input::FrameEvents()) {
         if (e.type == PointerEvent::Type::Down) {
-            // A press on a button or panel belongs to the interface, not the board.
-            if (EventSystem::IsPointerOverUI(e.position)) continue;
-            boardPress_ = boostPress_ = true;
-            boardPressAt_ = boostPressAt_ = e.position;
+            // A press on a button or panel belongs to the interface, and so does the rest of it.
+            pressOnInterface_ = EventSystem::IsPointerOverUI(e.position);
+            if (pressOnInterface_) continue;
+            boostPress_ = true;
+            boostPressAt_ = e.position;
+        } else if (pressOnInterface_) {
+            if (e.type == PointerEvent::Type::Up) pressOnInterface_ = false;
+            continue;
         }
+        // A gesture made while the board moves is read once it rests; a very long one keeps its end.
+        if (pending_.size() >= PendingPointerLimit) pending_.pop_front();
+        pending_.push_back(e);
+    }
 }
 
 void GameSystem::UpdateInput() {
     LatchPointer();
-    if (isBlocksMoveToAnim()) return;
-    if (!_touched && boardPress_) {
-        // A press read late (the board was moving, or the pointer went up within the poll) still
-        // lands where it was made; the release follows on the next read.
-        boardPress_ = false;
-        if (Blocks* under = indexBlock(ScreenToBoardWorld(boardPressAt_))) {
-            _lastMoveDir = {0, 0};
-            _lastMovedBlock1 = nullptr;
-            _lastMovedBlock2 = nullptr;
-            under->mousePress();
-            _touched = true;
-            _touchBlock = under;
-        }
-        return;
+    // Every event of a frame counts in its order, so a drag whose press, moves and release all
+    // came within one frame swaps as a slow one does. A swap sets pieces moving: what follows
+    // waits for them to arrive.
+    while (!pending_.empty() && !isBlocksMoveToAnim()) {
+        PointerEvent e = pending_.front();
+        pending_.pop_front();
+        PointerStep(e.type, ScreenToBoardWorld(e.position));
     }
-    if (Input::PointerHeld()) {
-        Blocks* under = indexBlock(PointerWorld());
-        if (_touched) {
-            Blocks* touch = _touchBlock.get();
-            if (touch && touch->IsDestroying()) touch = nullptr;
-            if (!touch || !under || under == touch) return;
-            Vector2 p = blockIdx(under), t = blockIdx(touch);
-            if (p.x >= 0 && t.x >= 0 && std::fabs(p.x - t.x) + std::fabs(p.y - t.y) == 1 && swapBlock(under, touch)) {
-                _swapTest1 = under;
-                _swapTest2 = touch;
-                _lastMoveDir = {p.x - t.x, p.y - t.y};
-                _lastMovedBlock1 = under;
-                _lastMovedBlock2 = touch;
-                under->swapEvent(touch);
-                if (_boards.At(int(p.x), int(p.y)) && !touch->IsDestroying()) touch->swapEvent(under);
-            }
-            if (Blocks* still = _touchBlock.get(); still && !still->IsDestroying()) still->mouseRelease();
-            _touchBlock = nullptr;
-        } else if (under && !EventSystem::IsPointerOverUI(Input::PointerPosition())) {
-            // A held pointer that comes onto a piece presses it, as a fresh press would.
-            _lastMoveDir = {0, 0};
-            _lastMovedBlock1 = nullptr;
-            _lastMovedBlock2 = nullptr;
-            under->mousePress();
-            _touched = true;
-            _touchBlock = under;
-        }
-    } else if (_touched) {
-        if (Blocks* touch = _touchBlock.get(); touch && !touch->IsDestroying()) {
+}
+
+void GameSystem::PressPiece(Blocks* piece) {
+    _lastMoveDir = {0, 0};
+    _lastMovedBlock1 = nullptr;
+    _lastMovedBlock2 = nullptr;
+    piece->mousePress();
+    _touched = true;
+    _touchBlock = piece;
+}
+
+void GameSystem::PointerStep(PointerEvent::Type type, Vector2 world) {
+    Blocks* touch = _touchBlock.get();
+    if (touch && touch->IsDestroying()) touch = nullptr;
+    if (type == PointerEvent::Type::Up) {
+        if (_touched && touch) {
             touch->mouseRelease();
             touch->Click();
         }
         _touchBlock = nullptr;
         _touched = false;
+        return;
     }
+    Blocks* under = indexBlock(world);
+    if (type == PointerEvent::Type::Down && _touched) {
+        // A release the board never saw (the pointer left the window): the old press ends here.
+        if (touch) touch->mouseRelease();
+        _touchBlock = nullptr;
+        _touched = false;
+    }
+    if (!_touched) {
+        // A press, or a held pointer coming onto a piece from an empty part of the board.
+        if (under) PressPiece(under);
+        return;
+    }
+    if (!touch || !under || under == touch) return;
+    Vector2 p = blockIdx(under), t = blockIdx(touch);
+    if (p.x >= 0 && t.x >= 0 && std::fabs(p.x - t.x) + std::fabs(p.y - t.y) == 1) {
+        if (swapBlock(under, touch)) {
+            _swapTest1 = under;
+            _swapTest2 = touch;
+            _lastMoveDir = {p.x - t.x, p.y - t.y};
+            _lastMovedBlock1 = under;
+            _lastMovedBlock2 = touch;
+            under->swapEvent(touch);
+            if (_boards.At(int(p.x), int(p.y)) && !touch->IsDestroying()) touch->swapEvent(under);
+        } else {
+            // A piece that may not move shows it: the pressed piece bumps towards it and back.
+            touch->Nudge({p.x - t.x, p.y - t.y});
+        }
+    }
+    if (Blocks* still = _touchBlock.get(); still && !still->IsDestroying()) still->mouseRelease();
+    _touchBlock = nullptr;
 }
 
 bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
@@ -934,6 +953,9 @@ void GameSystem::UpdateHint() {
     // Mid-cascade the board is not what the player will face: wait until it stands still and
     // full, keeping the request.
     if (!IsSettled()) return;
+    // Once a window has decided the play, the board behind it stays as the player left it: no
+    // banner behind the win window, no reshuffle under it.
+    if (EndWindowOpen()) return;
     _updateHint = false;
     if (HasAvailableMove()) return;
     if (_isFieldFull) {
@@ -951,7 +973,7 @@ std::vector<Vector2> GameSystem::GetAllAvailableMoves() const {
 }
 
 void GameSystem::HintOnField(std::vector<Vector2> candidates) {
-    if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow) return;
+    if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow || EndWindowOpen()) return;
     // A line waiting for the next pass is not a dead board.
     if (_swapTest1 || extractMatch(match3Check())) return;
     SyncBoard();

@@ -4,6 +4,7 @@
 // It never pays loot or changes the survivor itself: conditions, the backpack and the end panel
 // do that through their own classes. Every piece changes cells only through swapBlock.
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "level/board/LevelSetup.h"
 #include "platform/Component.h"
 #include "platform/Fields.h"
+#include "platform/Input.h"
 #include "platform/Routine.h"
 #include "platform/Vector.h"
 
@@ -251,12 +253,19 @@ private:
     bool movedLastTick_ = false;
     bool piecesReleased_ = false;  // the first accepted swap has freed the frozen pieces
     std::vector<platform::Ref<platform::GameObject>> missiles_;
-    // A press is kept until the board has read it, so a tap shorter than a poll is never lost:
-    // one latch for the swap input, one for the armed boosts of the game-process tick.
-    bool boardPress_ = false, boostPress_ = false;
-    platform::Vector2 boardPressAt_, boostPressAt_;
+    // The pointer's events are kept until the board has read them, so a tap shorter than a poll
+    // or a drag within one frame is never lost: a queue for the swap input, a latch for the armed
+    // boosts of the game-process tick.
+    static constexpr size_t PendingPointerLimit = 64;
+    std::deque<platform::PointerEvent> pending_;
+    bool boostPress_ = false;
+    bool pressOnInterface_ = false;
+    platform::Vector2 boostPressAt_;
     uint64_t latchedFrame_ = ~uint64_t(0);
     void LatchPointer();
+    // One pointer event at a world point: a press, a drag onto a neighbour, a release.
+    void PointerStep(platform::PointerEvent::Type type, platform::Vector2 world);
+    void PressPiece(Blocks* piece);
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
     std::map<std::string, int> templateTypes_;  // piece type of each template, read once
 
