@@ -74,8 +74,9 @@ void Blocks::Awake() {
         if (auto* sr = tile_->GetComponent<SpriteRenderer>()) tileTint_ = sr->color;
     if (GameSystem* sys = _system.get(); sys && _posInBoard.x != -1 && _posInBoard.y != -1) {
         sys->Init();
-        sys->GetBlocks().Set(int(_posInBoard.x), int(_posInBoard.y), this);
+        // The board's model reads the use type the piece takes at init.
         init(sys);
+        sys->GetBlocks().Set(int(_posInBoard.x), int(_posInBoard.y), this);
     }
     previewPos_Y = gameObject().Position().y;
     if (startScaleIsDelay_global) {
@@ -86,6 +87,10 @@ void Blocks::Awake() {
     }
     defaultRotation = gameObject().transform.localRotationZ;
     if (EffectsAllowed()) tutorDisableRotation = false;
+}
+
+void Blocks::OnDestroy() {
+    if (GameSystem* sys = _system.get()) sys->GetBlocks().Forget(int(_posInBoard.x), int(_posInBoard.y), this);
 }
 
 void Blocks::init(GameSystem* sys) {

@@ -62,6 +62,8 @@ public:
     void Deserialize(const platform::Fields& f) override;
     void Awake() override;
     void Update() override;
+    // A piece going away by any path leaves its cell empty on the board.
+    void OnDestroy() override;
 
     virtual CREATETYPE CreateType() const { return CREATETYPE::NORMAL; }
     // The template makes this piece immovable (a cream piece, or "_canMove": false in its data):

@@ -70,12 +70,33 @@ void Hide(const Ref<GameObject>& o) {
 
 Blocks* GameSystem::Grid::At(int x, int y) const {
     if (!Inside(x, y)) return nullptr;
-    Blocks* b = slots_[size_t(y) * size_t(cols_) + size_t(x)].get();
+    Blocks* b = slots_[size_t(y) * size_t(cols_) + size_t(x)];
     return (b && !b->IsDestroying()) ? b : nullptr;
 }
 
 void GameSystem::Grid::Set(int x, int y, Blocks* b) {
-    if (Inside(x, y)) slots_[size_t(y) * size_t(cols_) + size_t(x)] = b;
+    if (!Inside(x, y)) return;
+    slots_[size_t(y) * size_t(cols_) + size_t(x)] = b;
+    if (b)
+        codes_.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, b->_canMove, !b->Immovable());
+    else
+        codes_.Clear(x, y);
+}
+
+void GameSystem::Grid::Forget(int x, int y, const Blocks* b) {
+    if (Inside(x, y) && slots_[size_t(y) * size_t(cols_) + size_t(x)] == b) Set(x, y, nullptr);
+}
+
+bool GameSystem::Grid::AnyGliding() const {
+    for (const Blocks* b : slots_)
+        if (b && b->_isAnimation && !b->IsDestroying()) return true;
+    return false;
+}
+
+void GameSystem::Grid::RefreshMobility() const {
+    for (int y = 0; y < rows_; ++y)
+        for (int x = 0; x < cols_; ++x)
+            if (Blocks* b = At(x, y)) codes_.SetMovable(x, y, b->_canMove);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,7 +324,7 @@ void GameSystem::Init() {
     if (_isInit) return;
     _boardshape = Setup().shape();
     _blockEntry = Setup().entry();
-    _boards = Grid(_maxY, _maxX);
+    _boards = Grid(_maxY, _maxX, _boardshape);
     fillLoop_ = StartCoroutine(FillCheck());
     _isInit = true;
     Apply = [](int kind) { BoostsKeeper::ApplyBoost(static_cast<BoostsKeeper::Kind>(kind)); };
@@ -642,7 +663,12 @@ bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
     int x1 = int(p1.x), y1 = int(p1.y), x2 = int(p2.x), y2 = int(p2.y);
     Blocks* a = _boards.At(x1, y1);
     Blocks* b = _boards.At(x2, y2);
-    if ((a && !a->_canMove) || (b && !b->_canMove)) return false;
+    if ((a && !a->_canMove) || (b && !b->_canMove)) {
+        // A caller that moved the codes ahead (gravity, the reshuffle) gets them back as they are.
+        _boards.Set(x1, y1, a);
+        _boards.Set(x2, y2, b);
+        return false;
+    }
     if (a) {
         a->movePos(x2, y2);
         // The first accepted swap frees pieces a tutorial froze; a piece its template makes
@@ -674,12 +700,7 @@ bool GameSystem::swapBlock(Blocks* a, Blocks* b) {
     return swapBlock(a->pos(), b->pos());
 }
 
-bool GameSystem::isBlocksMoveToAnim() const {
-    for (int x = 0; x < _maxX; ++x)
-        for (int y = 0; y < _maxY; ++y)
-            if (Blocks* b = _boards.At(x, y); b && b->isAnimation()) return true;
-    return false;
-}
+bool GameSystem::isBlocksMoveToAnim() const { return _boards.AnyGliding(); }
 
 Routine GameSystem::WaitForDescription() {
     while (Description && !Description->activeSelf()) {
@@ -733,11 +754,7 @@ GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const { return
 
 CellBoard::Scan GameSystem::ScanGrid(const Grid& grid) {
     // Every cell counts, so a piece passing through a blank cell lines up where it stands.
-    CellBoard cells(grid.cols(), grid.rows(), {});
-    for (int y = 0; y < grid.rows(); ++y)
-        for (int x = 0; x < grid.cols(); ++x)
-            if (Blocks* b = grid.At(x, y)) cells.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, b->_canMove);
-    return cells.FindMatches();
+    return grid.Codes().FindMatches();
 }
 
 GameSystem::MatchResult GameSystem::ToPieces(const CellBoard::Scan& scan, const Grid& grid) {
@@ -747,7 +764,8 @@ GameSystem::MatchResult GameSystem::ToPieces(const CellBoard::Scan& scan, const 
         for (const auto& g : from) {
             Group& out = to.emplace_back();
             out.reserve(g.size());
-            for (int cell : g) out.push_back(grid.At(cell % grid.cols(), cell / grid.cols()));
+            for (int cell : g)
+                if (Blocks* b = grid.At(cell % grid.cols(), cell / grid.cols())) out.push_back(b);
         }
     };
     carry(scan.lines, result.first);
@@ -765,6 +783,8 @@ void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
 
 void GameSystem::Update3Match() {
     if (isBlocksMoveToAnim()) return;
+    // Most passes meet a settled board with no swap to settle: nothing to gather.
+    if (!_swapTest1 && !_boards.Codes().AnyLine()) return;
     CellBoard::Scan scan = ScanGrid(_boards);
     MatchResult found = ToPieces(scan, _boards);
     auto& lines = found.first;
@@ -882,12 +902,11 @@ void GameSystem::UpdateEntryBlock() {
 
 int GameSystem::findMovableDown(int x, int s) const {
     SyncBoard();
-    return board_.FindFallTarget(x, s, _isPassBlank);
+    return _boards.Codes().FindFallTarget(x, s, _isPassBlank);
 }
 
 void GameSystem::UpdateDropdown() {
-    SyncBoard();
-    for (const CellBoard::Move& m : board_.Gravity(_isPassBlank)) {
+    for (const CellBoard::Move& m : SyncBoard().Gravity(_isPassBlank)) {
         Vector2 from{float(m.from % _maxX), float(m.from / _maxX)}, to{float(m.to % _maxX), float(m.to / _maxX)};
         if (swapBlock(to, from)) movedThisTick_ = true;
     }
@@ -903,22 +922,17 @@ bool GameSystem::CheckFieldStable() const {
 // ---------------------------------------------------------------------------------------------
 // Move check, hints and reshuffle
 
-void GameSystem::SyncBoard(Mobility mobility) const {
-    if (board_.width() != _maxX || board_.height() != _maxY) board_ = CellBoard(_maxX, _maxY, _boardshape);
-    board_.ClearAll();
-    for (int y = 0; y < _maxY; ++y)
-        for (int x = 0; x < _maxX; ++x)
-            if (Blocks* b = _boards.At(x, y)) {
-                bool movable = mobility == Mobility::Now ? b->_canMove : !b->Immovable();
-                board_.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, movable);
-            }
+CellBoard& GameSystem::SyncBoard(Mobility mobility) const {
+    CellBoard& codes = _boards.Codes();
+    if (mobility == Mobility::Now) _boards.RefreshMobility();
+    codes.UseMobilityByNature(mobility == Mobility::ByNature);
+    return codes;
 }
 
 bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
     if (_maxX <= 0 || _maxY <= 0) return false;
-    SyncBoard();
     int fx, fy, tx, ty;
-    if (!board_.FirstLegalMove(fx, fy, tx, ty)) return false;
+    if (!SyncBoard().FirstLegalMove(fx, fy, tx, ty)) return false;
     from = {float(fx), float(fy)};
     to = {float(tx), float(ty)};
     return true;
@@ -927,15 +941,18 @@ bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
 bool GameSystem::HasAvailableMove() const {
     if (_maxX <= 0 || _maxY <= 0) return false;
     // A guided board frozen for its animation is not dead: only rocks count as immovable here.
-    SyncBoard(Mobility::ByNature);
-    return board_.HasMove();
+    CellBoard& codes = _boards.Codes();
+    codes.UseMobilityByNature(true);
+    bool found = codes.HasMove();
+    codes.UseMobilityByNature(false);
+    return found;
 }
 
 bool GameSystem::IsSettled() const {
     if (!CheckFieldStable() || isBlocksMoveToAnim() || _swapTest1 || movedThisTick_ || movedLastTick_ ||
         MissileInFlight())
         return false;
-    return extractMatch(match3Check()) == nullptr;
+    return !_boards.Codes().AnyLine();
 }
 
 void GameSystem::TrackMissile(GameObject* missile) {
@@ -967,20 +984,21 @@ void GameSystem::UpdateHint() {
 std::vector<Vector2> GameSystem::GetAllAvailableMoves() const {
     std::vector<Vector2> out;
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable()) return out;
-    SyncBoard(Mobility::ByNature);
-    for (auto [x, y] : board_.MoveCandidates()) out.push_back({float(x), float(y)});
+    CellBoard& codes = SyncBoard(Mobility::ByNature);
+    for (auto [x, y] : codes.MoveCandidates()) out.push_back({float(x), float(y)});
+    codes.UseMobilityByNature(false);
     return out;
 }
 
 void GameSystem::HintOnField(std::vector<Vector2> candidates) {
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow || EndWindowOpen()) return;
     // A line waiting for the next pass is not a dead board.
-    if (_swapTest1 || extractMatch(match3Check())) return;
-    SyncBoard();
+    if (_swapTest1 || _boards.Codes().AnyLine()) return;
+    CellBoard& codes = SyncBoard();
     std::vector<std::pair<int, int>> cells;
     cells.reserve(candidates.size());
     for (Vector2 c : candidates) cells.push_back({int(c.x), int(c.y)});
-    int cell = board_.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
+    int cell = codes.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
     if (cell < 0) {
         Show(TurnsEnd);
         ShakeBoard();
@@ -1036,8 +1054,7 @@ void GameSystem::StopAnim() {
 }
 
 void GameSystem::ShakeBoard() {
-    SyncBoard();
-    for (const CellBoard::Move& m : board_.Reshuffle([] { return Random::Range(0, 2) == 0; }))
+    for (const CellBoard::Move& m : SyncBoard().Reshuffle([] { return Random::Range(0, 2) == 0; }))
         swapBlock(Vector2{float(m.from % _maxX), float(m.from / _maxX)}, Vector2{float(m.to % _maxX), float(m.to / _maxX)});
 }
 
@@ -1069,8 +1086,7 @@ void GameSystem::DestroyByBoost() {
     } else if (boostIndex == TorchIndex) {
         Vector2 cell = p->pos();
         int c = int(cell.x), r = int(cell.y);
-        SyncBoard();
-        int secondCell = board_.TorchSecond(c, r, IsEnemyType);
+        int secondCell = SyncBoard().TorchSecond(c, r, IsEnemyType);
         Blocks* second = secondCell < 0 ? nullptr : _boards.At(secondCell % _maxX, secondCell / _maxX);
         DestroyBlock(p);
         // The torch is spent whenever it burned an enemy, a lone one on the bottom row included.

@@ -32,23 +32,35 @@ struct LevelDefinitionPlaced;
 
 class GameSystem : public platform::Component {
 public:
-    // The board: slots indexed [row y, column x]; a destroyed piece reads as an empty slot.
+    // The board: slots indexed [row y, column x]; a destroyed piece reads as an empty slot. Beside
+    // the slots it keeps the board's model, the pieces as cell codes, up to date at every Set, so
+    // the match pass and the move check read codes and never the pieces themselves. A piece keeps
+    // its type and use type from the moment it is set; one going away clears its own slot.
     class Grid {
     public:
         Grid() = default;
-        Grid(int rows, int cols) : rows_(rows), cols_(cols), slots_(size_t(rows) * size_t(cols)) {}
+        Grid(int rows, int cols, const std::vector<int>& shape = {})
+            : rows_(rows), cols_(cols), slots_(size_t(rows) * size_t(cols), nullptr), codes_(cols, rows, shape) {}
         int rows() const { return rows_; }
         int cols() const { return cols_; }
         bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < cols_ && y < rows_; }
         // The live piece of cell (x, y); nullptr when empty, destroyed or outside the grid.
         Blocks* At(int x, int y) const;
         void Set(int x, int y, Blocks* b);
-        platform::Ref<Blocks>& Slot(int x, int y) { return slots_[size_t(y) * size_t(cols_) + size_t(x)]; }
+        // Empties the cell when it still holds b (a piece going away without the controller).
+        void Forget(int x, int y, const Blocks* b);
+        // Some piece on the board glides towards its cell.
+        bool AnyGliding() const;
+        // The pieces as cell codes; mobility "now" as it was when each piece was set, until
+        // RefreshMobility reads it again.
+        CellBoard& Codes() const { return codes_; }
+        void RefreshMobility() const;
 
     private:
         int rows_ = 0;
         int cols_ = 0;
-        std::vector<platform::Ref<Blocks>> slots_;
+        std::vector<Blocks*> slots_;
+        mutable CellBoard codes_;
     };
 
     // Lines (straight runs sharing no piece) and crossings (merged runs), in scan order.
@@ -281,10 +293,10 @@ private:
     // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
     enum class Mobility { Now, ByNature };
-    void SyncBoard(Mobility mobility = Mobility::Now) const;
+    // The board's model, its mobility read as asked.
+    CellBoard& SyncBoard(Mobility mobility = Mobility::Now) const;
     static CellBoard::Scan ScanGrid(const Grid& grid);
     static MatchResult ToPieces(const CellBoard::Scan& scan, const Grid& grid);
-    mutable CellBoard board_;
     // The board's cells and entry columns as the fields give them now.
     const LevelSetup& Setup() const;
     mutable LevelSetup setup_;
