@@ -782,9 +782,10 @@ void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
 }
 
 void GameSystem::Update3Match() {
-    if (isBlocksMoveToAnim()) return;
-    // Most passes meet a settled board with no swap to settle: nothing to gather.
+    // Most passes meet a board with no line and no swap to settle: nothing to do, whether or not
+    // pieces glide, so the cheaper question comes first.
     if (!_swapTest1 && !_boards.Codes().AnyLine()) return;
+    if (isBlocksMoveToAnim()) return;
     CellBoard::Scan scan = ScanGrid(_boards);
     MatchResult found = ToPieces(scan, _boards);
     auto& lines = found.first;

@@ -36,6 +36,7 @@ CellBoard::CellBoard(int width, int height, const std::vector<int>& shape)
     for (size_t i = 0; i < n && i < shape.size(); ++i) board_[i] = shape[i] != 0 ? 1 : 0;
     type_.assign(n, NoPiece);
     flags_.assign(n, 0);
+    key_.assign(n, NoKey);
 }
 
 void CellBoard::Put(int x, int y, int type, bool matches, bool movable, bool movableByNature) {
@@ -43,6 +44,7 @@ void CellBoard::Put(int x, int y, int type, bool matches, bool movable, bool mov
     size_t i = size_t(Index(x, y));
     type_[i] = int16_t(std::clamp(type, 0, 32767));
     flags_[i] = uint8_t((matches ? MatchFlag : 0) | (movable ? MovableFlag : 0) | (movableByNature ? NatureFlag : 0));
+    key_[i] = matches ? type_[i] : NoKey;
 }
 
 void CellBoard::SetMovable(int x, int y, bool movable) {
@@ -55,11 +57,13 @@ void CellBoard::Clear(int x, int y) {
     if (!Inside(x, y)) return;
     type_[size_t(Index(x, y))] = NoPiece;
     flags_[size_t(Index(x, y))] = 0;
+    key_[size_t(Index(x, y))] = NoKey;
 }
 
 void CellBoard::ClearAll() {
     std::fill(type_.begin(), type_.end(), NoPiece);
     std::fill(flags_.begin(), flags_.end(), 0);
+    std::fill(key_.begin(), key_.end(), NoKey);
 }
 
 bool CellBoard::Full() const {
@@ -71,6 +75,7 @@ bool CellBoard::Full() const {
 void CellBoard::Exchange(int a, int b) {
     std::swap(type_[size_t(a)], type_[size_t(b)]);
     std::swap(flags_[size_t(a)], flags_[size_t(b)]);
+    std::swap(key_[size_t(a)], key_[size_t(b)]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -188,25 +193,17 @@ CellBoard::Scan CellBoard::FindMatches() const {
     return result;
 }
 
-bool CellBoard::Extends(int prev, int cur) const {
-    return type_[size_t(prev)] != NoPiece && type_[size_t(cur)] != NoPiece && (flags_[size_t(cur)] & MatchFlag) &&
-           type_[size_t(cur)] == type_[size_t(prev)];
-}
-
 bool CellBoard::AnyLine() const {
+    const int16_t* k = key_.data();
     for (int y = 0; y < h_; ++y) {
-        int len = 1;
-        for (int x = 1; x < w_; ++x) {
-            len = Extends(Index(x - 1, y), Index(x, y)) ? len + 1 : 1;
-            if (len >= LineLength) return true;
-        }
+        const int16_t* row = k + y * w_;
+        for (int x = 2; x < w_; ++x)
+            if (row[x] != NoKey && row[x] == row[x - 1] && row[x] == row[x - 2]) return true;
     }
-    for (int x = 0; x < w_; ++x) {
-        int len = 1;
-        for (int y = 1; y < h_; ++y) {
-            len = Extends(Index(x, y - 1), Index(x, y)) ? len + 1 : 1;
-            if (len >= LineLength) return true;
-        }
+    for (int y = 2; y < h_; ++y) {
+        const int16_t* row = k + y * w_;
+        for (int x = 0; x < w_; ++x)
+            if (row[x] != NoKey && row[x] == row[x - w_] && row[x] == row[x - 2 * w_]) return true;
     }
     return false;
 }
@@ -237,26 +234,26 @@ std::vector<std::pair<int, int>> CellBoard::MoveCandidates() const {
 
 bool CellBoard::LineAt(int x, int y) const {
     const int c = Index(x, y);
-    const int16_t t = type_[size_t(c)];
-    if (t == NoPiece || !(flags_[size_t(c)] & MatchFlag)) return false;
-    auto same = [&](int i) { return type_[size_t(i)] == t && (flags_[size_t(i)] & MatchFlag); };
+    const int16_t* k = key_.data();
+    const int16_t t = k[c];
+    if (t == NoKey) return false;
     int n = 1;
-    for (int k = x - 1; k >= 0 && n < LineLength && same(c - (x - k)); --k) ++n;
-    for (int k = x + 1; k < w_ && n < LineLength && same(c + (k - x)); ++k) ++n;
+    for (int i = c - 1, left = x; left > 0 && n < LineLength && k[i] == t; --i, --left) ++n;
+    for (int i = c + 1, right = x + 1; right < w_ && n < LineLength && k[i] == t; ++i, ++right) ++n;
     if (n >= LineLength) return true;
     n = 1;
-    for (int k = y - 1; k >= 0 && n < LineLength && same(c - (y - k) * w_); --k) ++n;
-    for (int k = y + 1; k < h_ && n < LineLength && same(c + (k - y) * w_); ++k) ++n;
+    for (int i = c - w_, up = y; up > 0 && n < LineLength && k[i] == t; i -= w_, --up) ++n;
+    for (int i = c + w_, down = y + 1; down < h_ && n < LineLength && k[i] == t; i += w_, ++down) ++n;
     return n >= LineLength;
 }
 
 bool CellBoard::SwapMakesLine(int a, int b) const {
-    // The swap is made on the codes, each swapped cell asked for a line through it, and undone.
-    std::swap(type_[size_t(a)], type_[size_t(b)]);
-    std::swap(flags_[size_t(a)], flags_[size_t(b)]);
+    // Two pieces that line up alike change nothing; otherwise the swap is made on the line keys,
+    // each swapped cell asked for a line through it, and undone.
+    if (key_[size_t(a)] == key_[size_t(b)]) return false;
+    std::swap(key_[size_t(a)], key_[size_t(b)]);
     bool line = LineAt(a % w_, a / w_) || LineAt(b % w_, b / w_);
-    std::swap(type_[size_t(a)], type_[size_t(b)]);
-    std::swap(flags_[size_t(a)], flags_[size_t(b)]);
+    std::swap(key_[size_t(a)], key_[size_t(b)]);
     return line;
 }
 

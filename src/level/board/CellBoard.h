@@ -98,11 +98,14 @@ private:
     int w_ = 0, h_ = 0;
     uint8_t movableBit_ = MovableFlag;
     std::vector<uint8_t> board_;  // 1 for a board cell
-    // The move search exchanges two cells in place and puts them back before it returns.
-    mutable std::vector<int16_t> type_;
-    mutable std::vector<uint8_t> flags_;
+    std::vector<int16_t> type_;
+    std::vector<uint8_t> flags_;
+    // Per cell the type of a piece that lines up with its kind, NoKey for any other cell: one
+    // compare tells whether two cells line up. The move search exchanges two keys in place and
+    // puts them back before it returns.
+    static constexpr int16_t NoKey = -1;
+    mutable std::vector<int16_t> key_;
 
-    bool Extends(int prev, int cur) const;
     // A line of three or more through cell (x, y) as the codes stand.
     bool LineAt(int x, int y) const;
     bool SwapMakesLine(int a, int b) const;
