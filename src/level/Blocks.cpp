@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "level/GameSystem.h"
+#include "level/board/PieceBoard.h"
 #include "platform/Engine.h"
 #include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
@@ -72,12 +72,8 @@ void Blocks::Awake() {
     if (!_sprite) _sprite = GetComponent<SpriteRenderer>();
     if (tile_)
         if (auto* sr = tile_->GetComponent<SpriteRenderer>()) tileTint_ = sr->color;
-    if (GameSystem* sys = _system.get(); sys && _posInBoard.x != -1 && _posInBoard.y != -1) {
-        sys->Init();
-        // The board's model reads the use type the piece takes at init.
-        init(sys);
-        sys->GetBlocks().Set(int(_posInBoard.x), int(_posInBoard.y), this);
-    }
+    if (PieceBoard* board = _system.get(); board && _posInBoard.x != -1 && _posInBoard.y != -1)
+        board->TakeScenePiece(*this, int(_posInBoard.x), int(_posInBoard.y));
     previewPos_Y = gameObject().Position().y;
     if (startScaleIsDelay_global) {
         Invoke("StartScaleDelay", startScaleDelay);
@@ -90,11 +86,11 @@ void Blocks::Awake() {
 }
 
 void Blocks::OnDestroy() {
-    if (GameSystem* sys = _system.get()) sys->GetBlocks().Forget(int(_posInBoard.x), int(_posInBoard.y), this);
+    if (PieceBoard* board = _system.get()) board->LetGo(*this, int(_posInBoard.x), int(_posInBoard.y));
 }
 
-void Blocks::init(GameSystem* sys) {
-    _system = sys;
+void Blocks::init(PieceBoard* board) {
+    _system = board;
     _useType = USETYPE::MATCH3;
     _sprite = GetComponent<SpriteRenderer>();
     if (_sprite && !_normal.empty()) _sprite->SetSprite(_normal);
@@ -118,7 +114,7 @@ GameObject* Blocks::SpawnEffect(const TemplateRef& templ, float rotationZ) {
 }
 
 void Blocks::movePos(int x, int y) {
-    if (GameSystem* sys = _system.get()) _moveTo = sys->blockPos(x, y);
+    if (PieceBoard* board = _system.get()) _moveTo = board->blockPos(x, y);
     _posInBoard = {float(x), float(y)};
     _isAnimation = true;
 }
@@ -130,7 +126,7 @@ void Blocks::mousePress() {
 }
 
 void Blocks::Nudge(Vector2 direction) {
-    GameSystem* sys = _system.get();
+    PieceBoard* sys = _system.get();
     if (!sys || _isAnimation) return;
     int x = int(_posInBoard.x), y = int(_posInBoard.y);
     Vector2 rest = sys->blockPos(x, y);

@@ -13,7 +13,7 @@
 namespace platform {
 class SpriteRenderer;
 }
-class GameSystem;
+class PieceBoard;
 
 class Blocks : public platform::Component {
 public:
@@ -35,7 +35,7 @@ public:
     std::string _normal;  // sprite ids
     std::string _pressed;
     platform::Vector2 _posInBoard{-1, -1};
-    platform::Ref<GameSystem> _system;
+    platform::Ref<PieceBoard> _system;  // the board the piece stands on
     platform::Vector2 _moveTo{0, 0};
     bool _isAnimation = false;
     float _speed = GlideShare;
@@ -70,7 +70,7 @@ public:
     // it never becomes movable, whatever frees the other pieces.
     virtual bool Immovable() const { return templateImmovable_; }
     // Stores the controller, sets the use type and shows the plain sprite.
-    virtual void init(GameSystem* sys);
+    virtual void init(PieceBoard* board);
     // Spawns the removal effect, once; the controller destroys the object afterwards.
     virtual void destroyEvent();
     virtual void swapEvent(Blocks* /*target*/) {}

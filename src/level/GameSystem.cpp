@@ -302,6 +302,15 @@ void GameSystem::Start() {
     place(blockers_);
 }
 
+void GameSystem::TakeScenePiece(Blocks& piece, int x, int y) {
+    Init();
+    // The board's model reads the use type the piece takes at init.
+    piece.init(this);
+    _boards.Set(x, y, &piece);
+}
+
+void GameSystem::LetGo(const Blocks& piece, int x, int y) { _boards.Forget(x, y, &piece); }
+
 void GameSystem::DrawCells() {
     if (_cellSprite.empty()) return;
     GameObject* holder = Engine::Get().CreateObject("Cells", &gameObject());

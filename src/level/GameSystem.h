@@ -14,6 +14,7 @@
 
 #include "level/board/CellBoard.h"
 #include "level/board/LevelSetup.h"
+#include "level/board/PieceBoard.h"
 #include "platform/Component.h"
 #include "platform/Fields.h"
 #include "platform/Input.h"
@@ -30,7 +31,7 @@ class GameSystemMessage;
 class LevelDefinition;
 struct LevelDefinitionPlaced;
 
-class GameSystem : public platform::Component {
+class GameSystem : public PieceBoard {
 public:
     // The board: slots indexed [row y, column x]; a destroyed piece reads as an empty slot. Beside
     // the slots it keeps the board's model, the pieces as cell codes, up to date at every Set, so
@@ -178,7 +179,13 @@ public:
     int boardshape(int y, int x) const;
     bool IsBoardCell(int x, int y) const { return boardshape(y, x) != 0; }
     // The cell's point relative to the controller (row 0 at the top).
-    platform::Vector2 blockPos(int x, int y) const;
+    platform::Vector2 blockPos(int x, int y) const override;
+    // A piece placed in the scene joins the grid (the controller set up first); one going away
+    // leaves its cell empty.
+    void TakeScenePiece(Blocks& piece, int x, int y) override;
+    void LetGo(const Blocks& piece, int x, int y) override;
+    // The controller a piece stands on.
+    static GameSystem* Of(const platform::Ref<PieceBoard>& board) { return static_cast<GameSystem*>(board.get()); }
     // (x, y) of the first cell holding b, columns outer; (-1, -1) when absent.
     platform::Vector2 blockIdx(const Blocks* b) const;
     // The piece under a world point, or nullptr.
