@@ -10,6 +10,9 @@
 #include "level/GameSystemMessage.h"
 #include "level/LevelHooks.h"
 #include "level/GetPositionOfResource.h"
+#include "level/LevelConditionSetup.h"
+#include "level/PieceMaker.h"
+#include "level/BoardPointer.h"
 #include "level/LevelDefinition.h"
 #include "level/panels/LevelPanels.h"
 #include "level/board/CellBoard.h"
@@ -64,40 +67,6 @@ void Hide(const Ref<GameObject>& o) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Grid
-
-Blocks* GameSystem::Grid::At(int x, int y) const {
-    if (!Inside(x, y)) return nullptr;
-    Blocks* b = slots_[size_t(y) * size_t(cols_) + size_t(x)];
-    return (b && !b->IsDestroying()) ? b : nullptr;
-}
-
-void GameSystem::Grid::Set(int x, int y, Blocks* b) {
-    if (!Inside(x, y)) return;
-    slots_[size_t(y) * size_t(cols_) + size_t(x)] = b;
-    if (b)
-        codes_.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, b->_canMove, !b->Immovable());
-    else
-        codes_.Clear(x, y);
-}
-
-void GameSystem::Grid::Forget(int x, int y, const Blocks* b) {
-    if (Inside(x, y) && slots_[size_t(y) * size_t(cols_) + size_t(x)] == b) Set(x, y, nullptr);
-}
-
-bool GameSystem::Grid::AnyGliding() const {
-    for (const Blocks* b : slots_)
-        if (b && b->_isAnimation && !b->IsDestroying()) return true;
-    return false;
-}
-
-void GameSystem::Grid::RefreshMobility() const {
-    for (int y = 0; y < rows_; ++y)
-        for (int x = 0; x < cols_; ++x)
-            if (Blocks* b = At(x, y)) codes_.SetMovable(x, y, b->_canMove);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Process-wide state
@@ -196,43 +165,7 @@ void GameSystem::Awake() {
 }
 
 void GameSystem::MakeConditions(const LevelDefinition& level) {
-    // The level's conditions become components of the conditions object, which carries the
-    // level's GameMessage relay so that the piece goals hear of matched groups. They are made once
-    // every root of the scene exists, so their fields may point anywhere in it, and before any
-    // other component of the scene wakes.
-    GameObject* holder = gameObject().Find(conditionsPath_);
-    if (!holder) holder = ScriptDriver::ObjectAtPath(conditionsPath_);
-    if (!holder) {
-        Log::Error(level.file + ": the scene has no conditions object \"" + conditionsPath_ + "\"");
-        return;
-    }
-    LoadContext ctx{level.file, &gameObject()};
-    // Each condition reads its fields before it wakes, as scene data would have it.
-    bool wasBuilt = holder->Built();
-    holder->SetBuilt(false);
-    auto make = [&](const LevelDefinition::ConditionRecord& rec, const std::string& field) -> Component* {
-        auto c = ComponentRegistry::Create(rec.type);
-        if (!c) {
-            Log::Error(level.file + ": " + field + ".type: no component \"" + rec.type + "\"");
-            return nullptr;
-        }
-        Component* raw = Engine::Get().Attach(holder, std::move(c), rec.type);
-        Fields fields(rec.fields, ctx, holder, rec.type);
-        raw->Deserialize(fields);
-        return raw;
-    };
-    for (size_t i = 0; i < level.clear.size(); ++i)
-        if (auto* c = dynamic_cast<GameClearCondition*>(make(level.clear[i], "clear[" + std::to_string(i) + "]"))) {
-            c->_system = this;
-            _clearCondition.push_back(c);
-        }
-    for (size_t i = 0; i < level.over.size(); ++i)
-        if (auto* c = dynamic_cast<GameOverCondition*>(make(level.over[i], "over[" + std::to_string(i) + "]"))) {
-            c->_system = this;
-            _overCondition.push_back(c);
-        }
-    holder->SetBuilt(wasBuilt);
-    if (wasBuilt) Engine::Get().Activate(holder);
+    LevelConditionSetup::Make(*this, level, conditionsPath_);
     guided_ = level.guided;
     blockers_ = level.blockers;
 }
@@ -412,9 +345,9 @@ void GameSystem::GameProcessTick() {
     UpdateEntryBlock();
     UpdateDropdown();
     Update3Match();
-    LatchPointer();
-    if (_boostOn && (Input::PointerHeld() || boostPress_)) DestroyByBoost();
-    boostPress_ = false;
+    pointer_.Latch();
+    if (_boostOn && (Input::PointerHeld() || pointer_.BoostPressed())) DestroyByBoost();
+    pointer_.ClearBoostPress();
     HintOnField(GetAllAvailableMoves());
 }
 
@@ -473,54 +406,11 @@ Blocks* GameSystem::indexBlock(Vector2 worldPoint) const {
 // Making and removing pieces
 
 Blocks* GameSystem::createBlock(const TemplateRef& templ, int x, int y, float k) {
-    GameObject* o = SceneLoader::Instantiate(templ.path, &gameObject());
-    if (!o) return nullptr;
-    Blocks* b = o->GetComponent<Blocks>();
-    if (!b) {
-        Log::Error("GameSystem: the template \"" + templ.path + "\" has no Blocks component");
-        DestroyImmediate(o);
-        return nullptr;
-    }
-    b->init(this);
-    b->movePos(x, y);
-    Vector2 p = blockPos(x, y);
-    o->transform.localPosition = {p.x, p.y, 0};
-    float r = 100;
-    if (SpriteRenderer* sr = b->_sprite.get())
-        if (sr->sprite && sr->sprite->PixelSize().x > 0) r = sr->sprite->PixelSize().x;
-    float factor = b->type() == ResinType ? ResinScale : k;
-    o->transform.localScale = {_blockSize.x / r * factor, _blockSize.y / r * factor, 1};
-    b->previewPos_Y = o->Position().y;
-    return b;
+    return pieces_.Make(*this, templ, x, y, k);
 }
 
 Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int y) {
-    if (list.empty()) return nullptr;
-    int index = Random::Range(0, int(list.size()));
-    if (!GuidedBoardActive() && !_isFieldFull) {
-        // Types of the templates are read once per list from a made piece of each.
-        auto typeOf = [this, &list](int i) {
-            const TemplateRef& t = list[size_t(i)];
-            auto it = templateTypes_.find(t.path);
-            if (it != templateTypes_.end()) return it->second;
-            int type = LevelSetup::NoNeighbour;
-            if (GameObject* probe = SceneLoader::Instantiate(t.path, nullptr)) {
-                if (Blocks* pb = probe->GetComponent<Blocks>()) type = pb->type();
-                DestroyImmediate(probe);
-            }
-            templateTypes_[t.path] = type;
-            return type;
-        };
-        LevelSetup::Neighbours near;
-        const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
-        for (size_t i = 0; i < near.size(); ++i) {
-            Blocks* n = _boards.At(x + dx[i], y + dy[i]);
-            near[i] = n ? n->type() : LevelSetup::NoNeighbour;
-        }
-        index = LevelSetup::FirstFillPick(index, int(list.size()), near, typeOf,
-                                          [](int n) { return Random::Range(0, n); });
-    }
-    return createBlock(list[size_t(index)], x, y, CreateScale);
+    return pieces_.Draw(*this, list, x, y, !GuidedBoardActive() && !_isFieldFull);
 }
 
 void GameSystem::DestroyBlock(int x, int y) {
@@ -576,97 +466,7 @@ void GameSystem::EventThrow_RemoveThreeorMoreBlockType(int type) {
 // ---------------------------------------------------------------------------------------------
 // Input and swaps
 
-Vector2 GameSystem::PointerWorld() const { return ScreenToBoardWorld(Input::PointerPosition()); }
-
-Vector2 GameSystem::ScreenToBoardWorld(Vector2 screen) {
-    Vector3 w = Camera::ScreenToWorld(screen);
-    return {w.x, w.y};
-}
-
-void GameSystem::LatchPointer() {
-    if (latchedFrame_ == Time::FrameCount()) return;
-    latchedFrame_ = Time::FrameCount();
-    for (const PointerEvent& e : Input::FrameEvents()) {
-        if (e.type == PointerEvent::Type::Down) {
-            // A press on a button or panel belongs to the interface, and so does the rest of it.
-            pressOnInterface_ = EventSystem::IsPointerOverUI(e.position);
-            if (pressOnInterface_) continue;
-            boostPress_ = true;
-            boostPressAt_ = e.position;
-        } else if (pressOnInterface_) {
-            if (e.type == PointerEvent::Type::Up) pressOnInterface_ = false;
-            continue;
-        }
-        // A gesture made while the board moves is read once it rests; a very long one keeps its end.
-        if (pending_.size() >= PendingPointerLimit) pending_.pop_front();
-        pending_.push_back(e);
-    }
-}
-
-void GameSystem::UpdateInput() {
-    LatchPointer();
-    // Every event of a frame counts in its order, so a drag whose press, moves and release all
-    // came within one frame swaps as a slow one does. A swap sets pieces moving: what follows
-    // waits for them to arrive.
-    while (!pending_.empty() && !isBlocksMoveToAnim()) {
-        PointerEvent e = pending_.front();
-        pending_.pop_front();
-        PointerStep(e.type, ScreenToBoardWorld(e.position));
-    }
-}
-
-void GameSystem::PressPiece(Blocks* piece) {
-    _lastMoveDir = {0, 0};
-    _lastMovedBlock1 = nullptr;
-    _lastMovedBlock2 = nullptr;
-    piece->mousePress();
-    _touched = true;
-    _touchBlock = piece;
-}
-
-void GameSystem::PointerStep(PointerEvent::Type type, Vector2 world) {
-    Blocks* touch = _touchBlock.get();
-    if (touch && touch->IsDestroying()) touch = nullptr;
-    if (type == PointerEvent::Type::Up) {
-        if (_touched && touch) {
-            touch->mouseRelease();
-            touch->Click();
-        }
-        _touchBlock = nullptr;
-        _touched = false;
-        return;
-    }
-    Blocks* under = indexBlock(world);
-    if (type == PointerEvent::Type::Down && _touched) {
-        // A release the board never saw (the pointer left the window): the old press ends here.
-        if (touch) touch->mouseRelease();
-        _touchBlock = nullptr;
-        _touched = false;
-    }
-    if (!_touched) {
-        // A press, or a held pointer coming onto a piece from an empty part of the board.
-        if (under) PressPiece(under);
-        return;
-    }
-    if (!touch || !under || under == touch) return;
-    Vector2 p = blockIdx(under), t = blockIdx(touch);
-    if (p.x >= 0 && t.x >= 0 && std::fabs(p.x - t.x) + std::fabs(p.y - t.y) == 1) {
-        if (swapBlock(under, touch)) {
-            _swapTest1 = under;
-            _swapTest2 = touch;
-            _lastMoveDir = {p.x - t.x, p.y - t.y};
-            _lastMovedBlock1 = under;
-            _lastMovedBlock2 = touch;
-            under->swapEvent(touch);
-            if (_boards.At(int(p.x), int(p.y)) && !touch->IsDestroying()) touch->swapEvent(under);
-        } else {
-            // A piece that may not move shows it: the pressed piece bumps towards it and back.
-            touch->Nudge({p.x - t.x, p.y - t.y});
-        }
-    }
-    if (Blocks* still = _touchBlock.get(); still && !still->IsDestroying()) still->mouseRelease();
-    _touchBlock = nullptr;
-}
+void GameSystem::UpdateInput() { pointer_.Poll(*this); }
 
 bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
     int x1 = int(p1.x), y1 = int(p1.y), x2 = int(p2.x), y2 = int(p2.y);
@@ -1086,7 +886,7 @@ void GameSystem::EnemyStrike(int removed, int lastType) {
 
 void GameSystem::DestroyByBoost() {
     // The press of this tick, even one already released, else where the pointer is held.
-    Blocks* p = indexBlock(boostPress_ ? ScreenToBoardWorld(boostPressAt_) : PointerWorld());
+    Blocks* p = indexBlock(pointer_.BoostPoint());
     if (!p || !IsEnemyType(p->type())) return;
     if (boostIndex == LanceIndex) {
         DestroyBlock(p);

@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "level/BoardGrid.h"
+#include "level/BoardPointer.h"
+#include "level/PieceMaker.h"
 #include "level/board/CellBoard.h"
 #include "level/board/LevelSetup.h"
 #include "level/board/PieceBoard.h"
@@ -33,36 +36,8 @@ struct LevelDefinitionPlaced;
 
 class GameSystem : public PieceBoard {
 public:
-    // The board: slots indexed [row y, column x]; a destroyed piece reads as an empty slot. Beside
-    // the slots it keeps the board's model, the pieces as cell codes, up to date at every Set, so
-    // the match pass and the move check read codes and never the pieces themselves. A piece keeps
-    // its type and use type from the moment it is set; one going away clears its own slot.
-    class Grid {
-    public:
-        Grid() = default;
-        Grid(int rows, int cols, const std::vector<int>& shape = {})
-            : rows_(rows), cols_(cols), slots_(size_t(rows) * size_t(cols), nullptr), codes_(cols, rows, shape) {}
-        int rows() const { return rows_; }
-        int cols() const { return cols_; }
-        bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < cols_ && y < rows_; }
-        // The live piece of cell (x, y); nullptr when empty, destroyed or outside the grid.
-        Blocks* At(int x, int y) const;
-        void Set(int x, int y, Blocks* b);
-        // Empties the cell when it still holds b (a piece going away without the controller).
-        void Forget(int x, int y, const Blocks* b);
-        // Some piece on the board glides towards its cell.
-        bool AnyGliding() const;
-        // The pieces as cell codes; mobility "now" as it was when each piece was set, until
-        // RefreshMobility reads it again.
-        CellBoard& Codes() const { return codes_; }
-        void RefreshMobility() const;
-
-    private:
-        int rows_ = 0;
-        int cols_ = 0;
-        std::vector<Blocks*> slots_;
-        mutable CellBoard codes_;
-    };
+    // The board's slots and its model (BoardGrid.h).
+    using Grid = BoardGrid;
 
     // Lines (straight runs sharing no piece) and crossings (merged runs), in scan order.
     using Group = std::vector<Blocks*>;
@@ -272,21 +247,9 @@ private:
     bool movedLastTick_ = false;
     bool piecesReleased_ = false;  // the first accepted swap has freed the frozen pieces
     std::vector<platform::Ref<platform::GameObject>> missiles_;
-    // The pointer's events are kept until the board has read them, so a tap shorter than a poll
-    // or a drag within one frame is never lost: a queue for the swap input, a latch for the armed
-    // boosts of the game-process tick.
-    static constexpr size_t PendingPointerLimit = 64;
-    std::deque<platform::PointerEvent> pending_;
-    bool boostPress_ = false;
-    bool pressOnInterface_ = false;
-    platform::Vector2 boostPressAt_;
-    uint64_t latchedFrame_ = ~uint64_t(0);
-    void LatchPointer();
-    // One pointer event at a world point: a press, a drag onto a neighbour, a release.
-    void PointerStep(platform::PointerEvent::Type type, platform::Vector2 world);
-    void PressPiece(Blocks* piece);
+    BoardPointer pointer_;
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
-    std::map<std::string, int> templateTypes_;  // piece type of each template, read once
+    PieceMaker pieces_;
 
 
     platform::Routine FillCheck();
@@ -295,8 +258,6 @@ private:
     platform::Routine WaitForDescription();
     platform::Routine AnimateHint(platform::Ref<platform::GameObject> target);
     void PlayMatchSound(int lastType, int times);
-    platform::Vector2 PointerWorld() const;
-    static platform::Vector2 ScreenToBoardWorld(platform::Vector2 screen);
     // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
     enum class Mobility { Now, ByNature };
