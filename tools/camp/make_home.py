@@ -443,7 +443,8 @@ def object_window(obj, title_key, title_emoji, mod_type, recipes):
                                  24, active=False))
         up_buttons.append(ub)
         up_boosts.append(sb)
-    done = up.add(N("AllDone", rect("top", (0, -560), (600, 70)), [img("shape:rounded@35", "#5aa84433")], active=False))
+    # Shown once both rows are gone, where the first stood.
+    done = up.add(N("AllDone", rect("top", (0, -120), (600, 70)), [img("shape:rounded@35", "#5aa84433")], active=False))
     done.add(label("Text", "Camp.Home.FullyUpgraded", "", "stretch", (0, 0), (0, 0), 30, "#2c6e2cff", True))
 
     # Previews.
@@ -565,7 +566,7 @@ for L in (1, 2):
                              active=False))
     up_buttons.append(ub)
     up_boosts.append(sb)
-done = st_up.add(N("AllDone", rect("top", (0, -560), (600, 70)), [img("shape:rounded@35", "#5aa84433")], active=False))
+done = st_up.add(N("AllDone", rect("top", (0, -120), (600, 70)), [img("shape:rounded@35", "#5aa84433")], active=False))
 done.add(label("Text", "Camp.Home.FullyUpgraded", "", "stretch", (0, 0), (0, 0), 30, "#2c6e2cff", True))
 add_modification(st_mod_logic, st_win, 2, 2, st_up, up_buttons, up_boosts, up_rows, up_timers, done)
 

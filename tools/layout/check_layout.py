@@ -7,6 +7,7 @@ smaller than 14 px, a text drawn over another. Prints every finding as
 exceptions below do not name.
 
     tools/layout/check_layout.py [--binary build/veltrana] [--lang en ...] [--only SCENE/WINDOW] [-j N]
+                                 [--shots DIR]   (a screenshot of each screen too, to look at)
 """
 import argparse
 import concurrent.futures
@@ -44,10 +45,10 @@ LEVELS = ["Bush", "Fruit", "Airplane", "Forest", "River", "Mountain", "Bog", "Ba
 CASES = [
     ("Start", "consent", [], []),
     ("Start", "consent-unticked-accept", [], ["tap Canvas/Consent/Card/Apply/Accept", "frames 10"]),
-    ("Start", "menu", [], ["tap Canvas/Consent/Card/Check/Button", "tap Canvas/Consent/Card/Apply/Accept", "frames 30"]),
-    ("Start", "settings", [], ["tap Canvas/Consent/Card/Check/Button", "tap Canvas/Consent/Card/Apply/Accept",
+    ("Start", "menu", [], ["tap Canvas/Consent/Card/Policy/Box", "tap Canvas/Consent/Card/Apply/Accept", "frames 30"]),
+    ("Start", "settings", [], ["tap Canvas/Consent/Card/Policy/Box", "tap Canvas/Consent/Card/Apply/Accept",
                                "frames 10", "tap Canvas/BottomBar/Settings/Button", "frames 20"]),
-    ("Start", "shop", [], ["tap Canvas/Consent/Card/Check/Button", "tap Canvas/Consent/Card/Apply/Accept",
+    ("Start", "shop", [], ["tap Canvas/Consent/Card/Policy/Box", "tap Canvas/Consent/Card/Apply/Accept",
                            "frames 10", "tap Canvas/BottomBar/Shop/Button", "frames 20"]),
     ("Comics", "first", [], []),
     ("Home", "guide", [], []),
@@ -62,7 +63,7 @@ CASES = [
     ("Home", "storage-upgrade", CAMP, ["tap Canvas/BottomBar/Storage", "frames 5",
                                        "tap Canvas/StorageWindow/Card/TabUpgrade", "frames 20"]),
     ("Home", "storage-item", CAMP, ["tap Canvas/BottomBar/Storage", "frames 5",
-                                    "tap Canvas/StorageWindow/Card/Grid/Content/ButtonContent (3)", "frames 20"]),
+                                    "tap \"Canvas/StorageWindow/Card/Grid/Content/ButtonContent (3)\"", "frames 20"]),
     ("Home", "storage-slot", CAMP, ["tap Canvas/BottomBar/Storage", "frames 5",
                                     "tap Canvas/StorageWindow/Card/Grid/Slot1/Lock", "frames 20"]),
     ("Home", "bonfire-craft", CAMP, ["tap Canvas/BottomBar/Bonfire", "frames 20"]),
@@ -98,13 +99,14 @@ EXCEPTIONS = [
 LINE = re.compile(r"^layout: (.*?) \| (.*?) \| (.*?) \| (.*?) \| (.*?) \| (.*)$")
 
 
-def run_case(binary, lang, case):
+def run_case(binary, lang, case, shots=None):
     scene, window, prefs, steps = case
     data = tempfile.mkdtemp(prefix="veltrana-layout-")
     try:
         script = os.path.join(data, "case.vscript")
         with open(script, "w", encoding="utf-8") as f:
-            f.write("frames 30\n" + "".join(s + "\n" for s in steps) + "frames 5\nlayout-check " + window + "\n")
+            shot = "screenshot %s/%s-%s-%s.png\n" % (shots, scene, window, lang) if shots else ""
+            f.write("frames 30\n" + "".join(s + "\n" for s in steps) + "frames 5\n" + shot + "layout-check " + window + "\n")
         args = [binary, "--headless", "--seed", "1", "--lang", lang, "--data-dir", data, "--scene", scene]
         for kind, key, value in prefs:
             args += ["--set-pref", kind, key, str(value)]
@@ -139,13 +141,16 @@ def main():
     ap.add_argument("--lang", action="append")
     ap.add_argument("--only", help="SCENE or SCENE/WINDOW")
     ap.add_argument("-j", type=int, default=4)
+    ap.add_argument("--shots", help="also write a screenshot of every screen checked into this folder")
     a = ap.parse_args()
+    if a.shots:
+        os.makedirs(a.shots, exist_ok=True)
     langs = a.lang or LANGS
     cases = [c for c in CASES if not a.only or a.only in (c[0], c[0] + "/" + c[1])]
     jobs = [(lang, c) for lang in langs for c in cases]
     failed, problems, shown = 0, [], 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.j) as pool:
-        results = list(pool.map(lambda j: run_case(a.binary, j[0], j[1]), jobs))
+        results = list(pool.map(lambda j: run_case(a.binary, j[0], j[1], a.shots and os.path.abspath(a.shots)), jobs))
     for findings, problem in results:
         if problem:
             problems.append(problem)
