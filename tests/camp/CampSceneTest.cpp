@@ -247,6 +247,25 @@ TEST_F(CampSceneTest, UpgradeTabShowsTheRowsLeftAndFullyUpgradedOnlyAtTheLastLev
     }
 }
 
+// A crafting window shows the recipes the story has reached from its very first frame, and the
+// ones shown close up in the middle of the row: on a new game's first mission the campfire
+// offers two of its five recipes, side by side.
+TEST_F(CampSceneTest, CraftingWindowShowsOnlyReachedRecipesFromItsFirstFrameWithoutGaps) {
+    PlayerPrefs::SetInt("BuildedBuild0", 1);
+    PlayerPrefs::SetInt("OpenedCampButtonBonfire", 1);
+    LoadHome();
+    CampManager::instance->ButtonBonfireOpen();
+    const std::string row = "Canvas/BonfireWindow/Card/Craft/";
+    ASSERT_TRUE(At(row + "Recipe1")->activeInHierarchy());
+    bool shown[] = {false, true, false, false, true};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(At(row + "Recipe" + std::to_string(i))->activeSelf(), shown[i]) << i;
+    float left = At(row + "Recipe1")->rect().anchoredPosition.x, right = At(row + "Recipe4")->rect().anchoredPosition.x;
+    EXPECT_FLOAT_EQ(left, -right);
+    EXPECT_FLOAT_EQ(right - left, At(row + "Recipe1")->rect().sizeDelta.x + 10);
+    Play(0.5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(At(row + "Recipe" + std::to_string(i))->activeSelf(), shown[i]) << i;
+}
+
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {
     PlayerPrefs::SetInt("PersonResources.Wood", 60);
     PlayerPrefs::SetInt("PersonResources.Branches", 60);

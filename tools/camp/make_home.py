@@ -317,15 +317,17 @@ build_icons = ["🔥", "🛖", "🪵"]
 build_names = ["Camp.Build.Bonfire", "Camp.Build.Canopy", "Camp.Build.Abatis"]
 for i in range(3):
     x = (-220, 0, 220)[i]
-    card = build_panel.add(N("Build%d" % i, rect("bottom", (x, 14), (206, 300), (0.5, 0)),
+    # Pivoted at its middle: a press shrinks the card about the finger, so no cost icon slides under it.
+    card = build_panel.add(N("Build%d" % i, rect("bottom", (x, 164), (206, 300)),
                              [img("shape:rounded@28", "#f7e2b8ff", ray=True),
                               button(call(build_logic, "Building", "ButtonOpenBuildPreview", i)),
                               {"type": "ContextWindowInstantiate", "CraftItem": 6 + i, "Parent": "Canvas/BuildWindow",
                                "WindowPrefabInformation": "Camp/InfoWindow", "WindowPrefabDeficit": "Camp/DeficitWindow",
                                "ResourceDeficitPrefab": "Camp/DeficitCell"}]))
-    card.add(icon("Icon", "emoji:" + build_icons[i], "top", (0, -42), (70, 70)))
-    card.add(label("Name", build_names[i], "", "top", (0, -92), (196, 34), 26, INK, True))
-    rows.append(cost_row(card, "Cost", 3, "bottom", (0, 150), 64, 40, 20))
+    # The middle of the card stays free of the cost icons, which open their own information.
+    card.add(icon("Icon", "emoji:" + build_icons[i], "top", (0, -40), (70, 70)))
+    card.add(label("Name", build_names[i], "", "top", (0, -90), (196, 34), 26, INK, True))
+    rows.append(cost_row(card, "Cost", 3, "bottom", (0, 158), 64, 40, 20))
     card.add(slider("Progress", "bottom", (0, 104), (170, 14)))
     timers.append(card.add(label("Timer", None, "", "bottom", (0, 80), (190, 30), 24, "#2c6e2cff", True)))
     boost = card.add(pill_button("SpeedUp", "Camp.Storage.Acelerate.1", ORANGE,
@@ -404,7 +406,9 @@ def object_window(obj, title_key, title_emoji, mod_type, recipes):
     revealed = {0: "Axe", 3: "FruitDrink", 4: "Lance", 5: "Torch", 9: "Loop", 10: "Harpoon", 11: "FriedFish", 12: "FriedMeat"}
     reveal = {revealed[ctype]: R(craft.find("Recipe%d" % j)) for j, (ctype, _) in enumerate(recipes) if ctype in revealed}
     if reveal:
-        craft.comps.append(dict({"type": "ShowWhenTaskStarted"}, **reveal))
+        # The recipes shown close up in the middle of the row.
+        row = [R(craft.find("Recipe%d" % j)) for j in range(len(recipes))]
+        craft.comps.append(dict({"type": "ShowWhenTaskStarted", "Row": row, "Spacing": 10}, **reveal))
     craft.add(label("Points", "Camp.Home.CraftPoints", "", "top", (0, -240), (600, 40), 28, INK, True))
     points, locks, ptimers = [], [], []
     for p in range(3):
