@@ -33,6 +33,10 @@ constexpr float ScreenH = float(platform::Renderer::DesignHeight);
 constexpr float EdgeSlack = 2.0f;
 // Two texts share fewer square pixels than this where only their line boxes' spare room meets.
 constexpr float TextOverlapArea = 24.0f;
+// A label closer than this to its button's edge looks cut.
+constexpr float ButtonInset = 3.0f;
+// From this opacity a picture over the whole screen leaves nothing below it readable.
+constexpr float BackdropAlpha = 0.75f;
 // A picture file or an emoji paints the middle of its box; its corners are often see-through.
 constexpr float PictureInset = 0.2f;
 
@@ -89,6 +93,21 @@ Rect OpaqueBox(const Drawn& d) {
     return box;
 }
 
+// The face of the button a label sits on: the drawn, visible picture of the nearest button above
+// it, or nullptr when the label is on no button or the button has no face of its own.
+const Rect* ButtonFaceOf(const GameObject& label, const std::vector<Drawn>& drawn) {
+    for (const GameObject* p = label.parent(); p; p = p->parent()) {
+        auto* b = p->GetComponent<platform::Button>();
+        if (!b) continue;
+        const platform::Graphic* face = b->targetGraphic();
+        if (!face || face->color.a < 0.1f) return nullptr;
+        for (const Drawn& d : drawn)
+            if (d.graphic == face) return &d.box;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 bool IsActiveButton(const Drawn& d) {
     auto* b = d.graphic->gameObject().GetComponent<platform::Button>();
     return b && b->IsInteractable() && b->targetGraphic() == d.graphic;
@@ -125,6 +144,11 @@ std::vector<LayoutFinding> LayoutCheck::Check(platform::Engine& engine) {
     for (size_t i = 0; i < drawn.size(); ++i) {
         const GameObject& o = drawn[i].graphic->gameObject();
         if (IsDimmer(o)) from = i + 1;
+        // A backdrop over the whole screen (a video card, a full-screen panel) hides what came before.
+        if (auto* img = dynamic_cast<const platform::Image*>(drawn[i].graphic);
+            img && img->color.a >= BackdropAlpha && !drawn[i].clipped && drawn[i].box.x <= 0 && drawn[i].box.y <= 0 &&
+            drawn[i].box.x + drawn[i].box.width >= ScreenW && drawn[i].box.y + drawn[i].box.height >= ScreenH)
+            from = std::max(from, i);
         windowOf[i] = WindowOf(o);
         if (windowOf[i]) windowStart[i] = firstOf.emplace(windowOf[i], i).first->second;
     }
@@ -157,6 +181,19 @@ std::vector<LayoutFinding> LayoutCheck::Check(platform::Engine& engine) {
                 add(d, "overflow",
                     "\"" + t.VisibleText() + "\" needs " + Size(d.laidOut.x, d.laidOut.y) + " in a box of " +
                         Size(d.rectSize.x, d.rectSize.y));
+            // A label laid out on a button's face keeps clear of the face's edge (a caption placed
+            // across the edge, under a round button, is meant to stand out of it).
+            const Rect* face = ButtonFaceOf(object, drawn);
+            if (face && d.box.x >= face->x - 1 && d.box.y >= face->y - 1 &&
+                d.box.x + d.box.width <= face->x + face->width + 1 &&
+                d.box.y + d.box.height <= face->y + face->height + 1) {
+                Rect inner{face->x + ButtonInset, face->y + ButtonInset, face->width - 2 * ButtonInset,
+                           face->height - 2 * ButtonInset};
+                if (shown.x < inner.x || shown.y < inner.y || shown.x + shown.width > inner.x + inner.width ||
+                    shown.y + shown.height > inner.y + inner.height)
+                    add(d, "overflow",
+                        "\"" + t.VisibleText() + "\" " + Box(shown) + " touches the edge of its button " + Box(*face));
+            }
             if (d.drawnFontSize > 0 && d.drawnFontSize + 0.01f < MinFontSize)
                 add(d, "small-text",
                     "\"" + t.VisibleText() + "\" drawn at " + std::to_string(int(d.drawnFontSize)) + " px");

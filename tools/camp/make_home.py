@@ -534,8 +534,8 @@ for k in kinds:
     kind_name = {3: "Lance", 4: "Torch"}.get(k, k)
     b = grid.add(N("ButtonContent (%d)" % code, rect("topleft", (0, 0), (96, 96)),
                    [img("shape:rounded@20", "#fffaf0ff", ray=True), button(call(storage_logic, "Storage", "ButtonOpenEquipPreview", code))]))
-    b.add(icon("Icon", icons[kind_name], "center", (0, 10), (60, 60)))
-    b.add(label("Count", None, "0", "bottom", (0, 12), (90, 26), 22, INK, True))
+    b.add(icon("Icon", icons[kind_name], "center", (0, 14), (60, 60)))
+    b.add(label("Count", None, "0", "bottom", (0, 17), (90, 26), 22, INK, True))
 st_panel.add(label("EquipTitle", "Camp.Home.Equipment", "", "bottom", (0, 172), (500, 40), 30, INK, True))
 slots, slot_locks = [], []
 for n in range(3):

@@ -25,6 +25,9 @@ DONE_GUIDES = [
     ("int", "TutorialConstructor.Step", 25), ("int", "TutorialConstructorBasics.Step", 3),
     ("int", "TutorialMap.Step", 3), ("int", "TutorialConstructorSea.Step", 7),
     ("int", "TutorialConstructorTasks.Step", 7), ("int", "TutorialConstructorRequirment.Step", 3),
+    ("int", "FirstPointInstantiated.Stone", 1), ("int", "FirstPointInstantiated.Bonfire", 1),
+    ("int", "FirstPointInstantiated.Equip", 1), ("int", "FirstPointInstantiated.Usage", 1),
+    ("int", "Stone.AlredyLaunched", 1),
 ]
 CAMP = DONE_GUIDES + [
     ("int", "BuildedBuild0", 1), ("int", "BuildedBuild1", 1), ("int", "BuildedBuild2", 1),
@@ -34,11 +37,16 @@ CAMP = DONE_GUIDES + [
     ("int", "PersonResources.Rope", 8), ("int", "PersonResources.PieceOfMetal", 6),
     ("int", "PersonResources.Lance", 2), ("int", "PersonResources.Crystals", 200),
     ("int", "PersonResources.Meat", 3), ("int", "PersonResources.Water", 2),
+    # The story past the torch's and the lance's missions: most recipes show.
+    ("int", "Tasks.CurrentMission", 13),
 ]
 # A bonfire build running, half done.
 RUNNING_BUILD = [("int", "TutorialConstructor.Step", 25), ("int", "TutorialConstructorBasics.Step", 3),
                  ("int", "TutorialMap.Step", 3), ("int", "TutorialConstructorSea.Step", 7),
                  ("int", "PersonResources.Branches", 30), ("int", "PersonResources.Crystals", 200)]
+# A level after its first play: its own guide has been read.
+LEVEL_DONE = DONE_GUIDES + [("int", "Bush.Tutorial.Step.2", 1), ("int", "Bush.Tutorial.Step.3.Bush", 1),
+                            ("int", "Tutorial.Play", 1), ("int", "Bush.FirstTimeReward", 1)]
 LEVELS = ["Bush", "Fruit", "Airplane", "Forest", "River", "Mountain", "Bog", "Bay", "Glade"]
 
 # (scene, window, prefs, script lines before the check). Each opens one thing a player can open.
@@ -50,6 +58,12 @@ CASES = [
                                "frames 10", "tap Canvas/BottomBar/Settings/Button", "frames 20"]),
     ("Start", "shop", [], ["tap Canvas/Consent/Card/Policy/Box", "tap Canvas/Consent/Card/Apply/Accept",
                            "frames 10", "tap Canvas/BottomBar/Shop/Button", "frames 20"]),
+    ("Start", "shop-video", [], ["tap Canvas/Consent/Card/Policy/Box", "tap Canvas/Consent/Card/Apply/Accept",
+                                 "frames 10", "tap Canvas/BottomBar/Shop/Button", "frames 10",
+                                 "tap Canvas/ShopWindow/Card/Video", "tap Canvas/ShopWindow/Card/Confirm", "wait 1.5"]),
+    ("Start", "shop-video-done", [], ["tap Canvas/Consent/Card/Policy/Box", "tap Canvas/Consent/Card/Apply/Accept",
+                                      "frames 10", "tap Canvas/BottomBar/Shop/Button", "frames 10",
+                                      "tap Canvas/ShopWindow/Card/Video", "tap Canvas/ShopWindow/Card/Confirm", "wait 8"]),
     ("Comics", "first", [], []),
     ("Home", "guide", [], []),
     ("Home", "camp", CAMP, []),
@@ -90,10 +104,13 @@ CASES = [
     ("Map", "tasks", DONE_GUIDES, ["tap Canvas/MissionButton", "frames 30"]),
     ("Event", "first-visit", [], []),
     ("Event", "beach", DONE_GUIDES, []),
-] + [(level, "board", DONE_GUIDES, []) for level in LEVELS] + [("Bush", "guide", [], [])]
+] + [(level, "board", LEVEL_DONE, []) for level in LEVELS] + [("Bush", "guide", [], [])]
 
 # Findings that are meant, each with its reason: (scene, window, kind, path regex, reason).
 EXCEPTIONS = [
+    ("Bush", "guide", "covered", r"^Canvas/HUD/LevelHUD/BottomBar/",
+     "the first level's guide speaks from the bottom of the screen over the tools and Retry; "
+     "they wait until it is read, and the board it points at stays clear"),
 ]
 
 LINE = re.compile(r"^layout: (.*?) \| (.*?) \| (.*?) \| (.*?) \| (.*?) \| (.*)$")
