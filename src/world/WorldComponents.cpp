@@ -5,6 +5,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneManager.h"
 #include "world/Attention.h"
 #include "world/CampPoint.h"
 #include "world/EnterLocation.h"
@@ -42,7 +43,12 @@ void FillLowerHooks() {
         MapData::OpenNextLocation();
         platform::PlayerPrefs::SetInt(MapData::OpenedLocationsKey, MapData::OpenedLocations);
     };
-    level.entryCost = [] { return EnterLocation::Cost; };
+    // A restart charges the price of the level being played, also when nothing opened the entry
+    // panel before it (a level started straight from the command line).
+    level.entryCost = [] {
+        const EnterLocation::Row* row = EnterLocation::FindRow(platform::SceneManager::ActiveSceneName());
+        return row ? row->cost : EnterLocation::Cost;
+    };
 
     using B = MissionReports::Building;
     using Kind = MissionReports::Kind;

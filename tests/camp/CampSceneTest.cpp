@@ -39,9 +39,9 @@
 #include "survivor/PersonResources.h"
 #include "survivor/PersonState.h"
 #include "survivor/StateControl.h"
+#include "tutorials/TutorialConstructor.h"
 #include "tutorials/TutorialConstructorCraftStone.h"
 #include "tutorials/TutorialStoneCraft.h"
-#include "tutorials/TutorialConstructor.h"
 #include "world/Tasks.h"
 
 using platform::PlayerPrefs;
@@ -252,7 +252,52 @@ TEST_F(CampSceneTest, UpgradeOpensTheCraftPointOfItsLevelAndRepaintsTheBar) {
     auto* bar = At("Canvas/BottomBar")->GetComponent<InteractiveButtonsControl>();
     EXPECT_EQ(bar->HoldSprites[1], bar->HoldSprites_v2[1]);
     EXPECT_NE(bar->HoldSprites[2], bar->HoldSprites_v2[2]);
-    EXPECT_FALSE(At("Canvas/BonfireWindow/Card/Upgrade/Row1/UpgradeButton")->activeSelf());
+    EXPECT_FALSE(At("Canvas/BonfireWindow/Card/Upgrade/Row1/UpgradeButton")->activeInHierarchy());
+}
+
+// "Fully upgraded" is for the last level only; a level reached takes its row away and the next
+// row moves up into its place.
+TEST_F(CampSceneTest, UpgradeTabShowsTheRowsLeftAndFullyUpgradedOnlyAtTheLastLevel) {
+    struct Case {
+        int level;
+        bool row1, row2, allDone;
+    };
+    for (Case c : {Case{0, true, true, false}, Case{1, false, true, false}, Case{2, false, false, true}}) {
+        SCOPED_TRACE(c.level);
+        engine.reset();
+        FreshProcess();
+        engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("ModificationLevelBonfire", c.level);
+        LoadHome();
+        const std::string up = "Canvas/BonfireWindow/Card/Upgrade/";
+        float row1Y = At(up + "Row1")->rect().anchoredPosition.y;
+        Named<Modification>("BonfireUpgrade")->ButtonModifications();
+        Play(0.1);
+        EXPECT_EQ(At(up + "Row1")->activeSelf(), c.row1);
+        EXPECT_EQ(At(up + "Row2")->activeSelf(), c.row2);
+        EXPECT_EQ(At(up + "AllDone")->activeSelf(), c.allDone);
+        if (c.level == 1) EXPECT_EQ(At(up + "Row2")->rect().anchoredPosition.y, row1Y);
+    }
+}
+
+// A crafting window shows the recipes the story has reached from its very first frame, and the
+// ones shown close up in the middle of the row: on a new game's first mission the campfire
+// offers two of its five recipes, side by side.
+TEST_F(CampSceneTest, CraftingWindowShowsOnlyReachedRecipesFromItsFirstFrameWithoutGaps) {
+    PlayerPrefs::SetInt("BuildedBuild0", 1);
+    PlayerPrefs::SetInt("OpenedCampButtonBonfire", 1);
+    LoadHome();
+    CampManager::instance->ButtonBonfireOpen();
+    const std::string row = "Canvas/BonfireWindow/Card/Craft/";
+    ASSERT_TRUE(At(row + "Recipe1")->activeInHierarchy());
+    bool shown[] = {false, true, false, false, true};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(At(row + "Recipe" + std::to_string(i))->activeSelf(), shown[i]) << i;
+    float left = At(row + "Recipe1")->rect().anchoredPosition.x, right = At(row + "Recipe4")->rect().anchoredPosition.x;
+    EXPECT_FLOAT_EQ(left, -right);
+    EXPECT_FLOAT_EQ(right - left, At(row + "Recipe1")->rect().sizeDelta.x + 10);
+    Play(0.5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(At(row + "Recipe" + std::to_string(i))->activeSelf(), shown[i]) << i;
 }
 
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {
@@ -407,8 +452,8 @@ TEST_F(CampSceneTest, CampPicturesFollowTheirFieldsAndTheBarItsUpgrades) {
     engine->LoadSceneNow("CampPictures");
     auto id = [](const char* path) { return At(path)->GetComponent<platform::Image>()->sprite->Id(); };
     EXPECT_EQ(id("Canvas/Fire"), "emoji:🕯️");  // level 1 whatever is stored; the later pair shows
-    EXPECT_EQ(id("Canvas/Hut"), "emoji:🚧");    // the one named object, under construction, at its level
-    EXPECT_EQ(id("Canvas/Blank"), "shape:rect");  // an empty name matches only an empty name
+    EXPECT_EQ(id("Canvas/Hut"), "emoji:🚧");         // the one named object, under construction, at its level
+    EXPECT_EQ(id("Canvas/Blank"), "shape:rect");    // an empty name matches only an empty name
 
     auto* bar = At("Canvas/Bar")->GetComponent<InteractiveButtonsControl>();
     bar->SetSprite(3);
