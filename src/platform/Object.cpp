@@ -56,7 +56,6 @@ Object::~Object() {
 void Object::Invalidate() {
     if (!alive_) return;
     alive_ = false;
-    NoteStructureChange();
     HandleTable::Release(slot_);
 }
 

@@ -34,20 +34,12 @@ public:
     // True from Destroy() until the object is gone.
     bool IsDestroying() const { return destroying_; }
 
-    // Moves on whenever what the finders see can change: an object or component made, freed,
-    // moved, switched on or off, or a scene switched. Cached finder results of an older count
-    // are stale.
-    static uint64_t StructureVersion() { return structureVersion_; }
-    static void NoteStructureChange() { ++structureVersion_; }
-
 protected:
     friend class Engine;
     void Invalidate();  // makes every handle absent; memory stays until the end of the frame
     bool destroying_ = false;
 
 private:
-    static inline uint64_t structureVersion_ = 1;
-
     uint32_t slot_;
     uint32_t gen_;
     bool alive_ = true;
