@@ -87,7 +87,8 @@ Engine& Engine::Get() {
 
 Engine* Engine::TryGet() { return g_current; }
 
-void Engine::Guarded(const char* what, Component* c, const std::function<void()>& fn) {
+template <class F>
+void Engine::Guarded(const char* what, Component* c, F&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -134,6 +135,7 @@ void Engine::CallAwake(Component* c) {
     if (c->awakened_) return;
     c->awakened_ = true;
     updateList_.emplace_back(c);
+    lateUpdateList_.emplace_back(c);
     startQueue_.emplace_back(c);
     Guarded("Awake", c, [c] { c->Awake(); });
 }
@@ -515,14 +517,15 @@ void Engine::Frame() {
     size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i].get();
-        if (c && c->started_ && c->enabledCalled_) Guarded("Update", c, [c] { c->Update(); });
+        if (c && c->started_ && c->enabledCalled_ && !c->noUpdate_) Guarded("Update", c, [c] { c->Update(); });
     }
     RunInvokes();
     routines_.Tick();
-    n = updateList_.size();
+    n = lateUpdateList_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i].get();
-        if (c && c->started_ && c->enabledCalled_) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+        Component* c = lateUpdateList_[i].get();
+        if (c && c->started_ && c->enabledCalled_ && !c->noLateUpdate_)
+            Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
     }
     RunHooks(HookPhase::AfterLateUpdate);
     backend_->Draw(*this);
@@ -550,7 +553,8 @@ void Engine::DrainDestroyQueue() {
 void Engine::EndOfFrame() {
     DrainDestroyQueue();
     SceneManager::ProcessPending(*this);
-    std::erase_if(updateList_, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(updateList_, [](const Ref<Component>& r) { return !r || r.get()->noUpdate_; });
+    std::erase_if(lateUpdateList_, [](const Ref<Component>& r) { return !r || r.get()->noLateUpdate_; });
     graveyard_.clear();
     if (store_) store_->Tick(realtime);
 }

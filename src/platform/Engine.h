@@ -149,7 +149,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // owns every object
     std::vector<std::unique_ptr<Object>> graveyard_;    // freed at the end of the frame
     std::vector<Ref<Object>> destroyQueue_;
-    std::vector<Ref<Component>> updateList_;
+    std::vector<Ref<Component>> updateList_;      // woken components, until their type proves to have no Update
+    std::vector<Ref<Component>> lateUpdateList_;  // the same for LateUpdate
     std::vector<Ref<Component>> startQueue_;
     SceneRecord* activeScene_ = nullptr;
     std::vector<std::unique_ptr<SceneRecord>> scenes_;
@@ -189,7 +190,8 @@ private:
     void CallDestroy(Component* c);
     void DetachFromParentOrScene(GameObject* object);
     void FreeObject(GameObject* object);
-    static void Guarded(const char* what, Component* c, const std::function<void()>& fn);
+    template <class F>
+    static void Guarded(const char* what, Component* c, F&& fn);
 
     // One kept answer of FindObjectsOfType: every live component of one type (on active objects
     // unless includeInactive), enabled or not, in hierarchy order.

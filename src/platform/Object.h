@@ -15,9 +15,15 @@ class HandleTable {
 public:
     static uint32_t Acquire();
     static void Release(uint32_t slot);
-    static uint32_t Generation(uint32_t slot);
-    static void* Pointer(uint32_t slot);
-    static void SetPointer(uint32_t slot, void* p);
+    // Asked by every handle followed, so kept inline.
+    static uint32_t Generation(uint32_t slot) { return generations_[slot]; }
+    static void* Pointer(uint32_t slot) { return pointers_[slot]; }
+    static void SetPointer(uint32_t slot, void* p) { pointers_[slot] = p; }
+
+private:
+    static inline std::vector<uint32_t> generations_{1};  // slot 0 is never handed out
+    static inline std::vector<void*> pointers_{nullptr};
+    static inline std::vector<uint32_t> free_;
 };
 
 class Object {
