@@ -147,7 +147,6 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
     return "no win in " + std::to_string(tries) + " plays";
 }
 
-
 // `first-swap`: prints where the first legal swap's two pieces stand on the screen (design pixels,
 // y up), for a check that drags them through the window.
 std::string FirstSwap(ScriptDriver& driver, const std::vector<std::string>& args) {
@@ -156,7 +155,8 @@ std::string FirstSwap(ScriptDriver& driver, const std::vector<std::string>& args
     if (!LevelScriptCommands::WaitForSettled(driver)) return "the board did not come to rest";
     Vector2 from, to;
     // A guided first board frees its pieces when its animation ends.
-    for (int waited = 0; !GameSystem::instance->FirstMatchingSwap(from, to); waited += LevelScriptCommands::NoMoveWaitFrames) {
+    for (int waited = 0; !GameSystem::instance->FirstMatchingSwap(from, to);
+         waited += LevelScriptCommands::NoMoveWaitFrames) {
         if (waited >= LevelScriptCommands::SettleFrameLimit) return "no matching swap on the board";
         driver.Frames(LevelScriptCommands::NoMoveWaitFrames);
         if (!GameSystem::instance) return "the level closed";
@@ -254,8 +254,10 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
     if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return "usage: autoplay N";
     if (!GameSystem::instance) return NoLevel("autoplay");
     int refused = 0;
+    bool settled = false;  // the last swap's own wait already saw the board at rest
     for (int i = 0; i < n; ++i) {
-        if (!WaitForSettled(driver)) return "the board did not come to rest";
+        if (!settled && !WaitForSettled(driver)) return "the board did not come to rest";
+        settled = false;
         if (CloseReadOnWindows(driver, {GoalWindowOk}) && !WaitForSettled(driver))
             return "the board did not come to rest";
         GameSystem* g = GameSystem::instance.get();
@@ -275,6 +277,7 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
         driver.DragBetween(ScreenOfCell(*g, int(from.x), int(from.y)), ScreenOfCell(*g, int(to.x), int(to.y)));
         // A board that takes no swap (something covers it) ends the run instead of spinning on.
         if (!WaitForSettled(driver)) return GameSystem::instance ? "the board did not come to rest" : "";
+        settled = true;
         if (!GameSystem::instance || GameSystem::EndWindowOpen() || Shown(BackpackTipOk)) return "";
         refused = DumpBoard(*GameSystem::instance) == board ? refused + 1 : 0;
         if (refused >= RefusedSwapLimit)
@@ -282,6 +285,6 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
                    std::to_string(int(from.x)) + ", " + std::to_string(int(from.y)) + ") to (" +
                    std::to_string(int(to.x)) + ", " + std::to_string(int(to.y)) + "))";
     }
-    if (!WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest";
+    if (!settled && !WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest";
     return "";
 }

@@ -306,7 +306,7 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
         return "";
     }
     if (cmd == "expect") {
-        if (w.size() < 3) return usage("expect scene|text|visible|hidden|pref ...");
+        if (w.size() < 3) return usage("expect scene|text|visible|hidden|absent|pref ...");
         const std::string& what = w[1];
         if (what == "scene" && need(2)) {
             std::string active = SceneManager::ActiveSceneName();
@@ -320,11 +320,14 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
             for (auto& t : texts) seen += (seen.empty() ? "\"" : ", \"") + t.second + "\"";
             return "no visible text \"" + w[2] + "\"; visible: " + (seen.empty() ? "none" : seen);
         }
-        if ((what == "visible" || what == "hidden") && need(2)) {
+        if ((what == "visible" || what == "hidden" || what == "absent") && need(2)) {
             GameObject* o = ObjectAtPath(w[2]);
+            // "hidden" names an object that is there but not shown: a path that names nothing is a
+            // typo as often as not, so it fails; "absent" is the check that nothing is there.
+            if (what == "absent") return o ? "an object is at " + w[2] : "";
+            if (!o) return "no object at " + w[2];
             bool visible = Visible(o);
-            if (what == "visible")
-                return visible ? "" : (o ? w[2] + " is hidden" : "no object at " + w[2]);
+            if (what == "visible") return visible ? "" : w[2] + " is hidden";
             return visible ? w[2] + " is visible" : "";
         }
         if (what == "pref" && need(3)) {
@@ -338,7 +341,7 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
         // The game's own checks ("expect guides-at-most N") are commands named after their word.
         auto game = Commands().find("expect " + what);
         if (game != Commands().end()) return game->second(*this, std::vector<std::string>(w.begin() + 2, w.end()));
-        return usage("expect scene NAME | text \"TEXT\" | visible PATH | hidden PATH | pref KEY VALUE");
+        return usage("expect scene NAME | text \"TEXT\" | visible PATH | hidden PATH | absent PATH | pref KEY VALUE");
     }
     if (cmd == "screenshot") {
         if (!need(1)) return usage("screenshot FILE.png");

@@ -43,7 +43,12 @@ void SetPanelText(GameObject* panel, const std::string& text) {
 
 }  // namespace
 
-TutorialStepEngine::TutorialStepEngine() { Expose("ActionComplited", &TutorialStepEngine::ActionComplited); }
+TutorialStepEngine::TutorialStepEngine() {
+    Expose("ActionComplited", &TutorialStepEngine::ActionComplited);
+    Live().push_back(this);
+}
+
+TutorialStepEngine::~TutorialStepEngine() { std::erase(Live(), this); }
 
 void TutorialStepEngine::Deserialize(const platform::Fields& f) {
     f.Get("Overlay", Overlay);
@@ -181,12 +186,7 @@ void TutorialStepEngine::InitTutorialObjects() {
 }
 
 std::vector<platform::Component*> TutorialStepEngine::ComponentsOfType(std::string_view typeName) {
-    std::vector<platform::Component*> out;
-    platform::Engine::Get().VisitAll(true, [&](GameObject* o) {
-        for (auto& c : o->Components())
-            if (c->IsAlive() && c->TypeName() == typeName) out.push_back(c.get());
-    });
-    return out;
+    return platform::Engine::Get().ComponentsNamed(typeName, true);
 }
 
 GameObject* TutorialStepEngine::TargetOf(const StepStruct& s) const {
@@ -209,10 +209,8 @@ void TutorialStepEngine::FindParent(GameObject* child) {
 }
 
 bool TutorialStepEngine::MainFrameUp() const {
-    for (auto* c : ComponentsOfType("TutorialConstructor")) {
-        auto* main = static_cast<TutorialStepEngine*>(c);
-        if (main != this && main->FrameShown()) return true;
-    }
+    for (TutorialStepEngine* t : Live())
+        if (t != this && t->Settings().name == "TutorialConstructor" && t->FrameShown()) return true;
     return false;
 }
 
@@ -238,13 +236,15 @@ bool TutorialStepEngine::WaitsForTextTap() const {
     return false;
 }
 
+std::vector<TutorialStepEngine*>& TutorialStepEngine::Live() {
+    static std::vector<TutorialStepEngine*> live;
+    return live;
+}
+
 std::vector<TutorialStepEngine*> TutorialStepEngine::ShownFrames() {
     std::vector<TutorialStepEngine*> out;
-    platform::Engine::Get().VisitAll(false, [&](GameObject* o) {
-        for (auto& c : o->Components())
-            if (auto* t = dynamic_cast<TutorialStepEngine*>(c.get()); t && t->IsAlive() && t->FrameShown())
-                out.push_back(t);
-    });
+    for (TutorialStepEngine* t : Live())
+        if (t->FrameShown()) out.push_back(t);
     return out;
 }
 

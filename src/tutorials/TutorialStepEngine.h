@@ -68,6 +68,7 @@ public:
     std::vector<ObjectStruct> Objects;
 
     TutorialStepEngine();
+    ~TutorialStepEngine() override;
     void Deserialize(const platform::Fields& fields) override;
     void Awake() override;
     void OnEnable() override;
@@ -113,6 +114,8 @@ public:
     bool WaitsForTextTap() const;
     // Every guide that shows a frame in the loaded scenes.
     static std::vector<TutorialStepEngine*> ShownFrames();
+    // Every guide that exists, kept as they are made and destroyed, so that no frame walks the tree.
+    static std::vector<TutorialStepEngine*>& Live();
 
 protected:
     virtual const Config& Settings() const = 0;
