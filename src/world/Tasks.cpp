@@ -135,19 +135,28 @@ bool ItemsMet(const std::vector<Tasks::KeyValueStructItem>& entries) {
 bool GoalMet(const Tasks::MissionStruct& m, Tasks::MissionsType type) {
     using T = Tasks::MissionsType;
     switch (type) {
-        case T::GetResource: return EntriesMet(m.Resources);
+        case T::GetResource:
+            return EntriesMet(m.Resources);
         case T::AccumulateResource:
             return std::all_of(m.Resources.begin(), m.Resources.end(), [](const auto& e) {
                 return PersonResources::GetResource(e.ResourceType) >= e.MaxOfResources;
             });
-        case T::CraftItem: return ItemsMet(m.Items);
-        case T::Build: return m.isBuilded;
-        case T::FindLocation: return m.isLocationFind;
-        case T::PlayOnLevel: return m.isLocationPlayed;
-        case T::StartBuild: return m.isStartBuilded;
-        case T::StartCraftItem: return ItemsMet(m.StartItems);
-        case T::Modify: return m.isModify;
-        case T::StartModify: return m.isStartModify;
+        case T::CraftItem:
+            return ItemsMet(m.Items);
+        case T::Build:
+            return m.isBuilded;
+        case T::FindLocation:
+            return m.isLocationFind;
+        case T::PlayOnLevel:
+            return m.isLocationPlayed;
+        case T::StartBuild:
+            return m.isStartBuilded;
+        case T::StartCraftItem:
+            return ItemsMet(m.StartItems);
+        case T::Modify:
+            return m.isModify;
+        case T::StartModify:
+            return m.isStartModify;
     }
     return false;
 }
@@ -369,6 +378,16 @@ void Tasks::CompleteMission(MissionList* list) {
         MissionStruct& now = (*next)[static_cast<size_t>(CurrentMission)];
         now.MissionInProcess = true;
         now.MissionComplete = false;
+        // A mission that sends the player to a place shows that place on the map from its start,
+        // whichever way of the story led there (the raft never finds the mountain by searching).
+        if (std::find(now.Type.begin(), now.Type.end(), MissionsType::PlayOnLevel) != now.Type.end()) {
+            std::string found =
+                std::string(MapData::OpenedLocationsKey) + "." + std::string(LocationName(now.LocationPlay));
+            if (PlayerPrefs::GetInt(found, 0) == 0) {
+                PlayerPrefs::SetInt(found, 1);
+                MapData::ShowNewlyFound();
+            }
+        }
     }
     SaveStructData(list);
     Attention::Activate();
