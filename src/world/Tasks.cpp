@@ -135,28 +135,19 @@ bool ItemsMet(const std::vector<Tasks::KeyValueStructItem>& entries) {
 bool GoalMet(const Tasks::MissionStruct& m, Tasks::MissionsType type) {
     using T = Tasks::MissionsType;
     switch (type) {
-        case T::GetResource:
-            return EntriesMet(m.Resources);
+        case T::GetResource: return EntriesMet(m.Resources);
         case T::AccumulateResource:
             return std::all_of(m.Resources.begin(), m.Resources.end(), [](const auto& e) {
                 return PersonResources::GetResource(e.ResourceType) >= e.MaxOfResources;
             });
-        case T::CraftItem:
-            return ItemsMet(m.Items);
-        case T::Build:
-            return m.isBuilded;
-        case T::FindLocation:
-            return m.isLocationFind;
-        case T::PlayOnLevel:
-            return m.isLocationPlayed;
-        case T::StartBuild:
-            return m.isStartBuilded;
-        case T::StartCraftItem:
-            return ItemsMet(m.StartItems);
-        case T::Modify:
-            return m.isModify;
-        case T::StartModify:
-            return m.isStartModify;
+        case T::CraftItem: return ItemsMet(m.Items);
+        case T::Build: return m.isBuilded;
+        case T::FindLocation: return m.isLocationFind;
+        case T::PlayOnLevel: return m.isLocationPlayed;
+        case T::StartBuild: return m.isStartBuilded;
+        case T::StartCraftItem: return ItemsMet(m.StartItems);
+        case T::Modify: return m.isModify;
+        case T::StartModify: return m.isStartModify;
     }
     return false;
 }
