@@ -207,6 +207,8 @@ constexpr TextEntry Texts[] = {
     {"Camp.Storage.Nuts.Name", "Nüsse"},
     {"Camp.Storage.Water", "Stillt den Durst und stellt 1 Gesundheit wieder her"},
     {"Camp.Storage.Water.Name", "Wasser"},
+    {"Camp.Storage.Crystals", "Seltene glänzende Steine: Sie beschleunigen Bauen und Herstellen und bringen Ausdauer."},
+    {"Camp.Storage.Crystals.Name", "Kristalle"},
     {"Camp.Storage.Fruits", "Stillen den Hunger und stellen 2 Gesundheit wieder her"},
     {"Camp.Storage.Fruits.Name", "Früchte"},
     {"Camp.Storage.LeafHeal", "Heilblätter. Werden für Verbände gebraucht."},

@@ -207,6 +207,8 @@ constexpr TextEntry Texts[] = {
     {"Camp.Storage.Nuts.Name", "Nuts"},
     {"Camp.Storage.Water", "Satisfies the thirst and restores health by 1"},
     {"Camp.Storage.Water.Name", "Water"},
+    {"Camp.Storage.Crystals", "Rare shiny stones: they speed up building and crafting and buy stamina."},
+    {"Camp.Storage.Crystals.Name", "Crystals"},
     {"Camp.Storage.Fruits", "Satisfy the hunger and restore health by 2"},
     {"Camp.Storage.Fruits.Name", "Fruits"},
     {"Camp.Storage.LeafHeal", "Healing leaves. Needed for bandages."},

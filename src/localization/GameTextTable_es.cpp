@@ -207,6 +207,8 @@ constexpr TextEntry Texts[] = {
     {"Camp.Storage.Nuts.Name", "Nueces"},
     {"Camp.Storage.Water", "Calma la sed y devuelve 1 de salud"},
     {"Camp.Storage.Water.Name", "Agua"},
+    {"Camp.Storage.Crystals", "Piedras raras y brillantes: aceleran la construcción y la fabricación y compran energía."},
+    {"Camp.Storage.Crystals.Name", "Cristales"},
     {"Camp.Storage.Fruits", "Calman el hambre y devuelven 2 de salud"},
     {"Camp.Storage.Fruits.Name", "Frutas"},
     {"Camp.Storage.LeafHeal", "Hojas curativas. Se necesitan para las vendas."},

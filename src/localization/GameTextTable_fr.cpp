@@ -207,6 +207,8 @@ constexpr TextEntry Texts[] = {
     {"Camp.Storage.Nuts.Name", "Noix"},
     {"Camp.Storage.Water", "Étanche la soif et rend 1 point de santé"},
     {"Camp.Storage.Water.Name", "Eau"},
+    {"Camp.Storage.Crystals", "Des pierres rares et brillantes : elles accélèrent la construction et la fabrication et achètent de l'endurance."},
+    {"Camp.Storage.Crystals.Name", "Cristaux"},
     {"Camp.Storage.Fruits", "Calment la faim et rendent 2 points de santé"},
     {"Camp.Storage.Fruits.Name", "Fruits"},
     {"Camp.Storage.LeafHeal", "Des feuilles médicinales. Nécessaires pour les bandages."},

@@ -207,6 +207,8 @@ constexpr TextEntry Texts[] = {
     {"Camp.Storage.Nuts.Name", "Orzechy"},
     {"Camp.Storage.Water", "Gasi pragnienie i przywraca 1 pkt zdrowia"},
     {"Camp.Storage.Water.Name", "Woda"},
+    {"Camp.Storage.Crystals", "Rzadkie, błyszczące kamienie: przyspieszają budowę i wytwarzanie, można za nie kupić energię."},
+    {"Camp.Storage.Crystals.Name", "Kryształy"},
     {"Camp.Storage.Fruits", "Zaspokajają głód i przywracają 2 pkt zdrowia"},
     {"Camp.Storage.Fruits.Name", "Owoce"},
     {"Camp.Storage.LeafHeal", "Lecznicze liście. Potrzebne do bandaży."},

@@ -207,6 +207,8 @@ constexpr TextEntry Texts[] = {
     {"Camp.Storage.Nuts.Name", "Nozes"},
     {"Camp.Storage.Water", "Mata a sede e recupera 1 de saúde"},
     {"Camp.Storage.Water.Name", "Água"},
+    {"Camp.Storage.Crystals", "Pedras raras e brilhantes: aceleram a construção e o fabrico e compram energia."},
+    {"Camp.Storage.Crystals.Name", "Cristais"},
     {"Camp.Storage.Fruits", "Matam a fome e recuperam 2 de saúde"},
     {"Camp.Storage.Fruits.Name", "Frutas"},
     {"Camp.Storage.LeafHeal", "Folhas medicinais. Necessárias para as ataduras."},

@@ -207,6 +207,8 @@ constexpr TextEntry Texts[] = {
     {"Camp.Storage.Nuts.Name", "Орехи"},
     {"Camp.Storage.Water", "Утоляет жажду и восстанавливает 1 ед. здоровья"},
     {"Camp.Storage.Water.Name", "Вода"},
+    {"Camp.Storage.Crystals", "Редкие блестящие камни: ускоряют стройку и изготовление, за них можно купить энергию."},
+    {"Camp.Storage.Crystals.Name", "Кристаллы"},
     {"Camp.Storage.Fruits", "Утоляют голод и восстанавливают 2 ед. здоровья"},
     {"Camp.Storage.Fruits.Name", "Фрукты"},
     {"Camp.Storage.LeafHeal", "Целебные листья. Нужны для повязок."},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camp/ContextWindowCaller.h"
 #include "level/UIReward.h"
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
@@ -144,7 +145,7 @@ void UITasks::InstantiateRewards() {
     const Tasks::MissionStruct* m = Tasks::Current();
     if (!m || !RewardPrefab || !RewardPanel) return;
     platform::Vector2 cursor = RewardPrefab->rect().anchoredPosition;
-    auto place = [&](const std::string& sprite, int amount) {
+    auto place = [&](const std::string& sprite, int amount, PersonResources::AvailibleResources kind) {
         GameObject* cell = PlaceCopy(RewardPrefab.get(), RewardPanel.get(), cursor);
         if (!cell) return;
         cursor.x += cell->RectSize().x + RewardOffset;
@@ -152,10 +153,13 @@ void UITasks::InstantiateRewards() {
             r->SetImage(platform::Sprite::Get(sprite));
             r->SetText(std::to_string(amount));
         }
+        // A tap on a reward explains it, as on every other resource cell.
+        ContextWindowCaller::Attach(cell, cell, kind);
     };
     for (const auto& r : m->RewardResources)
-        place(Pick(RewardResources, static_cast<int>(r.ResourceType)), r.AmountOfResources);
-    for (const auto& r : m->RewardItems) place(Pick(RewardItems, static_cast<int>(r.ItemType)), r.AmountOfItems);
+        place(Pick(RewardResources, static_cast<int>(r.ResourceType)), r.AmountOfResources, r.ResourceType);
+    for (const auto& r : m->RewardItems)
+        place(Pick(RewardItems, static_cast<int>(r.ItemType)), r.AmountOfItems, r.ItemType);
 }
 
 void UITasks::InstantiateBars() {
@@ -183,16 +187,30 @@ void UITasks::InstantiateBars() {
                 list(type, m->ResourcesForAccumulate.size(),
                      [&](size_t i) { return m->ResourcesForAccumulate[i].ResourceType; });
                 break;
-            case T::CraftItem: list(type, m->Items.size(), [&](size_t i) { return m->Items[i].ItemType; }); break;
+            case T::CraftItem:
+                list(type, m->Items.size(), [&](size_t i) { return m->Items[i].ItemType; });
+                break;
             case T::StartCraftItem:
                 list(type, m->StartItems.size(), [&](size_t i) { return m->StartItems[i].ItemType; });
                 break;
-            case T::Build: place(type, 0, Pick(BuildImages, static_cast<int>(m->BuildType))); break;
-            case T::PlayOnLevel: place(type, 0, Pick(LocationsImages, static_cast<int>(m->LocationPlay))); break;
-            case T::StartBuild: place(type, 0, Pick(BuildImages, static_cast<int>(m->StartBuildType))); break;
-            case T::Modify: place(type, 0, Pick(BuildImages, static_cast<int>(m->ModifyType))); break;
-            case T::StartModify: place(type, 0, Pick(BuildImages, static_cast<int>(m->StartModifyType))); break;
-            case T::FindLocation: place(type, 0, Pick(SearchImages, static_cast<int>(m->LocationFind))); break;
+            case T::Build:
+                place(type, 0, Pick(BuildImages, static_cast<int>(m->BuildType)));
+                break;
+            case T::PlayOnLevel:
+                place(type, 0, Pick(LocationsImages, static_cast<int>(m->LocationPlay)));
+                break;
+            case T::StartBuild:
+                place(type, 0, Pick(BuildImages, static_cast<int>(m->StartBuildType)));
+                break;
+            case T::Modify:
+                place(type, 0, Pick(BuildImages, static_cast<int>(m->ModifyType)));
+                break;
+            case T::StartModify:
+                place(type, 0, Pick(BuildImages, static_cast<int>(m->StartModifyType)));
+                break;
+            case T::FindLocation:
+                place(type, 0, Pick(SearchImages, static_cast<int>(m->LocationFind)));
+                break;
         }
 }
 
@@ -219,15 +237,27 @@ void UITasks::RefreshBars() {
                 done = std::min(PersonResources::GetResource(e.ResourceType), e.MaxOfResources);
                 break;
             }
-            case T::CraftItem: missing(m->Items[s.entry].AmountOfItems, m->Items[s.entry].MaxOfItems); break;
+            case T::CraftItem:
+                missing(m->Items[s.entry].AmountOfItems, m->Items[s.entry].MaxOfItems);
+                break;
             case T::StartCraftItem:
                 missing(m->StartItems[s.entry].AmountOfItems, m->StartItems[s.entry].MaxOfItems);
                 break;
-            case T::Build: flag(m->isBuilded); break;
-            case T::PlayOnLevel: flag(m->isLocationPlayed); break;
-            case T::StartBuild: flag(m->isStartBuilded); break;
-            case T::Modify: flag(m->isModify); break;
-            case T::StartModify: flag(m->isStartModify); break;
+            case T::Build:
+                flag(m->isBuilded);
+                break;
+            case T::PlayOnLevel:
+                flag(m->isLocationPlayed);
+                break;
+            case T::StartBuild:
+                flag(m->isStartBuilded);
+                break;
+            case T::Modify:
+                flag(m->isModify);
+                break;
+            case T::StartModify:
+                flag(m->isStartModify);
+                break;
             case T::FindLocation:
                 total = std::max(TryFind, 1);
                 done = std::min(MapData::FindStatus, TryFind);
