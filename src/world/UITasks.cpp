@@ -187,30 +187,16 @@ void UITasks::InstantiateBars() {
                 list(type, m->ResourcesForAccumulate.size(),
                      [&](size_t i) { return m->ResourcesForAccumulate[i].ResourceType; });
                 break;
-            case T::CraftItem:
-                list(type, m->Items.size(), [&](size_t i) { return m->Items[i].ItemType; });
-                break;
+            case T::CraftItem: list(type, m->Items.size(), [&](size_t i) { return m->Items[i].ItemType; }); break;
             case T::StartCraftItem:
                 list(type, m->StartItems.size(), [&](size_t i) { return m->StartItems[i].ItemType; });
                 break;
-            case T::Build:
-                place(type, 0, Pick(BuildImages, static_cast<int>(m->BuildType)));
-                break;
-            case T::PlayOnLevel:
-                place(type, 0, Pick(LocationsImages, static_cast<int>(m->LocationPlay)));
-                break;
-            case T::StartBuild:
-                place(type, 0, Pick(BuildImages, static_cast<int>(m->StartBuildType)));
-                break;
-            case T::Modify:
-                place(type, 0, Pick(BuildImages, static_cast<int>(m->ModifyType)));
-                break;
-            case T::StartModify:
-                place(type, 0, Pick(BuildImages, static_cast<int>(m->StartModifyType)));
-                break;
-            case T::FindLocation:
-                place(type, 0, Pick(SearchImages, static_cast<int>(m->LocationFind)));
-                break;
+            case T::Build: place(type, 0, Pick(BuildImages, static_cast<int>(m->BuildType))); break;
+            case T::PlayOnLevel: place(type, 0, Pick(LocationsImages, static_cast<int>(m->LocationPlay))); break;
+            case T::StartBuild: place(type, 0, Pick(BuildImages, static_cast<int>(m->StartBuildType))); break;
+            case T::Modify: place(type, 0, Pick(BuildImages, static_cast<int>(m->ModifyType))); break;
+            case T::StartModify: place(type, 0, Pick(BuildImages, static_cast<int>(m->StartModifyType))); break;
+            case T::FindLocation: place(type, 0, Pick(SearchImages, static_cast<int>(m->LocationFind))); break;
         }
 }
 
@@ -237,27 +223,15 @@ void UITasks::RefreshBars() {
                 done = std::min(PersonResources::GetResource(e.ResourceType), e.MaxOfResources);
                 break;
             }
-            case T::CraftItem:
-                missing(m->Items[s.entry].AmountOfItems, m->Items[s.entry].MaxOfItems);
-                break;
+            case T::CraftItem: missing(m->Items[s.entry].AmountOfItems, m->Items[s.entry].MaxOfItems); break;
             case T::StartCraftItem:
                 missing(m->StartItems[s.entry].AmountOfItems, m->StartItems[s.entry].MaxOfItems);
                 break;
-            case T::Build:
-                flag(m->isBuilded);
-                break;
-            case T::PlayOnLevel:
-                flag(m->isLocationPlayed);
-                break;
-            case T::StartBuild:
-                flag(m->isStartBuilded);
-                break;
-            case T::Modify:
-                flag(m->isModify);
-                break;
-            case T::StartModify:
-                flag(m->isStartModify);
-                break;
+            case T::Build: flag(m->isBuilded); break;
+            case T::PlayOnLevel: flag(m->isLocationPlayed); break;
+            case T::StartBuild: flag(m->isStartBuilded); break;
+            case T::Modify: flag(m->isModify); break;
+            case T::StartModify: flag(m->isStartModify); break;
             case T::FindLocation:
                 total = std::max(TryFind, 1);
                 done = std::min(MapData::FindStatus, TryFind);
