@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "FreshProcess.h"
 #include "camp/BuildBar.h"
 #include "camp/BuildingsState.h"
 #include "camp/CampJobComponent.h"
@@ -191,8 +192,11 @@ protected:
         platform::PlayerPrefs::DeleteAll();
         RegisterTutorialComponents();  // the timers' lesson gate reads the main tutorial's step
         TutorialConstructor::Step = 30;
+        // The time away is counted on a pinned wall clock, never the machine's.
+        platform::Clock::Set(TestWallClock, 0);
     }
     void TearDown() override {
+        platform::Clock::Reset();
         BuildingsState::Reset();
         TutorialConstructor::Step = TutorialConstructor::FirstStep;
     }

@@ -23,18 +23,22 @@ struct RunResult {
     std::string out;
 };
 
-// Every run of the binary is bounded: a run that hangs ends as a failure (exit 124), not a stuck test.
-constexpr const char* TimeLimit = "timeout 60 ";
+// Every run has a time limit, however busy the machine: a bad value accepted leaves the game
+// running, and the limit turns that into a failure (code 124) instead of a test that hangs.
+constexpr int RunLimitSeconds = 60;
 
 // `env` runs the binary under changed environment variables ("env -u DISPLAY"), when given.
 RunResult Veltrana(const std::string& args, const std::string& env = "") {
-    std::string cmd = std::string(TimeLimit) + (env.empty() ? "" : env + " ") + VELTRANA_BINARY + " " + args + " 2>&1";
+    std::string cmd = "timeout -k 5 " + std::to_string(RunLimitSeconds) + " " + (env.empty() ? "" : env + " ") +
+                      VELTRANA_BINARY + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
     while (p && fgets(buf, sizeof buf, p)) out += buf;
     int status = p ? pclose(p) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code == 124) out += "\n[stopped after its limit of " + std::to_string(RunLimitSeconds) + " s]\n";
+    return {code, out};
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -95,6 +99,7 @@ TEST_F(CommandLineTest, BadValuesExitTwoNamingTheOption) {
         {"--set-pref float k 1e39", "--set-pref k: \"1e39\" is not a valid float"},
         {"--set-pref float k nan", "--set-pref k: \"nan\" is not a valid float"},
         {"--seed 18446744073709551616", "--seed needs a whole number"},
+        {"--seed -1", "--seed"},  // would wrap round to the largest seed
         {"--scene " + std::string(251, 'a'), "--scene: a scene name is"},
         {"--scene ../etc/passwd", "--scene: a scene name is"},
         {"--data-dir \"\"", "--data-dir: needs a folder"},
@@ -120,7 +125,7 @@ TEST_F(CommandLineTest, BadValuesExitTwoNamingTheOption) {
 // With no display reachable, a window start cannot be seen: it ends with a clear error instead
 // of running on unseen. A script still runs without one.
 TEST_F(CommandLineTest, NoDisplayForAWindowIsAnErrorUnlessAScriptDrivesTheGame) {
-    // A game left running unseen would hang here: the timeout turns that into a failure.
+    // A game left running unseen would hang here: the run's time limit turns that into a failure.
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
     const std::string args = "--data-dir " + dir.string() + " --scene Home";
     RunResult window = Veltrana(args, noDisplay);
@@ -223,6 +228,10 @@ TEST_F(CommandLineTest, ScriptFailureNamesTheLineAndWhatItSaw) {
         {"# comment\nfrobnicate 3\n", ":2: frobnicate 3"},
         {"frames 1\nexpect text \"No such label\"\n", "no visible text \"No such label\""},
         {"tap Canvas/Missing\n", "no object at Canvas/Missing"},
+        // "hidden" is about an object that is there: a path naming nothing is a typo, not a pass.
+        {"frames 1\nexpect hidden Canvas/Missing\n", ":2: expect hidden Canvas/Missing\n  no object at Canvas/Missing"},
+        {"frames 1\nexpect hidden Canvas/Toggle\n", "Canvas/Toggle is visible"},
+        {"frames 1\nexpect absent Canvas/Hidden\n", "an object is at Canvas/Hidden"},
         {"expect pref energy 5\n", "no stored key energy"},
         {"swap 0 0 1 0\n", "swap needs an open match-3 level"},
         {"wait nonsense\n", "usage: wait SECONDS"},
@@ -253,6 +262,7 @@ TEST_F(CommandLineTest, ScriptTapsThroughTheRealInputPath) {
         "pause\nclock +3600\nresume\n"
         "key back\n"
         "expect hidden Canvas/Hidden\n"
+        "expect absent Canvas/Missing\n"
         "screenshot " +
         (dir / "shot.png").string() + "\n";
     RunResult r = Veltrana(Base() + "--scene TestUi --script " + Script(script));
@@ -277,7 +287,7 @@ TEST_F(CommandLineTest, StoreThatCannotBeOpenedIsToldOnScreenOnceAndLeftAlone) {
         (dir / "notice.png").string() +
         "\n"
         "wait 7\n"
-        "expect hidden SaveNotice/SaveNoticeStrip(Clone)\n"
+        "expect absent SaveNotice/SaveNoticeStrip(Clone)\n"
         "set-pref int kept 1\n"
         "wait 2\n";
     RunResult r = Veltrana("--headless --lang en --data-dir " + dir.string() + " --script " + Script(script));
@@ -291,7 +301,7 @@ namespace {
 
 // A script is any readable file or stream; a folder or a missing file stays an error (above).
 TEST_F(CommandLineTest, AScriptMayComeFromAnyReadableStream) {
-    const std::string base = std::string(TimeLimit) + VELTRANA_BINARY + " " + Base() + "--scene TestUi --script ";
+    const std::string base = "timeout -k 5 " + std::to_string(RunLimitSeconds) + " " + VELTRANA_BINARY + " " + Base() + "--scene TestUi --script ";
     struct Case {
         std::string command;
         int code;

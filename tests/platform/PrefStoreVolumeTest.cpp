@@ -128,6 +128,42 @@ TEST_F(SmallVolume, ChangesMadeWhileTheDiskIsFullSurviveAQuitOnceSpaceReturnsBef
     EXPECT_EQ(reopened.GetString("during199").size(), 500u);
 }
 
+// The write-ahead log may hold the very space a commit needs: a commit that fails on a full disk
+// folds the log into the file, cuts it back and tries once more, so it saves with no byte freed.
+TEST_F(SmallVolume, ACommitOnAFullDiskSavesInTheSpaceTheCutBackLogFrees) {
+    const std::string path = (dir_ / "prefs.db").string();
+    PrefStore::SetLogger([](int, const std::string&) {});
+    constexpr int Keys = 40;
+    const auto value = [](int key, char fill) { return std::to_string(key) + std::string(1500, fill); };
+    {
+        PrefStore store(path);
+        for (int k = 0; k < Keys; ++k) store.SetString("k" + std::to_string(k), value(k, 'a'));
+        // Room inside the file: the rewritten rows below move into these freed pages, so folding
+        // the log in never needs the file to grow.
+        for (int k = 0; k < Keys; ++k) store.SetString("pad" + std::to_string(k), value(k, 'p'));
+        ASSERT_TRUE(store.Commit());
+        for (int k = 0; k < Keys; ++k) store.DeleteKey("pad" + std::to_string(k));
+        ASSERT_TRUE(store.Commit());
+    }  // closing folds the log into the file
+    PrefStore store(path);
+    // Each commit rewrites a page that exists: the log grows, the file does not. Few enough that
+    // the log is not folded in by itself, which would let the next commit reuse its space.
+    for (int k = 0; k < 6; ++k) {
+        store.SetString("k" + std::to_string(k), value(k, 'b'));
+        ASSERT_TRUE(store.Commit());
+    }
+    ASSERT_GT(WalBytes(), 20u * 1024) << "the log holds pages to give back";
+    Fill();
+    store.SetString("k30", value(30, 'c'));
+    EXPECT_TRUE(store.Commit()) << "the log was cut back and the commit tried again";
+    EXPECT_FALSE(store.SavingFails());
+    FreeSpace();
+    PrefStore::SetLogger(nullptr);
+    PrefStore reopened(path);
+    EXPECT_EQ(reopened.GetString("k30"), value(30, 'c'));
+    EXPECT_EQ(reopened.GetString("k5"), value(5, 'b'));
+}
+
 TEST_F(SmallVolume, AFullDiskIsToldOnScreenOnceWhileTheGameGoesOn) {
     PrefStore::SetLogger([](int, const std::string&) {});
     platform::EngineOptions options;

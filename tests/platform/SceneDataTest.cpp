@@ -194,6 +194,19 @@ TEST_F(SceneDataTest, LongOrStrangeSceneNamesAreAbsentNotAnAbort) {
         EXPECT_EQ(SceneLoader::ScenePath(name), "");
 }
 
+// A scene is named, never pathed: a name with a slash finds nothing even where a file of that
+// path exists under the scenes folder, so a script or a save cannot reach into subfolders.
+TEST_F(SceneDataTest, ASceneNameWithASlashNamesNoSceneEvenWhereItsFileExists) {
+    const std::string room = R"({"objects":[{"name":"Inside"}]})";
+    Write("scenes/Room.json", room);
+    Write("scenes/sub/Room.json", room);
+    EXPECT_EQ(SceneLoader::ScenePath("Room"), (assets / "scenes" / "Room.json").string());
+    for (const std::string& name : {std::string("sub/Room"), std::string("/sub/Room"), std::string("sub//Room")}) {
+        EXPECT_EQ(SceneLoader::ScenePath(name), "") << name;
+        EXPECT_FALSE(SceneManager::Exists(name)) << name;
+    }
+}
+
 // Replaces one random value of the tree by a value of another kind.
 void MutateTree(nlohmann::json& root, std::mt19937& rng) {
     static const std::vector<nlohmann::json> values = {nullptr,

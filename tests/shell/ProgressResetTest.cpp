@@ -11,7 +11,13 @@
 #include "survivor/ComaState.h"
 #include "tutorials/TutorialConstructorBasics.h"
 #include "tutorials/TutorialConstructorBleeding.h"
+#include "tutorials/TutorialConstructorCraftBonfire.h"
+#include "tutorials/TutorialConstructorCraftStone.h"
+#include "tutorials/TutorialConstructorRequirment.h"
 #include "tutorials/TutorialConstructorSea.h"
+#include "tutorials/TutorialConstructorTasks.h"
+#include "tutorials/TutorialEquip.h"
+#include "tutorials/TutorialResourceUsage.h"
 
 using platform::PlayerPrefs;
 using testsupport::LoopbackServer;
@@ -53,8 +59,16 @@ TEST_F(ProgressResetTest, KeepsOnlyTheSwitchesAndTheGiftFlagAndStartsEveryStateO
     MapData::OpenedLocations = 3;
     Tasks::CurrentMission = 4;
     TutorialConstructor::Step = 30;
-    TutorialConstructorBasics::Step = 7;
-    TutorialConstructorSea::Step = 5;
+    // The eight later tutorials that a new save starts over.
+    int* const laterSteps[] = {&TutorialConstructorBasics::Step,
+                               &TutorialConstructorCraftStone::Step,
+                               &TutorialConstructorCraftBonfire::Step,
+                               &TutorialConstructorTasks::Step,
+                               &TutorialConstructorRequirment::Step,
+                               &TutorialConstructorSea::Step,
+                               &TutorialEquip::Step,
+                               &TutorialResourceUsage::Step};
+    for (int* step : laterSteps) *step = 5;
 
     ButtonMethods::ClearProgress();
 
@@ -80,8 +94,7 @@ TEST_F(ProgressResetTest, KeepsOnlyTheSwitchesAndTheGiftFlagAndStartsEveryStateO
     EXPECT_EQ(Tasks::CurrentMission, 0);
     EXPECT_EQ(Tasks::CurrentEpisode, 1);
     EXPECT_EQ(TutorialConstructor::Step, 1);
-    EXPECT_EQ(TutorialConstructorBasics::Step, 1);
-    EXPECT_EQ(TutorialConstructorSea::Step, 1);
+    for (size_t i = 0; i < std::size(laterSteps); ++i) EXPECT_EQ(*laterSteps[i], 1) << "later tutorial " << i;
 
     // The pending notification is deleted under the id the reset forgot.
     ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() >= 1 && platform::Http::Pending() == 0; }));
