@@ -151,6 +151,12 @@ void BM_CampGuidedTapOnTheBarsBuild(benchmark::State& state) {
                         prepared, std::chrono::duration<double>(std::chrono::steady_clock::now() - framed).count());
                     renderer.Draw(Renderer::DrawMode::Layered);
                 }
+                double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (drawn && took > slowest) {
+                    state.counters["fills"] = renderer.LastFrameCost().fills;
+                    state.counters["graphics"] = renderer.LastFrameCost().drawn;
+                    state.counters["layer_painted"] = renderer.LastFrameCost().layerPainted;
+                }
                 slowest =
                     std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             }
