@@ -129,6 +129,8 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
         const char* retry = nullptr;
         for (const char* button : RetryButtons)
             if (Shown(button)) retry = button;
+        if (!retry && ComaState::IsComa)
+            return "lost " + std::to_string(played) + " time(s) and the survivor is in a coma: no retry";
         if (!retry) return "the level ended without a win, a video offer or a Retry button";
         if (played >= tries) return "no win in " + std::to_string(tries) + " plays";
         // A Retry the level refuses (the survivor in a coma, too little stamina) starts no play.
