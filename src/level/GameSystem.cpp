@@ -8,32 +8,25 @@
 #include "level/conditions/GameClearCondition.h"
 #include "level/conditions/GameOverCondition.h"
 #include "level/GameSystemMessage.h"
-#include "level/LevelHooks.h"
 #include "level/GetPositionOfResource.h"
 #include "level/LevelConditionSetup.h"
 #include "level/PieceMaker.h"
+#include "level/BoardScene.h"
+#include "level/HintPulse.h"
+#include "level/LevelSounds.h"
+#include "level/LevelWindows.h"
 #include "level/BoardPointer.h"
 #include "level/LevelDefinition.h"
-#include "level/panels/LevelPanels.h"
 #include "level/board/CellBoard.h"
-#include "level/board/EndFlow.h"
 #include "level/board/LevelSetup.h"
-#include "localization/Localizator.h"
-#include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
-#include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
-#include "platform/ScriptDriver.h"
 #include "platform/Time.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
 #include "services/FirebaseSendAnalytics.h"
 #include "services/UnityAds.h"
@@ -46,7 +39,6 @@ GameSystem::BoostOnBacpack GameSystem::Apply = &GameSystem::Message;
 
 namespace {
 
-const char* const SoundsKey = "SoundButton.Sounds";
 const char* const TutorialPlayKey = "Tutorial.Play";
 const char* const DescriptionKey = "Bush.Tutorial.Step.2";
 const char* const GuidedLevel = "Bush";
@@ -58,14 +50,6 @@ bool GuidedBoardActive() {
     return SceneManager::ActiveSceneName() == GuidedLevel && PlayerPrefs::GetInt(GuidedBoardKey(), 0) == 0;
 }
 
-bool Shown(const Ref<GameObject>& o) { return o && o->activeSelf(); }
-void Show(const Ref<GameObject>& o) {
-    if (o && !o->activeSelf()) o->SetActive(true);
-}
-void Hide(const Ref<GameObject>& o) {
-    if (o && o->activeSelf()) o->SetActive(false);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -73,13 +57,7 @@ void Hide(const Ref<GameObject>& o) {
 
 void GameSystem::Message(int /*kind*/) {}
 
-bool GameSystem::EndWindowOpen() {
-    if (LevelPanels::AnyOpen()) return true;
-    GameSystem* g = instance.get();
-    if (!g) return false;
-    auto open = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
-    return open(g->EndWindow) || open(g->DeathWindow) || open(g->PostEndWindow) || open(g->DeathWindowForest);
-}
+bool GameSystem::EndWindowOpen() { return LevelWindows::AnyOpen(instance.get()); }
 
 void GameSystem::Reset() {
     instance = nullptr;
@@ -141,7 +119,7 @@ void GameSystem::Deserialize(const Fields& f) {
     for (auto& [key, slot] : windows) {
         std::string path;
         f.Get(key, path);
-        if (!path.empty()) windowPaths_.push_back({slot, path});
+        if (!path.empty()) windows_.Remember(slot, path);
     }
 
     f.Get("level", _levelName);
@@ -185,54 +163,24 @@ void GameSystem::ApplyLevel(const LevelDefinition& level) {
     _matchCross = level.cross;
 }
 
-void GameSystem::ResolveSceneObjects() {
-    for (auto& w : windowPaths_) {
-        GameObject* o = gameObject().Find(w.path);
-        if (!o) o = ScriptDriver::ObjectAtPath(w.path);
-        if (!o) Log::Warning("GameSystem: no object at \"" + w.path + "\"");
-        *w.slot = o;
-    }
-    windowPaths_.clear();
-}
 
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
 void GameSystem::Start() {
     instance = this;
-    ResolveSceneObjects();
+    windows_.Resolve(gameObject());
     if (auto* canvas = FindObjectOfType<Canvas>())
         if (!canvas->GetComponent<GetPositionOfResource>()) canvas->gameObject().AddComponent<GetPositionOfResource>();
 
-    // Pieces standing in the scene; inactive ones are templates read by the goals, not the board's.
-    std::vector<Blocks*> scenePieces;
-    for (Blocks* b : FindObjectsOfType<Blocks>(true))
-        if (b->gameObject().activeInHierarchy()) scenePieces.push_back(b);
-    for (Blocks* b : scenePieces) {
-        auto& s = b->gameObject().transform.localScale;
-        s = {s.x * ScenePieceScale, s.y * ScenePieceScale, s.z};
-    }
     bool guided = GuidedBoardActive();
-    if (!guided) {
-        for (Blocks* b : scenePieces) {
-            Vector2 p = b->pos();
-            if (_boards.At(int(p.x), int(p.y)) == b) _boards.Set(int(p.x), int(p.y), nullptr);
-            DestroyImmediate(&b->gameObject());
-        }
-    }
-
+    BoardScene::TakeScenePieces(*this, guided);
     for (auto* m : FindObjectsOfType<GameSystemMessage>(true)) _eventObjects.push_back(m);
     Init();
-    DrawCells();
-
+    BoardScene::DrawCells(*this);
     // Pieces the level design stands on the board from the start.
-    auto place = [&](const std::vector<LevelDefinition::Placed>& list) {
-        for (auto& p : list)
-            if (!_boards.At(p.x, p.y))
-                if (Blocks* b = createBlock(p.piece, p.x, p.y, CreateScale)) _boards.Set(p.x, p.y, b);
-    };
-    if (guided) place(guided_);
-    place(blockers_);
+    if (guided) BoardScene::Place(*this, guided_);
+    BoardScene::Place(*this, blockers_);
 }
 
 void GameSystem::TakeScenePiece(Blocks& piece, int x, int y) {
@@ -243,24 +191,6 @@ void GameSystem::TakeScenePiece(Blocks& piece, int x, int y) {
 }
 
 void GameSystem::LetGo(const Blocks& piece, int x, int y) { _boards.Forget(x, y, &piece); }
-
-void GameSystem::DrawCells() {
-    if (_cellSprite.empty()) return;
-    GameObject* holder = Engine::Get().CreateObject("Cells", &gameObject());
-    Vector2 size{_blockSize.x / Sprite::PixelsPerUnit * CellBackdropShare, _blockSize.y / Sprite::PixelsPerUnit * CellBackdropShare};
-    for (int y = 0; y < _maxY; ++y)
-        for (int x = 0; x < _maxX; ++x) {
-            if (!IsBoardCell(x, y)) continue;
-            GameObject* cell = Engine::Get().CreateObject("Cell", holder);
-            Vector2 p = blockPos(x, y);
-            cell->transform.localPosition = {p.x, p.y, 0};
-            auto* sr = cell->AddComponent<SpriteRenderer>();
-            sr->SetSprite(_cellSprite);
-            sr->size = size;
-            sr->color = _cellColor;
-            sr->sortingOrder = CellSortingOrder;
-        }
-}
 
 void GameSystem::Init() {
     if (_isInit) return;
@@ -280,8 +210,8 @@ void GameSystem::Init() {
     inputLoop_ = StartCoroutine(InputLoop());
     processLoop_ = StartCoroutine(GameProcess());
     if (PlayerPrefs::GetInt(TutorialPlayKey, 0) == 0) {
-        Show(TutorText);
-        Show(Panel);
+        LevelWindows::Show(TutorText);
+        LevelWindows::Show(Panel);
         FirebaseSendAnalytics::SendProgressEvent("Main_TutorStep", 2);
     }
 }
@@ -489,8 +419,8 @@ bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
                 piece->_canMove = !piece->Immovable();
             }
         }
-        Hide(TutorText);
-        Hide(Panel);
+        LevelWindows::Hide(TutorText);
+        LevelWindows::Hide(Panel);
         if (!descriptionWaiting_ && Description && !Description->activeSelf()) {
             descriptionWaiting_ = true;
             StartCoroutine(WaitForDescription());
@@ -667,7 +597,7 @@ void GameSystem::Update3Match() {
     for (size_t i = 0; i < crossings.size(); ++i) remove(crossings[i], scan.crossings[i], true);
     if (removed > 2) {
         EnemyStrike(removed, lastType);
-        PlayMatchSound(lastType, removed - 2);
+        LevelSounds::PlayMatch(*this, lastType, removed - 2);
     }
     if (removed >= 1) {
         _score += MatchScore * removed;
@@ -675,26 +605,7 @@ void GameSystem::Update3Match() {
     }
 }
 
-void GameSystem::PlayMatchSound(int lastType, int times) {
-    if (PlayerPrefs::GetInt(SoundsKey, 1) != 1 || !aud) return;
-    const std::string& clip = lastType == BleedEnemyType   ? Wolf2
-                              : lastType == WoundEnemyType ? Wolf
-                              : lastType == PoisonEnemyType ? Snake
-                              : lastType == 2              ? Wood
-                                                           : All;
-    AudioSource* source = aud->GetComponent<AudioSource>();
-    if (!source) return;
-    for (int i = 0; i < times; ++i) {
-        // Each play restarts the same source, so the player hears one sound per pass.
-        source->clip = clip;
-        source->Play();
-    }
-}
-
-void GameSystem::PlayEffectSound(const std::string& clip) {
-    if (PlayerPrefs::GetInt(SoundsKey, 1) != 1 || !aud) return;
-    if (AudioSource* source = aud->GetComponent<AudioSource>()) source->PlayOneShot(clip);
-}
+void GameSystem::PlayEffectSound(const std::string& clip) { LevelSounds::PlayEffect(*this, clip); }
 
 // ---------------------------------------------------------------------------------------------
 // Gravity and refill
@@ -786,7 +697,7 @@ void GameSystem::UpdateHint() {
     _updateHint = false;
     if (HasAvailableMove()) return;
     if (_isFieldFull) {
-        Show(TurnsEnd);
+        LevelWindows::Show(TurnsEnd);
         ShakeBoard();
     }
 }
@@ -810,7 +721,7 @@ void GameSystem::HintOnField(std::vector<Vector2> candidates) {
     for (Vector2 c : candidates) cells.push_back({int(c.x), int(c.y)});
     int cell = codes.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
     if (cell < 0) {
-        Show(TurnsEnd);
+        LevelWindows::Show(TurnsEnd);
         ShakeBoard();
         return;
     }
@@ -820,48 +731,9 @@ void GameSystem::HintOnField(std::vector<Vector2> candidates) {
     HintActiveNow = true;
 }
 
-void GameSystem::StartAnim() {
-    GameObject* o = HighlightedBlock.get();
-    if (!_isFieldFull || !o || o->IsDestroying()) return;
-    Blocks* b = o->GetComponent<Blocks>();
-    if (!b) return;
-    if (!OriginalBlockScale.count(b->type())) OriginalBlockScale[b->type()] = o->transform.localScale;
-    if (hintPulse_) StopCoroutine(hintPulse_);
-    hintPulse_ = StartCoroutine(AnimateHint(o));
-}
+void GameSystem::StartAnim() { hint_.Start(*this); }
 
-Routine GameSystem::AnimateHint(Ref<GameObject> target) {
-    for (;;) {
-        co_await WaitForSeconds(HintPulsePeriod);
-        GameObject* o = target.get();
-        if (!HintActiveNow || !o) co_return;
-        Blocks* b = o->GetComponent<Blocks>();
-        if (!b) co_return;
-        Vector3 s = OriginalBlockScale[b->type()];
-        float v = Time::Now() / HintPulseSlowdown;
-        o->transform.localScale = {s.x + Mathf::PingPong(v, HintPulseShare * s.x),
-                                   s.y + Mathf::PingPong(v, HintPulseShare * s.y), s.z};
-    }
-}
-
-void GameSystem::StopAnim() {
-    if (!_isFieldFull) {
-        HighlightedBlock = nullptr;
-        return;
-    }
-    CancelInvoke("StartAnim");
-    if (hintPulse_) {
-        StopCoroutine(hintPulse_);
-        hintPulse_ = {};
-    }
-    if (!OriginalBlockScale.empty())
-        for (Blocks* b : FindObjectsOfType<Blocks>(true)) {
-            auto it = OriginalBlockScale.find(b->type());
-            if (it != OriginalBlockScale.end()) b->gameObject().transform.localScale = it->second;
-        }
-    HintActiveNow = false;
-    HighlightedBlock = nullptr;
-}
+void GameSystem::StopAnim() { hint_.Stop(*this); }
 
 void GameSystem::ShakeBoard() {
     for (const CellBoard::Move& m : SyncBoard().Reshuffle([] { return Random::Range(0, 2) == 0; }))
@@ -915,57 +787,8 @@ void GameSystem::CloseBoostTutor() {
 
 bool GameSystem::RewardedVideoOnScreen() { return UnityAds::VideoOnScreen(); }
 
-void GameSystem::CheckWin() {
-    EndFlow::WinState state;
-    for (auto& c : _clearCondition)
-        if (c && c->isClear()) state.anyClear = true;
-    state.called = Called;
-    state.hasWindows = EndWindow && DeathWindow;
-    state.deathUp = Shown(DeathWindow);
-    state.calledDeath = CalledDeath;
-    EndFlow::Win win = EndFlow::WinCheck(state, [this] { return IsSettled(); });
-    if (win == EndFlow::Win::No) return;
-    if (win == EndFlow::Win::OpenOverTheOffer) Hide(DeathWindow);
-    Hide(PostEndWindow);
-    EndFlow::WinReport report = EndFlow::WinReports(SceneManager::ActiveSceneName(), LevelHooks::Episode());
-    for (const std::string& key : report.missions) LevelHooks::PlayedOnLocation(Localizator::GetTextValue(key));
-    for (const auto& [key, value] : report.flags) PlayerPrefs::SetInt(key, value);
-    Show(EndWindow);
-    Called = true;
-}
+void GameSystem::CheckWin() { LevelWindows::CheckWin(*this); }
 
-void GameSystem::CheckLoss() {
-    std::vector<EndFlow::Condition> conditions;
-    conditions.reserve(_overCondition.size());
-    for (auto& c : _overCondition) {
-        if (!c) continue;
-        EndFlow::Over kind = EndFlow::Over::Move;
-        switch (c->overType()) {
-            case GameOverCondition::OverType::HEALTH: kind = EndFlow::Over::Health; break;
-            case GameOverCondition::OverType::DAMAGE: kind = EndFlow::Over::Damage; break;
-            case GameOverCondition::OverType::MOVE: kind = EndFlow::Over::Move; break;
-            case GameOverCondition::OverType::TIME: kind = EndFlow::Over::Time; break;
-        }
-        conditions.push_back({kind, c->isOver()});
-    }
-    EndFlow::LossState state;
-    state.video = RewardedVideoOnScreen();
-    state.deathUp = Shown(DeathWindow);
-    state.postUp = Shown(PostEndWindow);
-    state.calledPre = CalledPre;
-    state.calledDeath = CalledDeath;
-    state.forest = SceneManager::ActiveSceneName() == "Forest" && DeathWindowForest;
-    EndFlow::LossWindows w = EndFlow::Loss(conditions, state, [this] { return IsSettled(); });
-    CalledDeath = w.calledDeath;
-    if (w.showDeath) Show(DeathWindow);
-    else if (w.hide) Hide(DeathWindow);
-    if (w.showPost) Show(PostEndWindow);
-    else if (w.hide) Hide(PostEndWindow);
-    if (w.showForest) Show(DeathWindowForest);
-}
+void GameSystem::CheckLoss() { LevelWindows::CheckLoss(*this); }
 
-void GameSystem::HideLossWindowsDuringVideo() {
-    if (!RewardedVideoOnScreen()) return;
-    Hide(DeathWindow);
-    Hide(PostEndWindow);
-}
+void GameSystem::HideLossWindowsDuringVideo() { LevelWindows::HideLossDuringVideo(*this); }

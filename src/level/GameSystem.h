@@ -14,6 +14,8 @@
 
 #include "level/BoardGrid.h"
 #include "level/BoardPointer.h"
+#include "level/HintPulse.h"
+#include "level/LevelWindows.h"
 #include "level/PieceMaker.h"
 #include "level/board/CellBoard.h"
 #include "level/board/LevelSetup.h"
@@ -241,7 +243,8 @@ public:
     bool MissileInFlight() const;
 
 private:
-    platform::Coroutine fillLoop_, inputLoop_, processLoop_, hintPulse_;
+    platform::Coroutine fillLoop_, inputLoop_, processLoop_;
+    HintPulse hint_;
     bool descriptionWaiting_ = false;
     bool movedThisTick_ = false;  // an entry or a fall moved a piece in this tick
     bool movedLastTick_ = false;
@@ -256,8 +259,6 @@ private:
     platform::Routine InputLoop();
     platform::Routine GameProcess();
     platform::Routine WaitForDescription();
-    platform::Routine AnimateHint(platform::Ref<platform::GameObject> target);
-    void PlayMatchSound(int lastType, int times);
     // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
     enum class Mobility { Now, ByNature };
@@ -268,14 +269,8 @@ private:
     // The board's cells and entry columns as the fields give them now.
     const LevelSetup& Setup() const;
     mutable LevelSetup setup_;
-    void ResolveSceneObjects();
     void MakeConditions(const LevelDefinition& level);
     std::shared_ptr<LevelDefinition> level_;
     std::string conditionsPath_ = "Conditions";
-    void DrawCells();
-    struct ObjectPath {
-        platform::Ref<platform::GameObject>* slot;
-        std::string path;
-    };
-    std::vector<ObjectPath> windowPaths_;
+    LevelWindows windows_;
 };
