@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
 
 using namespace platform;
 
@@ -108,3 +109,18 @@ void BoardPointer::Step(GameSystem& sys, PointerEvent::Type type, Vector2 world)
 bool BoardPointer::BoostPressed() const { return boostPress_; }
 
 void BoardPointer::ClearBoostPress() { boostPress_ = false; }
+
+Blocks* BoardPointer::PieceAt(const GameSystem& sys, Vector2 worldPoint) {
+    Vector2 local = sys.gameObject().InverseTransformPoint(worldPoint);
+    for (int x = 0; x < sys.maxX(); ++x)
+        for (int y = 0; y < sys.maxY(); ++y) {
+            Blocks* b = sys.GetBlocks().At(x, y);
+            if (!b) continue;
+            Vector2 half{0.25f, 0.25f};
+            if (SpriteRenderer* sr = b->_sprite.get())
+                if (sr->sprite) half = sr->sprite->WorldSize() * 0.25f;
+            Vector3 p = b->gameObject().transform.localPosition;
+            if (std::fabs(p.x - local.x) < half.x && std::fabs(p.y - local.y) < half.y) return b;
+        }
+    return nullptr;
+}

@@ -27,6 +27,8 @@ public:
     platform::Vector2 BoostPoint() const;
     void ClearBoostPress();
     static platform::Vector2 ScreenToWorld(platform::Vector2 screen);
+    // The piece whose drawn middle lies under a world point, or nullptr.
+    static Blocks* PieceAt(const GameSystem& sys, platform::Vector2 worldPoint);
 
 private:
     void Step(GameSystem& sys, platform::PointerEvent::Type type, platform::Vector2 world);

@@ -4,31 +4,26 @@
 #include <cmath>
 
 #include "level/Blocks.h"
+#include "level/BoardBoosts.h"
+#include "level/BoardScene.h"
 #include "level/BoostsKeeper.h"
-#include "level/conditions/GameClearCondition.h"
-#include "level/conditions/GameOverCondition.h"
 #include "level/GameSystemMessage.h"
 #include "level/GetPositionOfResource.h"
 #include "level/LevelConditionSetup.h"
-#include "level/PieceMaker.h"
-#include "level/BoardScene.h"
-#include "level/HintPulse.h"
-#include "level/LevelSounds.h"
-#include "level/LevelWindows.h"
-#include "level/BoardPointer.h"
 #include "level/LevelDefinition.h"
-#include "level/board/CellBoard.h"
-#include "level/board/LevelSetup.h"
+#include "level/LevelLoops.h"
+#include "level/LevelSounds.h"
+#include "level/MatchPass.h"
+#include "level/conditions/GameClearCondition.h"
+#include "level/conditions/GameOverCondition.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
-#include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/world/SpriteRenderer.h"
-#include "services/FirebaseSendAnalytics.h"
 #include "services/UnityAds.h"
 
 using namespace platform;
@@ -39,8 +34,6 @@ GameSystem::BoostOnBacpack GameSystem::Apply = &GameSystem::Message;
 
 namespace {
 
-const char* const TutorialPlayKey = "Tutorial.Play";
-const char* const DescriptionKey = "Bush.Tutorial.Step.2";
 const char* const GuidedLevel = "Bush";
 
 std::string GuidedBoardKey() { return "Bush.Tutorial.Step.3." + SceneManager::ActiveSceneName(); }
@@ -110,12 +103,15 @@ void GameSystem::Deserialize(const Fields& f) {
     f.Get("_cellColor", _cellColor);
     // Windows live under the scene's canvas, built after this object: their paths are resolved at
     // Start, once every root of the scene exists.
-    std::pair<const char*, Ref<GameObject>*> windows[] = {
-        {"TutorText", &TutorText},   {"Panel", &Panel},
-        {"Description", &Description}, {"TurnsEnd", &TurnsEnd},
-        {"DeathWindow", &DeathWindow}, {"DeathWindowForest", &DeathWindowForest},
-        {"EndWindow", &EndWindow},   {"PostEndWindow", &PostEndWindow},
-        {"aud", &aud}};
+    std::pair<const char*, Ref<GameObject>*> windows[] = {{"TutorText", &TutorText},
+                                                          {"Panel", &Panel},
+                                                          {"Description", &Description},
+                                                          {"TurnsEnd", &TurnsEnd},
+                                                          {"DeathWindow", &DeathWindow},
+                                                          {"DeathWindowForest", &DeathWindowForest},
+                                                          {"EndWindow", &EndWindow},
+                                                          {"PostEndWindow", &PostEndWindow},
+                                                          {"aud", &aud}};
     for (auto& [key, slot] : windows) {
         std::string path;
         f.Get(key, path);
@@ -163,7 +159,6 @@ void GameSystem::ApplyLevel(const LevelDefinition& level) {
     _matchCross = level.cross;
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
@@ -197,7 +192,7 @@ void GameSystem::Init() {
     _boardshape = Setup().shape();
     _blockEntry = Setup().entry();
     _boards = Grid(_maxY, _maxX, _boardshape);
-    fillLoop_ = StartCoroutine(FillCheck());
+    fillLoop_ = StartCoroutine(LevelLoops::FillCheck(this));
     _isInit = true;
     Apply = [](int kind) { BoostsKeeper::ApplyBoost(static_cast<BoostsKeeper::Kind>(kind)); };
     Ref<GameSystem> self(this);
@@ -207,13 +202,9 @@ void GameSystem::Init() {
     BoostsKeeper::Deactivate = [self](int index) {
         if (self) self->BoostOff(index);
     };
-    inputLoop_ = StartCoroutine(InputLoop());
-    processLoop_ = StartCoroutine(GameProcess());
-    if (PlayerPrefs::GetInt(TutorialPlayKey, 0) == 0) {
-        LevelWindows::Show(TutorText);
-        LevelWindows::Show(Panel);
-        FirebaseSendAnalytics::SendProgressEvent("Main_TutorStep", 2);
-    }
+    inputLoop_ = StartCoroutine(LevelLoops::Input(this));
+    processLoop_ = StartCoroutine(LevelLoops::Process(this));
+    guide_.Open(*this);
 }
 
 void GameSystem::OnDestroy() {
@@ -240,30 +231,6 @@ void GameSystem::BoostOff(int index) {
 
 // ---------------------------------------------------------------------------------------------
 // Loops
-
-Routine GameSystem::FillCheck() {
-    for (;;) {
-        co_await WaitForSeconds(FillCheckPeriod);
-        if (CheckFieldStable()) {
-            _isFieldFull = true;
-            co_return;
-        }
-    }
-}
-
-Routine GameSystem::InputLoop() {
-    for (;;) {
-        co_await WaitForSeconds(InputPeriod);
-        UpdateInput();
-    }
-}
-
-Routine GameSystem::GameProcess() {
-    for (;;) {
-        co_await WaitForSeconds(GameProcessPeriod);
-        GameProcessTick();
-    }
-}
 
 void GameSystem::GameProcessTick() {
     movedLastTick_ = movedThisTick_;
@@ -317,20 +284,7 @@ Vector2 GameSystem::blockIdx(const Blocks* b) const {
     return {-1, -1};
 }
 
-Blocks* GameSystem::indexBlock(Vector2 worldPoint) const {
-    Vector2 local = gameObject().InverseTransformPoint(worldPoint);
-    for (int x = 0; x < _maxX; ++x)
-        for (int y = 0; y < _maxY; ++y) {
-            Blocks* b = _boards.At(x, y);
-            if (!b) continue;
-            Vector2 half{0.25f, 0.25f};
-            if (SpriteRenderer* sr = b->_sprite.get())
-                if (sr->sprite) half = sr->sprite->WorldSize() * 0.25f;
-            Vector3 p = b->gameObject().transform.localPosition;
-            if (std::fabs(p.x - local.x) < half.x && std::fabs(p.y - local.y) < half.y) return b;
-        }
-    return nullptr;
-}
+Blocks* GameSystem::indexBlock(Vector2 worldPoint) const { return BoardPointer::PieceAt(*this, worldPoint); }
 
 // ---------------------------------------------------------------------------------------------
 // Making and removing pieces
@@ -419,12 +373,7 @@ bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
                 piece->_canMove = !piece->Immovable();
             }
         }
-        LevelWindows::Hide(TutorText);
-        LevelWindows::Hide(Panel);
-        if (!descriptionWaiting_ && Description && !Description->activeSelf()) {
-            descriptionWaiting_ = true;
-            StartCoroutine(WaitForDescription());
-        }
+        guide_.PieceMoved(*this);
         StopAnim();
     }
     if (b) b->movePos(x1, y1);
@@ -440,20 +389,6 @@ bool GameSystem::swapBlock(Blocks* a, Blocks* b) {
 }
 
 bool GameSystem::isBlocksMoveToAnim() const { return _boards.AnyGliding(); }
-
-Routine GameSystem::WaitForDescription() {
-    while (Description && !Description->activeSelf()) {
-        co_await WaitForSeconds(DescriptionPeriod);
-        if (!Description) break;
-        if (PlayerPrefs::GetInt(DescriptionKey, 0) == 0 && CheckFieldStable()) {
-            Description->SetActive(true);
-            PlayerPrefs::SetInt(DescriptionKey, 1);
-        }
-        // Once the window has been seen in an earlier run there is nothing left to wait for.
-        if (PlayerPrefs::GetInt(DescriptionKey, 0) == 1) break;
-    }
-    descriptionWaiting_ = false;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Matching
@@ -489,28 +424,7 @@ const GameSystem::Group* GameSystem::extractMatch(const MatchResult& result) {
     return nullptr;
 }
 
-GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const { return ToPieces(ScanGrid(grid), grid); }
-
-CellBoard::Scan GameSystem::ScanGrid(const Grid& grid) {
-    // Every cell counts, so a piece passing through a blank cell lines up where it stands.
-    return grid.Codes().FindMatches();
-}
-
-GameSystem::MatchResult GameSystem::ToPieces(const CellBoard::Scan& scan, const Grid& grid) {
-    MatchResult result;
-    auto carry = [&](const std::vector<CellBoard::Group>& from, std::vector<Group>& to) {
-        to.reserve(from.size());
-        for (const auto& g : from) {
-            Group& out = to.emplace_back();
-            out.reserve(g.size());
-            for (int cell : g)
-                if (Blocks* b = grid.At(cell % grid.cols(), cell / grid.cols())) out.push_back(b);
-        }
-    };
-    carry(scan.lines, result.first);
-    carry(scan.crossings, result.second);
-    return result;
-}
+GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const { return MatchPass::Groups(grid); }
 
 void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
     Vector2 p = b->pos();
@@ -520,90 +434,7 @@ void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
         if (Blocks* n = _boards.At(x + dx[i], y + dy[i])) n->nearBlockDestroyed();
 }
 
-void GameSystem::Update3Match() {
-    // Most passes meet a board with no line and no swap to settle: nothing to do, whether or not
-    // pieces glide, so the cheaper question comes first.
-    if (!_swapTest1 && !_boards.Codes().AnyLine()) return;
-    if (isBlocksMoveToAnim()) return;
-    CellBoard::Scan scan = ScanGrid(_boards);
-    MatchResult found = ToPieces(scan, _boards);
-    auto& lines = found.first;
-    auto& crossings = found.second;
-
-    auto tally = [this](const std::vector<Group>& groups) {
-        for (const Group& g : groups) {
-            for (Blocks* p : g) {
-                Vector3 w = p->gameObject().Position();
-                GameClearCondition::FakeBlock_SpawnPos = {w.x, w.y};
-            }
-            if (g.size() >= 3)
-                for (size_t i = 0; i + 2 < g.size(); ++i) EventThrow_RemoveThreeorMoreBlockType(g.back()->type());
-        }
-    };
-    tally(lines);
-    tally(crossings);
-
-    if (_swapTest1) {
-        if (!lines.empty() || !crossings.empty()) {
-            // The message reaches every component of an object, so an object that holds both a
-            // moves limit and a turns goal is told once: each condition counts the swap once.
-            std::vector<GameObject*> told;
-            auto tell = [&](GameObject& o) {
-                if (std::find(told.begin(), told.end(), &o) != told.end()) return;
-                told.push_back(&o);
-                o.SendMessage("message", "move", SendMessageOptions::RequireReceiver);
-            };
-            for (auto& c : _overCondition)
-                if (c && c->overType() == GameOverCondition::OverType::MOVE) tell(c->gameObject());
-            for (auto& c : _clearCondition)
-                if (c && c->clearType() == GameClearCondition::ClearType::TURNS) tell(c->gameObject());
-        } else if (Blocks* a = _swapTest1.get(); a && !a->IsDestroying()) {
-            // A partner that went during the swap (a bomb firing) leaves nothing to swap back.
-            if (Blocks* b = _swapTest2.get(); b && !b->IsDestroying()) swapBlock(a, b);
-        }
-        _swapTest1 = nullptr;
-        _swapTest2 = nullptr;
-    }
-
-    // The swap's pieces, by the cells they stand in now, choose where a special appears.
-    auto cellOf = [this](const Ref<Blocks>& r) {
-        Blocks* b = r.get();
-        if (!b) return -1;
-        Vector2 p = b->pos();
-        int x = int(p.x), y = int(p.y);
-        return _boards.At(x, y) == b ? y * _maxX + x : -1;
-    };
-    int moved1 = cellOf(_lastMovedBlock1), moved2 = cellOf(_lastMovedBlock2);
-    int removed = 0;
-    int lastType = 0;
-    auto remove = [&](const Group& g, const CellBoard::Group& cells, bool crossing) {
-        CellBoard::Special kind = CellBoard::SpecialOf(cells, crossing);
-        int target = CellBoard::SpecialCell(cells, moved1, moved2);
-        for (Blocks* p : g) {
-            ++removed;
-            lastType = p->type();
-            noticeDestroyToNearBlock(p);
-            DestroyBlock(p);
-        }
-        const std::vector<TemplateRef>* list = kind == CellBoard::Special::Line   ? &_match4
-                                               : kind == CellBoard::Special::Bomb  ? &_match5
-                                               : kind == CellBoard::Special::Cross ? &_matchCross
-                                                                                   : nullptr;
-        int x = target % _maxX, y = target / _maxX;
-        if (!list || list->empty() || _boards.At(x, y)) return;
-        if (Blocks* b = createBlock(*list, x, y)) _boards.Set(x, y, b);
-    };
-    for (size_t i = 0; i < lines.size(); ++i) remove(lines[i], scan.lines[i], false);
-    for (size_t i = 0; i < crossings.size(); ++i) remove(crossings[i], scan.crossings[i], true);
-    if (removed > 2) {
-        EnemyStrike(removed, lastType);
-        LevelSounds::PlayMatch(*this, lastType, removed - 2);
-    }
-    if (removed >= 1) {
-        _score += MatchScore * removed;
-        EventThrow_UpdateScore();
-    }
-}
+void GameSystem::Update3Match() { MatchPass::Run(*this); }
 
 void GameSystem::PlayEffectSound(const std::string& clip) { LevelSounds::PlayEffect(*this, clip); }
 
@@ -737,53 +568,18 @@ void GameSystem::StopAnim() { hint_.Stop(*this); }
 
 void GameSystem::ShakeBoard() {
     for (const CellBoard::Move& m : SyncBoard().Reshuffle([] { return Random::Range(0, 2) == 0; }))
-        swapBlock(Vector2{float(m.from % _maxX), float(m.from / _maxX)}, Vector2{float(m.to % _maxX), float(m.to / _maxX)});
+        swapBlock(Vector2{float(m.from % _maxX), float(m.from / _maxX)},
+                  Vector2{float(m.to % _maxX), float(m.to / _maxX)});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Enemies, boosts, win and loss
 
-void GameSystem::EnemyStrike(int removed, int lastType) {
-    if (removed <= 2 || !IsEnemyType(lastType) || _overCondition.empty() || !_overCondition[0]) return;
-    GameObject& target = _overCondition[0]->gameObject();
-    std::vector<GameOverCondition*> takers;
-    for (auto* c : target.GetComponents<GameOverCondition>())
-        if (c->AttackReferenceType() == lastType) takers.push_back(c);
-    if (takers.empty()) return;
-    for (auto* c : takers) c->SetCountAttack(removed - 2);
-    target.SendMessage("message", std::to_string(lastType), SendMessageOptions::RequireReceiver);
-    for (auto* c : takers)
-        if (c->IsAlive()) c->SetCountAttack(0);
-}
+void GameSystem::EnemyStrike(int removed, int lastType) { BoardBoosts::Strike(*this, removed, lastType); }
 
-void GameSystem::DestroyByBoost() {
-    // The press of this tick, even one already released, else where the pointer is held.
-    Blocks* p = indexBlock(pointer_.BoostPoint());
-    if (!p || !IsEnemyType(p->type())) return;
-    if (boostIndex == LanceIndex) {
-        DestroyBlock(p);
-        CloseBoostTutor();
-        _boostOn = false;
-        if (Apply) Apply(LanceKind);
-    } else if (boostIndex == TorchIndex) {
-        Vector2 cell = p->pos();
-        int c = int(cell.x), r = int(cell.y);
-        int secondCell = SyncBoard().TorchSecond(c, r, IsEnemyType);
-        Blocks* second = secondCell < 0 ? nullptr : _boards.At(secondCell % _maxX, secondCell / _maxX);
-        DestroyBlock(p);
-        // The torch is spent whenever it burned an enemy, a lone one on the bottom row included.
-        _boostOn = false;
-        if (Apply) Apply(TorchKind);
-        if (second) DestroyBlock(second);
-    }
-}
+void GameSystem::DestroyByBoost() { BoardBoosts::Use(*this, pointer_.BoostPoint()); }
 
-void GameSystem::CloseBoostTutor() {
-    Engine::Get().VisitAll(true, [](GameObject* o) {
-        for (auto& c : o->Components())
-            if (c->IsAlive() && c->TypeName() == "TutorialBoostUsage") c->ReceiveMessage("Close", {});
-    });
-}
+void GameSystem::CloseBoostTutor() { BoardBoosts::CloseTutorial(); }
 
 bool GameSystem::RewardedVideoOnScreen() { return UnityAds::VideoOnScreen(); }
 

@@ -14,6 +14,7 @@
 
 #include "level/BoardGrid.h"
 #include "level/BoardPointer.h"
+#include "level/FirstPlayGuide.h"
 #include "level/HintPulse.h"
 #include "level/LevelWindows.h"
 #include "level/PieceMaker.h"
@@ -61,7 +62,7 @@ public:
     static constexpr float ScenePieceScale = 1.07f;
     static constexpr float CellBackdropShare = 0.96f;  // of a cell, leaving a seam between cells
     static constexpr int CellSortingOrder = 2;         // over the frame, under every piece
-    static constexpr int LanceKind = 15;  // inventory kinds of the two board boosts
+    static constexpr int LanceKind = 15;               // inventory kinds of the two board boosts
     static constexpr int TorchKind = 16;
     static constexpr int LanceIndex = 0;
     static constexpr int TorchIndex = 1;
@@ -153,6 +154,7 @@ public:
     int maxY() const { return _maxY; }
     int nowScore() const { return _score; }
     Grid& GetBlocks() { return _boards; }
+    const Grid& GetBlocks() const { return _boards; }
     int boardshape(int y, int x) const;
     bool IsBoardCell(int x, int y) const { return boardshape(y, x) != 0; }
     // The cell's point relative to the controller (row 0 at the top).
@@ -245,7 +247,7 @@ public:
 private:
     platform::Coroutine fillLoop_, inputLoop_, processLoop_;
     HintPulse hint_;
-    bool descriptionWaiting_ = false;
+    FirstPlayGuide guide_;
     bool movedThisTick_ = false;  // an entry or a fall moved a piece in this tick
     bool movedLastTick_ = false;
     bool piecesReleased_ = false;  // the first accepted swap has freed the frozen pieces
@@ -254,18 +256,11 @@ private:
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
     PieceMaker pieces_;
 
-
-    platform::Routine FillCheck();
-    platform::Routine InputLoop();
-    platform::Routine GameProcess();
-    platform::Routine WaitForDescription();
     // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
     enum class Mobility { Now, ByNature };
     // The board's model, its mobility read as asked.
     CellBoard& SyncBoard(Mobility mobility = Mobility::Now) const;
-    static CellBoard::Scan ScanGrid(const Grid& grid);
-    static MatchResult ToPieces(const CellBoard::Scan& scan, const Grid& grid);
     // The board's cells and entry columns as the fields give them now.
     const LevelSetup& Setup() const;
     mutable LevelSetup setup_;
