@@ -51,3 +51,9 @@ void BoardBoosts::CloseTutorial() {
             if (c->IsAlive() && c->TypeName() == "TutorialBoostUsage") c->ReceiveMessage("Close", {});
     });
 }
+
+void GameSystem::EnemyStrike(int removed, int lastType) { BoardBoosts::Strike(*this, removed, lastType); }
+
+void GameSystem::DestroyByBoost() { BoardBoosts::Use(*this, BoostPoint()); }
+
+void GameSystem::CloseBoostTutor() { BoardBoosts::CloseTutorial(); }

@@ -50,3 +50,9 @@ void BoardScene::DrawCells(GameSystem& sys) {
             sr->sortingOrder = GameSystem::CellSortingOrder;
         }
 }
+
+void GameSystem::TakeScenePieces(bool guided) { BoardScene::TakeScenePieces(*this, guided); }
+
+void GameSystem::PlacePieces(const std::vector<LevelDefinitionPlaced>& list) { BoardScene::Place(*this, list); }
+
+void GameSystem::DrawCells() { BoardScene::DrawCells(*this); }

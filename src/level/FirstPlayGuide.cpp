@@ -1,7 +1,6 @@
 #include "level/FirstPlayGuide.h"
 
 #include "level/GameSystem.h"
-#include "level/LevelWindows.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "services/FirebaseSendAnalytics.h"
@@ -15,16 +14,16 @@ const char* const DescriptionKey = "Bush.Tutorial.Step.2";
 
 void FirstPlayGuide::Open(GameSystem& sys) {
     if (PlayerPrefs::GetInt(TutorialPlayKey, 0) != 0) return;
-    LevelWindows::Show(sys.TutorText);
-    LevelWindows::Show(sys.Panel);
+    GameSystem::ShowWindow(sys.TutorText);
+    GameSystem::ShowWindow(sys.Panel);
     FirebaseSendAnalytics::SendProgressEvent("Main_TutorStep", 2);
 }
 
 void FirstPlayGuide::PieceMoved(GameSystem& sys) {
-    LevelWindows::Hide(sys.TutorText);
-    LevelWindows::Hide(sys.Panel);
-    if (waiting_ || !sys.Description || sys.Description->activeSelf()) return;
-    waiting_ = true;
+    GameSystem::HideWindow(sys.TutorText);
+    GameSystem::HideWindow(sys.Panel);
+    if (sys.descriptionWaiting_ || !sys.Description || sys.Description->activeSelf()) return;
+    sys.descriptionWaiting_ = true;
     sys.StartCoroutine(WaitForDescription(&sys));
 }
 
@@ -42,6 +41,9 @@ Routine FirstPlayGuide::WaitForDescription(Ref<GameSystem> self) {
         // Once the window has been seen in an earlier run there is nothing left to wait for.
         if (PlayerPrefs::GetInt(DescriptionKey, 0) == 1) break;
     }
-    // The guide lives in its controller: it is there to be told while the controller is.
-    if (self) waiting_ = false;
+    if (GameSystem* sys = self.get()) sys->descriptionWaiting_ = false;
 }
+
+void GameSystem::OpenGuide() { FirstPlayGuide::Open(*this); }
+
+void GameSystem::GuidePieceMoved() { FirstPlayGuide::PieceMoved(*this); }

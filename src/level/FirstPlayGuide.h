@@ -10,12 +10,11 @@ class GameSystem;
 class FirstPlayGuide {
 public:
     // At the controller's set-up: the text and panel, while the first play's tutorial is on.
-    void Open(GameSystem& sys);
+    static void Open(GameSystem& sys);
     // A swap moved a piece: the text and panel go, and the description wait begins.
-    void PieceMoved(GameSystem& sys);
+    static void PieceMoved(GameSystem& sys);
 
 private:
     // Every DescriptionPeriod of game time until the description has been shown.
-    platform::Routine WaitForDescription(platform::Ref<GameSystem> self);
-    bool waiting_ = false;
+    static platform::Routine WaitForDescription(platform::Ref<GameSystem> self);
 };

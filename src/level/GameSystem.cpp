@@ -4,16 +4,10 @@
 #include <cmath>
 
 #include "level/Blocks.h"
-#include "level/BoardBoosts.h"
-#include "level/BoardScene.h"
 #include "level/BoostsKeeper.h"
 #include "level/GameSystemMessage.h"
 #include "level/GetPositionOfResource.h"
-#include "level/LevelConditionSetup.h"
 #include "level/LevelDefinition.h"
-#include "level/LevelLoops.h"
-#include "level/LevelSounds.h"
-#include "level/MatchPass.h"
 #include "level/conditions/GameClearCondition.h"
 #include "level/conditions/GameOverCondition.h"
 #include "platform/Engine.h"
@@ -38,19 +32,24 @@ const char* const GuidedLevel = "Bush";
 
 std::string GuidedBoardKey() { return "Bush.Tutorial.Step.3." + SceneManager::ActiveSceneName(); }
 
-// The first level keeps its hand-set board until its backpack tutorial has been shown once.
-bool GuidedBoardActive() {
+}  // namespace
+
+bool GameSystem::GuidedBoardActive() {
     return SceneManager::ActiveSceneName() == GuidedLevel && PlayerPrefs::GetInt(GuidedBoardKey(), 0) == 0;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Process-wide state
 
 void GameSystem::Message(int /*kind*/) {}
 
-bool GameSystem::EndWindowOpen() { return LevelWindows::AnyOpen(instance.get()); }
+void GameSystem::ShowWindow(const Ref<GameObject>& o) {
+    if (o && !o->activeSelf()) o->SetActive(true);
+}
+
+void GameSystem::HideWindow(const Ref<GameObject>& o) {
+    if (o && o->activeSelf()) o->SetActive(false);
+}
 
 void GameSystem::Reset() {
     instance = nullptr;
@@ -115,7 +114,7 @@ void GameSystem::Deserialize(const Fields& f) {
     for (auto& [key, slot] : windows) {
         std::string path;
         f.Get(key, path);
-        if (!path.empty()) windows_.Remember(slot, path);
+        if (!path.empty()) windowPaths_.push_back({slot, path});
     }
 
     f.Get("level", _levelName);
@@ -138,12 +137,6 @@ void GameSystem::Awake() {
     if (level_) MakeConditions(*level_);
 }
 
-void GameSystem::MakeConditions(const LevelDefinition& level) {
-    LevelConditionSetup::Make(*this, level, conditionsPath_);
-    guided_ = level.guided;
-    blockers_ = level.blockers;
-}
-
 void GameSystem::ApplyLevel(const LevelDefinition& level) {
     _maxX = level.width;
     _maxY = level.height;
@@ -164,18 +157,18 @@ void GameSystem::ApplyLevel(const LevelDefinition& level) {
 
 void GameSystem::Start() {
     instance = this;
-    windows_.Resolve(gameObject());
+    ResolveWindows();
     if (auto* canvas = FindObjectOfType<Canvas>())
         if (!canvas->GetComponent<GetPositionOfResource>()) canvas->gameObject().AddComponent<GetPositionOfResource>();
 
     bool guided = GuidedBoardActive();
-    BoardScene::TakeScenePieces(*this, guided);
+    TakeScenePieces(guided);
     for (auto* m : FindObjectsOfType<GameSystemMessage>(true)) _eventObjects.push_back(m);
     Init();
-    BoardScene::DrawCells(*this);
+    DrawCells();
     // Pieces the level design stands on the board from the start.
-    if (guided) BoardScene::Place(*this, guided_);
-    BoardScene::Place(*this, blockers_);
+    if (guided) PlacePieces(guided_);
+    PlacePieces(blockers_);
 }
 
 void GameSystem::TakeScenePiece(Blocks& piece, int x, int y) {
@@ -192,7 +185,6 @@ void GameSystem::Init() {
     _boardshape = Setup().shape();
     _blockEntry = Setup().entry();
     _boards = Grid(_maxY, _maxX, _boardshape);
-    fillLoop_ = StartCoroutine(LevelLoops::FillCheck(this));
     _isInit = true;
     Apply = [](int kind) { BoostsKeeper::ApplyBoost(static_cast<BoostsKeeper::Kind>(kind)); };
     Ref<GameSystem> self(this);
@@ -202,9 +194,8 @@ void GameSystem::Init() {
     BoostsKeeper::Deactivate = [self](int index) {
         if (self) self->BoostOff(index);
     };
-    inputLoop_ = StartCoroutine(LevelLoops::Input(this));
-    processLoop_ = StartCoroutine(LevelLoops::Process(this));
-    guide_.Open(*this);
+    StartLoops();
+    OpenGuide();
 }
 
 void GameSystem::OnDestroy() {
@@ -242,9 +233,9 @@ void GameSystem::GameProcessTick() {
     UpdateEntryBlock();
     UpdateDropdown();
     Update3Match();
-    pointer_.Latch();
-    if (_boostOn && (Input::PointerHeld() || pointer_.BoostPressed())) DestroyByBoost();
-    pointer_.ClearBoostPress();
+    LatchPointer();
+    if (_boostOn && (Input::PointerHeld() || boostPress_)) DestroyByBoost();
+    boostPress_ = false;
     HintOnField(GetAllAvailableMoves());
 }
 
@@ -284,18 +275,8 @@ Vector2 GameSystem::blockIdx(const Blocks* b) const {
     return {-1, -1};
 }
 
-Blocks* GameSystem::indexBlock(Vector2 worldPoint) const { return BoardPointer::PieceAt(*this, worldPoint); }
-
 // ---------------------------------------------------------------------------------------------
 // Making and removing pieces
-
-Blocks* GameSystem::createBlock(const TemplateRef& templ, int x, int y, float k) {
-    return pieces_.Make(*this, templ, x, y, k);
-}
-
-Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int y) {
-    return pieces_.Draw(*this, list, x, y, !GuidedBoardActive() && !_isFieldFull);
-}
 
 void GameSystem::DestroyBlock(int x, int y) {
     Blocks* b = _boards.At(x, y);
@@ -350,8 +331,6 @@ void GameSystem::EventThrow_RemoveThreeorMoreBlockType(int type) {
 // ---------------------------------------------------------------------------------------------
 // Input and swaps
 
-void GameSystem::UpdateInput() { pointer_.Poll(*this); }
-
 bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
     int x1 = int(p1.x), y1 = int(p1.y), x2 = int(p2.x), y2 = int(p2.y);
     Blocks* a = _boards.At(x1, y1);
@@ -373,7 +352,7 @@ bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
                 piece->_canMove = !piece->Immovable();
             }
         }
-        guide_.PieceMoved(*this);
+        GuidePieceMoved();
         StopAnim();
     }
     if (b) b->movePos(x1, y1);
@@ -424,8 +403,6 @@ const GameSystem::Group* GameSystem::extractMatch(const MatchResult& result) {
     return nullptr;
 }
 
-GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const { return MatchPass::Groups(grid); }
-
 void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
     Vector2 p = b->pos();
     int x = int(p.x), y = int(p.y);
@@ -433,10 +410,6 @@ void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
     for (int i = 0; i < 4; ++i)
         if (Blocks* n = _boards.At(x + dx[i], y + dy[i])) n->nearBlockDestroyed();
 }
-
-void GameSystem::Update3Match() { MatchPass::Run(*this); }
-
-void GameSystem::PlayEffectSound(const std::string& clip) { LevelSounds::PlayEffect(*this, clip); }
 
 // ---------------------------------------------------------------------------------------------
 // Gravity and refill
@@ -528,7 +501,7 @@ void GameSystem::UpdateHint() {
     _updateHint = false;
     if (HasAvailableMove()) return;
     if (_isFieldFull) {
-        LevelWindows::Show(TurnsEnd);
+        ShowWindow(TurnsEnd);
         ShakeBoard();
     }
 }
@@ -552,7 +525,7 @@ void GameSystem::HintOnField(std::vector<Vector2> candidates) {
     for (Vector2 c : candidates) cells.push_back({int(c.x), int(c.y)});
     int cell = codes.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
     if (cell < 0) {
-        LevelWindows::Show(TurnsEnd);
+        ShowWindow(TurnsEnd);
         ShakeBoard();
         return;
     }
@@ -561,10 +534,6 @@ void GameSystem::HintOnField(std::vector<Vector2> candidates) {
     Invoke("StartAnim", HintDelay);
     HintActiveNow = true;
 }
-
-void GameSystem::StartAnim() { hint_.Start(*this); }
-
-void GameSystem::StopAnim() { hint_.Stop(*this); }
 
 void GameSystem::ShakeBoard() {
     for (const CellBoard::Move& m : SyncBoard().Reshuffle([] { return Random::Range(0, 2) == 0; }))
@@ -575,16 +544,4 @@ void GameSystem::ShakeBoard() {
 // ---------------------------------------------------------------------------------------------
 // Enemies, boosts, win and loss
 
-void GameSystem::EnemyStrike(int removed, int lastType) { BoardBoosts::Strike(*this, removed, lastType); }
-
-void GameSystem::DestroyByBoost() { BoardBoosts::Use(*this, pointer_.BoostPoint()); }
-
-void GameSystem::CloseBoostTutor() { BoardBoosts::CloseTutorial(); }
-
 bool GameSystem::RewardedVideoOnScreen() { return UnityAds::VideoOnScreen(); }
-
-void GameSystem::CheckWin() { LevelWindows::CheckWin(*this); }
-
-void GameSystem::CheckLoss() { LevelWindows::CheckLoss(*this); }
-
-void GameSystem::HideLossWindowsDuringVideo() { LevelWindows::HideLossDuringVideo(*this); }

@@ -13,11 +13,6 @@
 #include <vector>
 
 #include "level/BoardGrid.h"
-#include "level/BoardPointer.h"
-#include "level/FirstPlayGuide.h"
-#include "level/HintPulse.h"
-#include "level/LevelWindows.h"
-#include "level/PieceMaker.h"
 #include "level/board/CellBoard.h"
 #include "level/board/LevelSetup.h"
 #include "level/board/PieceBoard.h"
@@ -245,16 +240,57 @@ public:
     bool MissileInFlight() const;
 
 private:
-    platform::Coroutine fillLoop_, inputLoop_, processLoop_;
-    HintPulse hint_;
-    FirstPlayGuide guide_;
+    // The units beside the controller, each one concern of its wiring, reach its state.
+    friend class BoardBoosts;
+    friend class BoardPointer;
+    friend class BoardScene;
+    friend class FirstPlayGuide;
+    friend class HintPulse;
+    friend class LevelConditionSetup;
+    friend class LevelLoops;
+    friend class LevelWindows;
+    friend class MatchPass;
+    friend class PieceMaker;
+
+    platform::Coroutine fillLoop_, inputLoop_, processLoop_, hintPulse_;
+    bool descriptionWaiting_ = false;
     bool movedThisTick_ = false;  // an entry or a fall moved a piece in this tick
     bool movedLastTick_ = false;
     bool piecesReleased_ = false;  // the first accepted swap has freed the frozen pieces
     std::vector<platform::Ref<platform::GameObject>> missiles_;
-    BoardPointer pointer_;
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
-    PieceMaker pieces_;
+    std::map<std::string, int> templateTypes_;  // piece type of each template, read once
+
+    // The pointer's events kept until the board has read them (BoardPointer), and a press
+    // latched for the armed boosts of the game-process tick.
+    std::deque<platform::PointerEvent> pending_;
+    bool boostPress_ = false;
+    bool pressOnInterface_ = false;
+    platform::Vector2 boostPressAt_;
+    uint64_t latchedFrame_ = ~uint64_t(0);
+    void LatchPointer();
+    platform::Vector2 BoostPoint() const;
+
+    // The window fields' paths, resolved once the scene stands (LevelWindows).
+    struct WindowPath {
+        platform::Ref<platform::GameObject>* slot;
+        std::string path;
+    };
+    std::vector<WindowPath> windowPaths_;
+    void ResolveWindows();
+    static void ShowWindow(const platform::Ref<platform::GameObject>& o);
+    static void HideWindow(const platform::Ref<platform::GameObject>& o);
+
+    // Set-up steps, each in its unit: the loops, the scene's pieces, the cell backdrop, the
+    // first play's guidance.
+    void StartLoops();
+    void TakeScenePieces(bool guided);
+    void PlacePieces(const std::vector<LevelDefinitionPlaced>& list);
+    void DrawCells();
+    void OpenGuide();
+    void GuidePieceMoved();
+    // The first level keeps its hand-set board until its backpack tutorial has been shown once.
+    static bool GuidedBoardActive();
 
     // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
@@ -267,5 +303,4 @@ private:
     void MakeConditions(const LevelDefinition& level);
     std::shared_ptr<LevelDefinition> level_;
     std::string conditionsPath_ = "Conditions";
-    LevelWindows windows_;
 };

@@ -14,8 +14,8 @@ void HintPulse::Start(GameSystem& sys) {
     Blocks* b = o->GetComponent<Blocks>();
     if (!b) return;
     if (!sys.OriginalBlockScale.count(b->type())) sys.OriginalBlockScale[b->type()] = o->transform.localScale;
-    if (pulse_) sys.StopCoroutine(pulse_);
-    pulse_ = sys.StartCoroutine(Pulse(&sys, o));
+    if (sys.hintPulse_) sys.StopCoroutine(sys.hintPulse_);
+    sys.hintPulse_ = sys.StartCoroutine(Pulse(&sys, o));
 }
 
 Routine HintPulse::Pulse(Ref<GameSystem> system, Ref<GameObject> target) {
@@ -39,9 +39,9 @@ void HintPulse::Stop(GameSystem& sys) {
         return;
     }
     sys.CancelInvoke("StartAnim");
-    if (pulse_) {
-        sys.StopCoroutine(pulse_);
-        pulse_ = {};
+    if (sys.hintPulse_) {
+        sys.StopCoroutine(sys.hintPulse_);
+        sys.hintPulse_ = {};
     }
     if (!sys.OriginalBlockScale.empty())
         for (Blocks* b : FindObjectsOfType<Blocks>(true)) {
@@ -51,3 +51,7 @@ void HintPulse::Stop(GameSystem& sys) {
     sys.HintActiveNow = false;
     sys.HighlightedBlock = nullptr;
 }
+
+void GameSystem::StartAnim() { HintPulse::Start(*this); }
+
+void GameSystem::StopAnim() { HintPulse::Stop(*this); }

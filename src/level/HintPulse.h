@@ -13,12 +13,11 @@ class GameSystem;
 class HintPulse {
 public:
     // Starts pulsing the controller's HighlightedBlock (once the board has been full).
-    void Start(GameSystem& sys);
+    static void Start(GameSystem& sys);
     // Stops the pulse and the pending start, restoring the recorded scales.
-    void Stop(GameSystem& sys);
+    static void Stop(GameSystem& sys);
 
 private:
     // Every HintPulsePeriod of game time while the hint stands.
     static platform::Routine Pulse(platform::Ref<GameSystem> system, platform::Ref<platform::GameObject> target);
-    platform::Coroutine pulse_;
 };

@@ -33,3 +33,9 @@ Routine LevelLoops::Process(Ref<GameSystem> self) {
         sys->GameProcessTick();
     }
 }
+
+void GameSystem::StartLoops() {
+    fillLoop_ = StartCoroutine(LevelLoops::FillCheck(this));
+    inputLoop_ = StartCoroutine(LevelLoops::Input(this));
+    processLoop_ = StartCoroutine(LevelLoops::Process(this));
+}

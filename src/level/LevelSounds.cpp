@@ -31,3 +31,5 @@ void LevelSounds::PlayEffect(GameSystem& sys, const std::string& clip) {
     if (PlayerPrefs::GetInt(SoundsKey, 1) != 1 || !sys.aud) return;
     if (AudioSource* source = sys.aud->GetComponent<AudioSource>()) source->PlayOneShot(clip);
 }
+
+void GameSystem::PlayEffectSound(const std::string& clip) { LevelSounds::PlayEffect(*this, clip); }

@@ -17,24 +17,14 @@ using namespace platform;
 
 bool LevelWindows::Shown(const Ref<GameObject>& o) { return o && o->activeSelf(); }
 
-void LevelWindows::Show(const Ref<GameObject>& o) {
-    if (o && !o->activeSelf()) o->SetActive(true);
-}
-
-void LevelWindows::Hide(const Ref<GameObject>& o) {
-    if (o && o->activeSelf()) o->SetActive(false);
-}
-
-void LevelWindows::Remember(Ref<GameObject>* slot, std::string path) { paths_.push_back({slot, std::move(path)}); }
-
-void LevelWindows::Resolve(GameObject& from) {
-    for (auto& w : paths_) {
-        GameObject* o = from.Find(w.path);
+void LevelWindows::Resolve(GameSystem& sys) {
+    for (auto& w : sys.windowPaths_) {
+        GameObject* o = sys.gameObject().Find(w.path);
         if (!o) o = ScriptDriver::ObjectAtPath(w.path);
         if (!o) Log::Warning("GameSystem: no object at \"" + w.path + "\"");
         *w.slot = o;
     }
-    paths_.clear();
+    sys.windowPaths_.clear();
 }
 
 bool LevelWindows::AnyOpen(const GameSystem* sys) {
@@ -54,12 +44,12 @@ void LevelWindows::CheckWin(GameSystem& sys) {
     state.calledDeath = sys.CalledDeath;
     EndFlow::Win win = EndFlow::WinCheck(state, [&sys] { return sys.IsSettled(); });
     if (win == EndFlow::Win::No) return;
-    if (win == EndFlow::Win::OpenOverTheOffer) Hide(sys.DeathWindow);
-    Hide(sys.PostEndWindow);
+    if (win == EndFlow::Win::OpenOverTheOffer) GameSystem::HideWindow(sys.DeathWindow);
+    GameSystem::HideWindow(sys.PostEndWindow);
     EndFlow::WinReport report = EndFlow::WinReports(SceneManager::ActiveSceneName(), LevelHooks::Episode());
     for (const std::string& key : report.missions) LevelHooks::PlayedOnLocation(Localizator::GetTextValue(key));
     for (const auto& [key, value] : report.flags) PlayerPrefs::SetInt(key, value);
-    Show(sys.EndWindow);
+    GameSystem::ShowWindow(sys.EndWindow);
     sys.Called = true;
 }
 
@@ -95,18 +85,28 @@ void LevelWindows::CheckLoss(GameSystem& sys) {
     EndFlow::LossWindows w = EndFlow::Loss(conditions, state, [&sys] { return sys.IsSettled(); });
     sys.CalledDeath = w.calledDeath;
     if (w.showDeath)
-        Show(sys.DeathWindow);
+        GameSystem::ShowWindow(sys.DeathWindow);
     else if (w.hide)
-        Hide(sys.DeathWindow);
+        GameSystem::HideWindow(sys.DeathWindow);
     if (w.showPost)
-        Show(sys.PostEndWindow);
+        GameSystem::ShowWindow(sys.PostEndWindow);
     else if (w.hide)
-        Hide(sys.PostEndWindow);
-    if (w.showForest) Show(sys.DeathWindowForest);
+        GameSystem::HideWindow(sys.PostEndWindow);
+    if (w.showForest) GameSystem::ShowWindow(sys.DeathWindowForest);
 }
 
 void LevelWindows::HideLossDuringVideo(GameSystem& sys) {
     if (!GameSystem::RewardedVideoOnScreen()) return;
-    Hide(sys.DeathWindow);
-    Hide(sys.PostEndWindow);
+    GameSystem::HideWindow(sys.DeathWindow);
+    GameSystem::HideWindow(sys.PostEndWindow);
 }
+
+bool GameSystem::EndWindowOpen() { return LevelWindows::AnyOpen(instance.get()); }
+
+void GameSystem::ResolveWindows() { LevelWindows::Resolve(*this); }
+
+void GameSystem::CheckWin() { LevelWindows::CheckWin(*this); }
+
+void GameSystem::CheckLoss() { LevelWindows::CheckLoss(*this); }
+
+void GameSystem::HideLossWindowsDuringVideo() { LevelWindows::HideLossDuringVideo(*this); }

@@ -3,9 +3,6 @@
 // offer, the loss panels), following the rules of EndFlow. It decides nothing itself about when a
 // level is won or lost.
 #pragma once
-#include <string>
-#include <vector>
-
 #include "platform/Object.h"
 
 namespace platform {
@@ -16,12 +13,8 @@ class GameSystem;
 class LevelWindows {
 public:
     static bool Shown(const platform::Ref<platform::GameObject>& o);
-    static void Show(const platform::Ref<platform::GameObject>& o);
-    static void Hide(const platform::Ref<platform::GameObject>& o);
-
-    // A window field's path, resolved by Resolve: below `from` first, then from a scene root.
-    void Remember(platform::Ref<platform::GameObject>* slot, std::string path);
-    void Resolve(platform::GameObject& from);
+    // Each window field's path: below the controller first, then from a scene root.
+    static void Resolve(GameSystem& sys);
 
     // A win, out-of-moves or loss window of the controller, or a level panel, is open.
     static bool AnyOpen(const GameSystem* sys);
@@ -29,11 +22,4 @@ public:
     static void CheckWin(GameSystem& sys);
     static void CheckLoss(GameSystem& sys);
     static void HideLossDuringVideo(GameSystem& sys);
-
-private:
-    struct Path {
-        platform::Ref<platform::GameObject>* slot;
-        std::string path;
-    };
-    std::vector<Path> paths_;
 };

@@ -114,3 +114,7 @@ void MatchPass::Run(GameSystem& sys) {
         sys.EventThrow_UpdateScore();
     }
 }
+
+void GameSystem::Update3Match() { MatchPass::Run(*this); }
+
+GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const { return MatchPass::Groups(grid); }
