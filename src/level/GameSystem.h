@@ -3,6 +3,10 @@
 // fill check, game process) and tells conditions and listeners what happens on the board.
 // It never pays loot or changes the survivor itself: conditions, the backpack and the end panel
 // do that through their own classes. Every piece changes cells only through swapBlock.
+// Its wiring lives in units beside it (BoardPointer, PieceMaker, LevelLoops, LevelWindows,
+// LevelSounds, LevelConditionSetup, BoardScene, HintPulse, FirstPlayGuide, MatchPass,
+// BoardBoosts); each unit's file defines the members of its concern, so this class never
+// includes a unit and a unit knows the board's pieces only through BoardGrid.
 #pragma once
 #include <deque>
 #include <functional>
