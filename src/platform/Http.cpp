@@ -72,6 +72,9 @@ struct HttpState {
     // Every request whose callback has not run yet, in the order they were sent.
     std::vector<std::shared_ptr<HttpTransfer>> transfers;
     bool polling = false;
+    // Requests made while held, sent in their order once released.
+    bool held = false;
+    std::vector<std::pair<std::weak_ptr<HttpTransfer>, HttpRequest>> waiting;
 };
 
 HttpState& State() {
@@ -304,6 +307,27 @@ const HttpResponse* HttpHandle::Response() const {
     return &transfer_->response;
 }
 
+namespace {
+void Start(HttpTransfer& transfer, const HttpRequest& request) {
+    if (!StartCurl() || !(transfer.easy = Curl().easy_init())) {
+        Fail(transfer, "the HTTP client could not start");
+    } else if (!Configure(transfer, request)) {
+        Fail(transfer, "the HTTP client refused a required safety option");
+    } else if (Curl().multi_add_handle(State().multi, transfer.easy) != CURLM_OK) {
+        Fail(transfer, "the HTTP client could not queue the request");
+    }
+}
+}  // namespace
+
+void Http::Hold(bool held) {
+    HttpState& state = State();
+    state.held = held;
+    if (held) return;
+    auto waiting = std::exchange(state.waiting, {});
+    for (auto& [weak, request] : waiting)
+        if (auto transfer = weak.lock(); transfer && !transfer->done) Start(*transfer, request);
+}
+
 HttpHandle Http::Send(HttpRequest request, HttpCallback callback) {
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->callback = std::move(callback);
@@ -312,6 +336,8 @@ HttpHandle Http::Send(HttpRequest request, HttpCallback callback) {
 
     if (std::string refusal = Refusal(request); !refusal.empty()) {
         Fail(*transfer, std::move(refusal));
+    } else if (State().held) {
+        State().waiting.emplace_back(transfer, std::move(request));
     } else if (!StartCurl() || !(transfer->easy = Curl().easy_init())) {
         Fail(*transfer, "the HTTP client could not start");
     } else if (!Configure(*transfer, request)) {
@@ -372,6 +398,8 @@ std::size_t Http::Pending() { return State().transfers.size(); }
 void Http::Shutdown() {
     CancelAll();
     HttpState& state = State();
+    state.waiting.clear();
+    state.held = false;
     if (state.multi) {
         Curl().multi_cleanup(state.multi);
         state.multi = nullptr;

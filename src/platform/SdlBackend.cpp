@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "platform/Device.h"
+#include "platform/Http.h"
 #include "platform/Engine.h"
 #include "platform/ImageLibrary.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Settings.h"
+#include "platform/audio/Audio.h"
 
 namespace platform {
 
@@ -30,6 +32,8 @@ bool SdlBackend::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Audio opens on its own (Audio::Init), after the window shows its launch frame.
     if (!OpenDisplay()) return false;
+    // Nothing goes out to the web before the first scene frame is up (BeginFrame releases it).
+    Http::Hold(true);
     counterStart_ = SDL_GetPerformanceCounter();
     int height = Renderer::DesignHeight;
     SDL_Rect usable;
@@ -215,6 +219,12 @@ void SdlBackend::BeginFrame(Engine& engine) {
         if (SDL_WaitEventTimeout(&e, IdleWaitMilliseconds)) Handle(e, engine);
     }
     while (SDL_PollEvent(&e)) Handle(e, engine);
+    // The launch frame and the first scene frame are up: the web may be asked now.
+    if (presented_ >= 2 && !webReleased_) {
+        webReleased_ = true;
+        Http::Hold(false);
+    }
+    Audio::Pump();
     frameStart_ = Now();
 }
 

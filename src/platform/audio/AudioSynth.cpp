@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <atomic>
 
 namespace platform {
 namespace {
@@ -14,6 +15,13 @@ constexpr double Rate = AudioClip::SampleRate;
 constexpr double PeakLevel = 0.8;
 
 using Buffer = std::vector<double>;
+
+// Set while a clip is measured rather than made (its length is fixed before any sample is
+// written), or while a maker on another thread has been told to give up: the voices then
+// write nothing.
+thread_local bool t_measuring = false;
+thread_local const std::atomic<bool>* t_cancel = nullptr;
+bool Silent() { return t_measuring || (t_cancel && t_cancel->load(std::memory_order_relaxed)); }
 
 // A fixed-seed generator, so that noise is part of a sound's identity.
 class Noise {
@@ -42,6 +50,7 @@ double Pluck(double t, double attack, double decay) {
 // A tone with a sweeping frequency; the phase is integrated so the sweep stays smooth.
 void Sweep(Buffer& b, double start, double length, double f0, double f1, double gain,
            const std::function<double(double)>& wave, double attack, double decay) {
+    if (Silent()) return;
     size_t s0 = Samples(start), n = Samples(length);
     double phase = 0;
     for (size_t i = 0; i < n && s0 + i < b.size(); ++i) {
@@ -68,6 +77,7 @@ double Saw(double p) {
 
 // Karplus-Strong string: bright at the start, mellowing as it rings.
 void String(Buffer& b, double start, double length, double freq, double gain, uint32_t seed) {
+    if (Silent()) return;
     Noise noise(seed);
     size_t period = std::max<size_t>(2, static_cast<size_t>(Rate / freq));
     Buffer ring(period);
@@ -85,6 +95,7 @@ void String(Buffer& b, double start, double length, double freq, double gain, ui
 // Noise through a one-pole low-pass whose cutoff moves from c0 to c1 (0..1 of full band).
 void NoiseBand(Buffer& b, double start, double length, double c0, double c1, double gain, double attack,
                double decay, uint32_t seed) {
+    if (Silent()) return;
     Noise noise(seed);
     size_t s0 = Samples(start), n = Samples(length);
     double y = 0;
@@ -98,6 +109,7 @@ void NoiseBand(Buffer& b, double start, double length, double c0, double c1, dou
 
 // A soft chord pad that swells in and out inside its own span, so a loop has no seam.
 void Pad(Buffer& b, double start, double length, const std::vector<int>& notes, double gain) {
+    if (Silent()) return;
     size_t s0 = Samples(start), n = Samples(length);
     std::vector<double> freqs;
     for (int note : notes) freqs.push_back(Note(note));
@@ -171,7 +183,7 @@ Buffer MakeCoin() {
 
 Buffer MakeHurt() {
     Buffer b(Samples(0.35));
-    size_t n = b.size();
+    size_t n = Silent() ? 0 : b.size();
     double phase = 0;
     for (size_t i = 0; i < n; ++i) {
         double t = i / Rate;
@@ -295,12 +307,26 @@ const std::map<std::string, Recipe>& Recipes() {
 }
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioSynth::Make(const std::string& name) {
+std::shared_ptr<const AudioClip> AudioSynth::Make(const std::string& name, const std::atomic<bool>* cancel) {
     auto it = Recipes().find(name);
     if (it == Recipes().end()) return nullptr;
+    t_cancel = cancel;
     Buffer b = it->second.make();
+    t_cancel = nullptr;
+    if (cancel && cancel->load()) return nullptr;
     return std::make_shared<AudioClip>(name, Finish(b), it->second.music);
 }
+
+std::shared_ptr<const AudioClip> AudioSynth::Measure(const std::string& name) {
+    auto it = Recipes().find(name);
+    if (it == Recipes().end()) return nullptr;
+    t_measuring = true;
+    size_t samples = it->second.make().size();
+    t_measuring = false;
+    return std::make_shared<AudioClip>(name, samples, it->second.music);
+}
+
+bool AudioSynth::Has(const std::string& name) { return Recipes().count(name) != 0; }
 
 const std::vector<std::string>& AudioSynth::Names() {
     static const std::vector<std::string> names = [] {
