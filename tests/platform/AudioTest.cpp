@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -46,6 +47,24 @@ TEST(AudioSynthTest, EveryClipIsAudibleUnclippedAndOfASaneLength) {
     EXPECT_EQ(AudioSynth::Make("kazoo"), nullptr);
 }
 
+TEST(AudioSynthTest, AMeasuredClipLastsAsLongAsTheMadeOneAndHoldsNoSound) {
+    for (const std::string& name : AudioSynth::Names()) {
+        auto measured = AudioSynth::Measure(name);
+        ASSERT_NE(measured, nullptr) << name;
+        EXPECT_EQ(measured->Duration(), AudioSynth::Make(name)->Duration()) << name;
+        EXPECT_EQ(measured->Loopable(), AudioSynth::IsMusic(name)) << name;
+        EXPECT_TRUE(measured->Samples().empty()) << name;
+    }
+    EXPECT_EQ(AudioSynth::Measure("kazoo"), nullptr);
+}
+
+TEST(AudioSynthTest, AMakerToldToGiveUpMakesNothing) {
+    std::atomic<bool> cancel = true;
+    EXPECT_EQ(AudioSynth::Make("music_title", &cancel), nullptr);
+    cancel = false;
+    EXPECT_NE(AudioSynth::Make("click", &cancel), nullptr);
+}
+
 TEST(AudioSynthTest, ClipBecomesAWellFormedWaveFile) {
     auto clip = AudioSynth::Make("click");
     std::vector<uint8_t> wav = clip->ToWav();
@@ -74,6 +93,7 @@ protected:
 TEST_F(AudioSourceTest, HeadlessClipPlaysForItsDurationOnRealTime) {
     auto* src = Source(R"("clip": "coin", "playOnAwake": false)");
     double length = Audio::Clip("coin")->Duration();
+    EXPECT_TRUE(Audio::Clip("coin")->Samples().empty()) << "nobody hears it, so no sound is made";
     EXPECT_FALSE(src->isPlaying());
     src->Play();
     struct Case {

@@ -43,12 +43,18 @@ struct AudioState {
     uint64_t nextVoice = 1;
     std::vector<PlayedClip> played;
     bool prewarmed = false;
+    // The device plays to someone: not SDL's dummy or disk driver, whose output nobody hears.
+    bool audible = false;
 };
 
 AudioState& S() {
     static AudioState s;
     return s;
 }
+
+// Sounds are made only for a device someone hears; otherwise a voice keeps time by its clip's
+// length alone.
+bool Heard() { return S().device && S().audible; }
 
 // Makes sounds on its own thread, so that a scene's music never holds up its first frame.
 // Started by the first sound asked for; a quit tells the sound being made to give up.
@@ -202,10 +208,10 @@ bool Audio::Init(bool device) {
         return false;
     }
     SDL_PauseAudioDevice(s.device, 0);
-    // The dummy and disk drivers play to no one: their sounds are made when first played,
-    // never ahead.
+    // The dummy and disk drivers play to no one: nothing is made for them.
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (!driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0)) Prewarm();
+    s.audible = !driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0);
+    Prewarm();
     return true;
 }
 
@@ -216,6 +222,7 @@ void Audio::Shutdown() {
     if (!s.device) return;
     SDL_CloseAudioDevice(s.device);
     s.device = 0;
+    s.audible = false;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -223,7 +230,7 @@ bool Audio::DeviceOpen() { return S().device != 0; }
 
 void Audio::Prewarm() {
     AudioState& s = S();
-    if (!s.device || s.prewarmed) return;
+    if (!Heard() || s.prewarmed) return;
     s.prewarmed = true;
     for (const std::string& name : AudioSynth::Names())
         if (!AudioSynth::IsMusic(name)) Synth().Request(name, false);
@@ -235,7 +242,7 @@ std::shared_ptr<const AudioClip> Audio::Clip(const std::string& name) {
     CollectMade();
     if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
     // Nothing is heard without a device: its clips are lengths only, never made.
-    auto clip = s.device ? AudioSynth::Make(name) : AudioSynth::Measure(name);
+    auto clip = Heard() ? AudioSynth::Make(name) : AudioSynth::Measure(name);
     if (!clip) {
         Log::Error("Audio: no clip named \"" + name + "\"");
         return nullptr;
@@ -246,7 +253,7 @@ std::shared_ptr<const AudioClip> Audio::Clip(const std::string& name) {
 
 void Audio::Pump() {
     AudioState& s = S();
-    if (!s.device) return;
+    if (!Heard()) return;
     bool waiting = false;
     for (auto& [id, v] : s.voices) waiting = waiting || !v.clip;
     if (!waiting) return;
@@ -268,7 +275,7 @@ void Audio::Pump() {
 uint64_t Audio::Play(const std::string& name, AudioCategory category, float volume, bool loop) {
     AudioState& s = S();
     std::shared_ptr<const AudioClip> clip;
-    if (!s.device) {
+    if (!Heard()) {
         clip = Clip(name);
         if (!clip) return 0;
     } else {
@@ -283,14 +290,14 @@ uint64_t Audio::Play(const std::string& name, AudioCategory category, float volu
     Voice v{name, clip, category, Now(), volume, loop, -1};
     if (s.played.size() >= MaxPlayedRecords) s.played.erase(s.played.begin(), s.played.begin() + MaxPlayedRecords / 2);
     s.played.push_back({name, category, v.start, MutedNow(category), loop});
-    if (s.device && clip) {
+    if (Heard() && clip) {
         DeviceLock lock;
         v.channel = s.mixer.Play(clip, Gain(v), loop);
         if (v.channel < 0) return 0;
     }
     uint64_t id = s.nextVoice++;
     s.voices[id] = v;
-    if (s.device && !clip && !MutedNow(category)) Synth().Request(name, true);
+    if (Heard() && !clip && !MutedNow(category)) Synth().Request(name, true);
     return id;
 }
 

@@ -1,8 +1,9 @@
 // Audio: the game's one mixer. It plays clips on voices, in two categories with their own mute
 // switches (the game's sound and music settings), summed by AudioMixer into SDL's audio device
-// when one is open. Without a device (headless runs, tests) nothing is heard but every voice
-// still "plays" for its clip's duration on the engine's real-time clock, and every start is
-// written to PlayedClips().
+// when one is open. Without a device (headless runs, tests), or with one nobody hears (SDL's
+// dummy and disk drivers), nothing is heard and no sound is made, but every voice still "plays"
+// for its clip's duration on the engine's real-time clock, and every start is written to
+// PlayedClips(). Sounds are made on a thread of their own, never on the frame's.
 #pragma once
 #include <cstdint>
 #include <memory>
