@@ -40,6 +40,8 @@ GameSystem* MakeBoard(Engine& engine) {
             o->AddComponent<SpriteRenderer>()->SetSprite("emoji:🪵@180");
             Blocks* b = o->AddComponent<Blocks>();
             b->_type = types[(x + 2 * y) % 4];
+            // One swap away from a line, in the middle of the board.
+            if ((x == 4 && y == 4) || (x == 5 && y == 4) || (x == 6 && y == 3)) b->_type = 9;
             b->init(sys);
             b->movePos(x, y);
             Vector2 p = sys->blockPos(x, y);
@@ -47,10 +49,6 @@ GameSystem* MakeBoard(Engine& engine) {
             b->_isAnimation = false;
             sys->GetBlocks().Set(x, y, b);
         }
-    // One swap away from a line, in the middle of the board.
-    sys->GetBlocks().At(4, 4)->_type = 9;
-    sys->GetBlocks().At(5, 4)->_type = 9;
-    sys->GetBlocks().At(6, 3)->_type = 9;
     sys->_isFieldFull = true;
     return sys;
 }

@@ -1,5 +1,7 @@
 #include "app/GameRegistry.h"
 
+#include "app/LayoutCheck.h"
+
 #include "camp/CampComponents.h"
 #include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
@@ -31,4 +33,5 @@ void RegisterGameComponents() {
     RegisterWorldComponents();
     RegisterShellComponents();
     RegisterTutorialComponents();
+    LayoutCheck::RegisterScriptCommand();
 }

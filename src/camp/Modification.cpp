@@ -50,9 +50,12 @@ void Modification::Awake() {
     LevelKey = "ModificationLevel" + t;
     BoostedKey = "ModificationBoosted" + t;
     itemLevel = std::clamp(PlayerPrefs::GetInt(LevelKey, 0), 0, levelMax);
-    EditorLog("Current item level " + std::string(Modification_::Name(ModificateType)) + ": " + std::to_string(itemLevel));
-    for (auto& b : ModificationProgressButtons)
-        basePos_.push_back(b && b->gameObject().IsUI() ? b->gameObject().rect().anchoredPosition : platform::Vector2{});
+    EditorLog("Current item level " + std::string(Modification_::Name(ModificateType)) + ": " +
+              std::to_string(itemLevel));
+    for (int l = 0; l <= levelMax; ++l) {
+        auto* row = RowOf(l);
+        basePos_.push_back(row && row->IsUI() ? row->rect().anchoredPosition : platform::Vector2{});
+    }
     for (int l = 1; l <= levelMax; ++l)
         if (auto* s = SliderOf(l)) s->gameObject().SetActive(false);
     HideModificatedSlots();
@@ -75,8 +78,9 @@ void Modification::OnApplicationPause(bool paused) {
 void Modification::OnApplicationQuit() { SaveProgress(); }
 
 platform::Button* Modification::UpgradeButton(int level) const {
-    return level >= 0 && level < int(ModificationProgressButtons.size()) ? ModificationProgressButtons[size_t(level)].get()
-                                                                         : nullptr;
+    return level >= 0 && level < int(ModificationProgressButtons.size())
+               ? ModificationProgressButtons[size_t(level)].get()
+               : nullptr;
 }
 
 platform::Slider* Modification::SliderOf(int level) const {
@@ -84,17 +88,21 @@ platform::Slider* Modification::SliderOf(int level) const {
     return b ? b->gameObject().GetComponentInChildren<platform::Slider>(true) : nullptr;
 }
 
+platform::GameObject* Modification::RowOf(int level) const {
+    auto* b = UpgradeButton(level);
+    if (!b) return nullptr;
+    platform::GameObject* parent = b->gameObject().parent();
+    return parent && parent != WindowModification.get() ? parent : &b->gameObject();
+}
+
+// A level reached takes its row away and the next row moves up into its place; "Fully upgraded"
+// shows once no level is left to offer.
 void Modification::HideModificatedSlots() {
-    if (itemLevel == 1) {
-        if (auto* b = UpgradeButton(1)) b->gameObject().SetActive(false);
-        if (auto* b = UpgradeButton(2); b && b->gameObject().IsUI() && basePos_.size() > 1)
-            b->gameObject().rect().anchoredPosition = basePos_[1];
-        if (AllModificatedBack) AllModificatedBack->SetActive(true);
-    } else if (itemLevel >= 2) {
-        if (auto* b = UpgradeButton(1)) b->gameObject().SetActive(false);
-        if (auto* b = UpgradeButton(2)) b->gameObject().SetActive(false);
-        if (AllModificatedBack) AllModificatedBack->SetActive(true);
-    }
+    for (int l = 1; l <= std::min(itemLevel, levelMax); ++l)
+        if (auto* row = RowOf(l)) row->SetActive(false);
+    if (itemLevel == 1)
+        if (auto* row = RowOf(2); row && row->IsUI() && basePos_.size() > 1) row->rect().anchoredPosition = basePos_[1];
+    if (AllModificatedBack) AllModificatedBack->SetActive(itemLevel >= levelMax);
 }
 
 void Modification::ModificateButtonsInteractable() {
@@ -105,7 +113,8 @@ void Modification::ModificateButtonsInteractable() {
 }
 
 void Modification::HideRequiredResourcesList(int level) {
-    if (level >= 0 && level < int(ResoursesImagesAndText.size())) ResoursesImagesAndText[size_t(level)].SetVisible(false);
+    if (level >= 0 && level < int(ResoursesImagesAndText.size()))
+        ResoursesImagesAndText[size_t(level)].SetVisible(false);
 }
 
 void Modification::CheckRequiredResources() {

@@ -62,10 +62,13 @@ private:
     std::optional<Modification_::Item> job_;
     uint64_t jobSerial_ = 0;
     std::string ProcessSaveKey, LevelKey, BoostedKey;
-    std::vector<platform::Vector2> basePos_;
+    std::vector<platform::Vector2> basePos_;  // where each level's row stands in the data
 
     platform::Slider* SliderOf(int level) const;
     platform::Button* UpgradeButton(int level) const;
+    // The row that shows a level's costs and button: the button's parent, or the button itself when it
+    // sits straight in the window.
+    platform::GameObject* RowOf(int level) const;
     void HideModificatedSlots();
     void ModificateButtonsInteractable();
     void HideRequiredResourcesList(int level);

@@ -20,13 +20,14 @@ void LocalizedText::Awake() {
 
 void LocalizedText::Update() {
     if (key.empty() || platform::SceneManager::ActiveSceneName() != LiveScene) return;
-    Apply();
+    if (static_cast<int>(Localizator::activeLanguage) != appliedLanguage_) Apply();
 }
 
 void LocalizedText::Apply() {
+    appliedLanguage_ = static_cast<int>(Localizator::activeLanguage);
     const std::string& text = Localizator::GetTextValue(key);
-    // The start screen re-applies every label every frame; the table's texts never move, so the
-    // capitals are made once per text and a label that already shows its text is left alone.
+    // The table's texts never move: the capitals are made once per text, and a label that already
+    // shows its text is left alone.
     if (ToUpperCase && &text != upperSource_) {
         upper_ = TextCase::ToUpper(text);
         upperSource_ = &text;

@@ -9,10 +9,11 @@
 class LocalizedText : public platform::Component {
 public:
     // The scene whose labels follow a language change at once: the start screen, where the
-    // language dropdown lives. Elsewhere a label is resolved once, when it is created.
+    // language dropdown lives. Elsewhere a label is resolved once, when it is created. Between
+    // changes a label is left alone, so a text that code writes over it (a countdown) stays.
     static constexpr std::string_view LiveScene = "Start";
 
-    std::string key;          // empty: the component does nothing
+    std::string key;           // empty: the component does nothing
     bool ToUpperCase = false;  // capitals by the device's culture
 
     LocalizedText();
@@ -27,5 +28,6 @@ private:
     void Apply();
 
     const std::string* upperSource_ = nullptr;  // the table text that upper_ capitalises
+    int appliedLanguage_ = -1;                  // the language of the text last put on the label
     std::string upper_;
 };

@@ -573,7 +573,8 @@ void Engine::SwitchScene(const std::string& name) {
     activeScene_ = record.get();
     scenes_.push_back(std::move(record));
     std::erase_if(scenes_, [previous](const std::unique_ptr<SceneRecord>& s) { return s.get() == previous; });
-    SceneLoader::BuildScene(*this, name);
+    sceneBroken_ = !SceneLoader::BuildScene(*this, name);
+    if (sceneBroken_) ++brokenScenes_;
     sceneLoaded_.Invoke(name);
 }
 

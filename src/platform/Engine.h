@@ -110,6 +110,10 @@ public:
     // and calls this at the end of a frame).
     void LoadSceneNow(const std::string& name);
     Event<const std::string&>& SceneLoaded() { return sceneLoaded_; }
+    // The active scene's data could not be built (the reason is in the log): it stands empty.
+    bool SceneBroken() const { return sceneBroken_; }
+    // Scenes whose data could not be built since the engine started.
+    int BrokenScenes() const { return brokenScenes_; }
 
     // Services.
     RoutineScheduler& Routines() { return routines_; }
@@ -157,6 +161,8 @@ private:
     SceneRecord longLived_;
     Event<const std::string&> sceneLoaded_;
     bool quitRequested_ = false;
+    bool sceneBroken_ = false;
+    int brokenScenes_ = 0;
     bool quitDone_ = false;
     bool paused_ = false;
     struct Hook {

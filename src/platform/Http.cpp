@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/SharedLibrary.h"
 
 namespace platform {
@@ -72,6 +73,7 @@ struct HttpState {
     // Every request whose callback has not run yet, in the order they were sent.
     std::vector<std::shared_ptr<HttpTransfer>> transfers;
     bool polling = false;
+    std::size_t asked = 0;
     // Requests made while held, sent in their order once released.
     bool held = false;
     std::vector<std::pair<std::weak_ptr<HttpTransfer>, HttpRequest>> waiting;
@@ -329,6 +331,7 @@ void Http::Hold(bool held) {
 }
 
 HttpHandle Http::Send(HttpRequest request, HttpCallback callback) {
+    ++State().asked;
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->callback = std::move(callback);
     transfer->maxBodyBytes = request.maxBodyBytes;
@@ -338,12 +341,8 @@ HttpHandle Http::Send(HttpRequest request, HttpCallback callback) {
         Fail(*transfer, std::move(refusal));
     } else if (State().held) {
         State().waiting.emplace_back(transfer, std::move(request));
-    } else if (!StartCurl() || !(transfer->easy = Curl().easy_init())) {
-        Fail(*transfer, "the HTTP client could not start");
-    } else if (!Configure(*transfer, request)) {
-        Fail(*transfer, "the HTTP client refused a required safety option");
-    } else if (Curl().multi_add_handle(State().multi, transfer->easy) != CURLM_OK) {
-        Fail(*transfer, "the HTTP client could not queue the request");
+    } else {
+        Start(*transfer, request);
     }
     return HttpHandle(transfer);
 }
@@ -395,9 +394,12 @@ void Http::CancelAll() {
 
 std::size_t Http::Pending() { return State().transfers.size(); }
 
+std::size_t Http::Asked() { return State().asked; }
+
 void Http::Shutdown() {
     CancelAll();
     HttpState& state = State();
+    state.asked = 0;
     state.waiting.clear();
     state.held = false;
     if (state.multi) {
@@ -434,6 +436,7 @@ bool Http::IsPrivateChannel(std::string_view url) {
     if (!IsWebUrl(url)) return false;
     std::string lower = ToLower(url);
     if (lower.rfind("https://", 0) == 0) return true;
+    if (!Settings::GetBool(PlainLoopbackSetting, false)) return false;
     std::string_view rest = std::string_view(lower).substr(7);
     // The host ends at the first '/', '?', '#'; user info before an '@' would hide the real host.
     std::string_view host = rest.substr(0, rest.find_first_of("/?#"));

@@ -493,6 +493,8 @@ struct Renderer::Impl {
     }
     const TextureCache::Entry& File(const std::string& path) {
         return cache.Get("file|" + path, [&]() -> SDL_Surface* {
+            // A picture decoded off the frame costs this frame only its upload.
+            if (SDL_Surface* handed = ImageLibrary::TakeHanded(path)) return handed;
             SDL_Surface* s = ImageLibrary::Load(path);
             if (!s) Log::Error("Renderer: cannot load " + path + ": " + ImageLibrary::LastError());
             return s;
@@ -1185,6 +1187,49 @@ Vector2 Renderer::MeasureText(const Text& text, float width) {
 std::shared_ptr<const LaidOutText> Renderer::LayoutOf(const Text& text) {
     Vector2 laid = text.gameObject().RectSize();
     return TextLayout::Lay(TextRequest::From(text, laid.x, laid.y));
+}
+
+std::vector<Renderer::DrawnGraphic> Renderer::DrawnUi(Engine& engine) {
+    Impl impl(nullptr);
+    impl.Prepare(engine);
+    auto toRect = [](const SDL_FRect& f) { return Rect{f.x, f.y, f.w, f.h}; };
+    std::vector<DrawnGraphic> out;
+    for (auto& b : impl.batches)
+        for (auto& it : b.items) {
+            if (it.kind != Item::Kind::Image && it.kind != Item::Kind::Text) continue;
+            DrawnGraphic g;
+            g.graphic = static_cast<const Graphic*>(it.c);
+            g.box = toRect(it.dst);
+            g.ink = g.box;
+            g.clipped = it.clipped;
+            g.clip = {float(it.clip.x), float(it.clip.y), float(it.clip.w), float(it.clip.h)};
+            if (it.kind == Item::Kind::Text) {
+                const Text& t = *static_cast<const Text*>(it.c);
+                g.isText = true;
+                Vector2 laid = t.gameObject().RectSize();
+                auto layout = TextLayout::Lay(TextRequest::From(t, laid.x, laid.y));
+                float s = it.scale > 0 ? it.scale : 1.0f;
+                Placement p = Place(*layout, it.dst.w / s, it.dst.h / s, t.alignment);
+                float x0 = 1e9f, x1 = -1e9f;
+                int biggest = 0;
+                for (size_t i = 0; i < layout->lines.size(); ++i) {
+                    const TextLine& line = layout->lines[i];
+                    if (line.width <= 0) continue;
+                    x0 = std::min(x0, p.left[i]);
+                    x1 = std::max(x1, p.left[i] + line.width);
+                    for (auto& run : line.runs)
+                        if (!run.text.empty() && run.text.find_first_not_of(" ") != std::string::npos)
+                            biggest = std::max(biggest, run.size);
+                }
+                if (x1 < x0) x0 = x1 = 0;
+                g.ink = {it.dst.x + x0 * s, it.dst.y + p.top * s, (x1 - x0) * s, layout->height * s};
+                g.drawnFontSize = biggest * s;
+                g.laidOut = {layout->width, layout->height};
+                g.rectSize = laid;
+            }
+            out.push_back(g);
+        }
+    return out;
 }
 
 bool Renderer::LocateText(const Text& text, std::string_view fragment, Rect& out) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Vector.h"
 
@@ -16,6 +17,7 @@ struct SDL_Renderer;
 namespace platform {
 
 class Engine;
+class Graphic;
 class Text;
 struct LaidOutText;
 
@@ -69,6 +71,22 @@ public:
     // Where the first occurrence of `fragment` of the text's VisibleText() is drawn, as a screen
     // rect (design pixels, y up) on the line where it starts; false when it is not shown.
     static bool LocateText(const Text& text, std::string_view fragment, Rect& out);
+
+    // One UI graphic of a frame as the renderer places it (design pixels, y down).
+    struct DrawnGraphic {
+        const Graphic* graphic = nullptr;
+        bool isText = false;
+        Rect box;              // the rect it is drawn in
+        bool clipped = false;  // a mask above it cuts it to `clip`
+        Rect clip;
+        Rect ink;                 // a text: where its laid-out lines land; an image: its box
+        float drawnFontSize = 0;  // a text: the pixel size of its largest run as drawn
+        Vector2 laidOut;          // a text: the size its lines need, in its rect's own pixels
+        Vector2 rectSize;         // a text: its rect's own size (before the scales of its parents)
+    };
+    // The canvases' graphics of the current frame in the order a frame draws them (world
+    // sprites are left out). For layout checks: it reads the scene and draws nothing.
+    static std::vector<DrawnGraphic> DrawnUi(Engine& engine);
 
 private:
     struct Impl;

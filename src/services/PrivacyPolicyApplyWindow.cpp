@@ -6,8 +6,10 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ManagerNotify.h"
 
 using platform::PlayerPrefs;
 
@@ -87,7 +89,8 @@ platform::Routine PrivacyPolicyApplyWindow::LoadPolicyText() {
 void PrivacyPolicyApplyWindow::SetInterfaceToCurrentState() {
     auto line = [this](const char* key) {
         if (!PolicyEnterText) return;
-        if (auto* text = PolicyEnterText->GetComponent<platform::Text>()) text->SetText(PrivacyLocalizator::GetTextValue(key));
+        if (auto* text = PolicyEnterText->GetComponent<platform::Text>())
+            text->SetText(PrivacyLocalizator::GetTextValue(key));
     };
     bool ready = isPoliticsLoaded_ && !isPoliticsLoading_;
     line(isPoliticsLoading_ ? "PrivacyPolicy.Loading"
@@ -105,6 +108,8 @@ void PrivacyPolicyApplyWindow::ApplyPolicy() {
     if (!toogleValue_) return;
     PlayerPrefs::SetInt(PrefsKeyAppear, 1);
     PlayerPrefs::Save();
+    ManagerNotify::ConsentAccepted();
+    platform::AnalyticsSdk::Start();
     gameObject().SetActive(false);
     LoadChosenScene();
 }
@@ -112,6 +117,7 @@ void PrivacyPolicyApplyWindow::ApplyPolicy() {
 void PrivacyPolicyApplyWindow::CancelPolicy() {
     PlayerPrefs::SetInt(PrefsKeyCancel, 1);
     PlayerPrefs::Save();
+    platform::AnalyticsSdk::Discard();
     gameObject().SetActive(false);
     LoadChosenScene();
 }

@@ -12,9 +12,14 @@ void ShowWhenTaskStarted::Deserialize(const platform::Fields& f) {
     f.Get("FriedMeat", FriedMeat);
     f.Get("Loop", Loop);
     f.Get("Harpoon", Harpoon);
+    f.Get("Row", Row);
+    f.Get("Spacing", Spacing);
 }
 
-void ShowWhenTaskStarted::OnEnable() { StartCoroutine(Check()); }
+void ShowWhenTaskStarted::OnEnable() {
+    Apply();
+    StartCoroutine(Check());
+}
 
 bool ShowWhenTaskStarted::Revealed(const char* missionKey, int alwaysFromEpisode) {
     if (Tasks::CurrentEpisode >= alwaysFromEpisode) return true;
@@ -25,7 +30,7 @@ bool ShowWhenTaskStarted::Revealed(const char* missionKey, int alwaysFromEpisode
     return false;
 }
 
-platform::Routine ShowWhenTaskStarted::Check() {
+void ShowWhenTaskStarted::Apply() {
     struct Entry {
         platform::Ref<platform::GameObject>* object;
         const char* mission;
@@ -35,12 +40,40 @@ platform::Routine ShowWhenTaskStarted::Check() {
                              {&Lance, "Tasks.Name.14", 2},    {&FruitDrink, "Tasks.Name.13", 2},
                              {&Harpoon, "Tasks.Name.2.2", 3}, {&FriedFish, "Tasks.Name.2.3", 3},
                              {&Loop, "Tasks.Name.2.5", 3},    {&FriedMeat, "Tasks.Name.2.6", 3}};
+    bool changed = false;
+    for (const Entry& e : entries)
+        if (platform::GameObject* o = e.object->get()) {
+            bool on = Revealed(e.mission, e.episode);
+            if (o->activeSelf() != on) {
+                o->SetActive(on);
+                changed = true;
+            }
+        }
+    if (changed || !rowPlaced_) CloseUpRow();
+}
+
+void ShowWhenTaskStarted::CloseUpRow() {
+    std::vector<platform::GameObject*> shown;
+    float width = 0;
+    for (auto& ref : Row)
+        if (platform::GameObject* o = ref.get(); o && o->activeSelf() && o->IsUI()) {
+            width += (shown.empty() ? 0 : Spacing) + o->rect().sizeDelta.x;
+            shown.push_back(o);
+        }
+    rowPlaced_ = true;
+    if (shown.empty()) return;
+    // Anchored at the row's middle: the first recipe starts half the row's width to the left.
+    float x = -width / 2;
+    for (platform::GameObject* o : shown) {
+        float w = o->rect().sizeDelta.x;
+        o->rect().anchoredPosition.x = x + w / 2;
+        x += w + Spacing;
+    }
+}
+
+platform::Routine ShowWhenTaskStarted::Check() {
     for (;;) {
         co_await platform::WaitForSeconds(CheckSeconds);
-        for (const Entry& e : entries)
-            if (platform::GameObject* o = e.object->get()) {
-                bool on = Revealed(e.mission, e.episode);
-                if (o->activeSelf() != on) o->SetActive(on);
-            }
+        Apply();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneManager.h"
 #include "world/Attention.h"
 #include "world/CampPoint.h"
 #include "world/EnterLocation.h"
@@ -29,7 +30,8 @@
 
 namespace {
 
-// The level and the camp report to the missions and the map through these.
+// The level and the camp report to the missions and the map through these; the mission marker
+// asks the missions through its own.
 void FillLowerHooks() {
     auto& level = LevelHooks::hooks;
     level.episode = [] { return Tasks::CurrentEpisode; };
@@ -41,7 +43,12 @@ void FillLowerHooks() {
         MapData::OpenNextLocation();
         platform::PlayerPrefs::SetInt(MapData::OpenedLocationsKey, MapData::OpenedLocations);
     };
-    level.entryCost = [] { return EnterLocation::Cost; };
+    // A restart charges the price of the level being played, also when nothing opened the entry
+    // panel before it (a level started straight from the command line).
+    level.entryCost = [] {
+        const EnterLocation::Row* row = EnterLocation::FindRow(platform::SceneManager::ActiveSceneName());
+        return row ? row->cost : EnterLocation::Cost;
+    };
 
     using B = MissionReports::Building;
     using Kind = MissionReports::Kind;
@@ -70,6 +77,10 @@ void FillLowerHooks() {
         if (!m) return std::nullopt;
         return MissionReports::CurrentMission{m->Name, m->MissionInProcess || m->MissionComplete};
     };
+
+    // The mission marker reads the mission model through a hook, so that the model, which lights
+    // the marker, and the marker do not include each other.
+    Attention::CurrentMissionComplete = [] { return Tasks::CurrentComplete(); };
 }
 
 }  // namespace

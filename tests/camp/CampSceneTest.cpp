@@ -39,9 +39,9 @@
 #include "survivor/PersonResources.h"
 #include "survivor/PersonState.h"
 #include "survivor/StateControl.h"
+#include "tutorials/TutorialConstructor.h"
 #include "tutorials/TutorialConstructorCraftStone.h"
 #include "tutorials/TutorialStoneCraft.h"
-#include "tutorials/TutorialConstructor.h"
 #include "world/Tasks.h"
 
 using platform::PlayerPrefs;
@@ -55,11 +55,10 @@ protected:
         engine.reset();
         FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-        static bool registered = [] {
-            RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
+        // Again for every engine: the shell's scene hooks (the long-lived controllers, the loading
+        // overlay) attach to the engine that runs, so a second test of the process would play its
+        // videos with no ads controller.
+        RegisterGameComponents();
         PlayerPrefs::DeleteAll();
         platform::Device::SetLanguageCode("en");
         Localizator::Reset();
@@ -176,6 +175,41 @@ TEST_F(CampSceneTest, CraftIsPaidWhenCraftIsPressedAndCrystalSpeedUpOnlyWhenPaid
     EXPECT_EQ(craft->JobCount(), 0);
 }
 
+// The first camp lesson pays the lean-to's speed-up and nothing else: the other buildings cost
+// their crystals at any step, and the lean-to costs them once the lesson is over.
+TEST_F(CampSceneTest, OnlyTheLeanTosCrystalSpeedUpIsFreeAndOnlyDuringTheFirstLesson) {
+    struct Case {
+        int index, craftType, mainStep;
+        int crystalsLeft;
+    };
+    // 600 s left is ten whole minutes: 20 crystals.
+    const Case cases[] = {
+        {Building::LeanToIndex, 7, 1, 100},
+        {Building::LeanToIndex, 7, Building::FirstPaidTutorialStep - 1, 100},
+        {Building::LeanToIndex, 7, Building::FirstPaidTutorialStep, 80},
+        {0, 6, 1, 80},
+        {2, 8, 1, 80},
+        {2, 8, Building::FirstPaidTutorialStep - 1, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("building " + std::to_string(c.index) + " at step " + std::to_string(c.mainStep));
+        SetUp();
+        PlayerPrefs::SetString("ItemsInProcessBuildingBuild", std::to_string(c.craftType) + ";600;600;1");
+        PlayerPrefs::SetInt("CurrentBuildingIndexBuild", c.index);
+        PlayerPrefs::SetString("BuildingDataTimeBuild", Stamp(0));
+        PlayerPrefs::SetInt("PersonResources.Crystals", 100);
+        LoadHome();
+        TutorialConstructor::Step = c.mainStep;
+        auto* build = Named<Building>("Build");
+        ASSERT_NE(build->ItemInProcess(), nullptr);
+        build->ButtonOpenBoostPreview(0);
+        build->ButtonBoostCraftProgress_Crystals();
+        EXPECT_EQ(PersonResources::GetResource(Kind::Crystals), c.crystalsLeft);
+        ASSERT_NE(build->ItemInProcess(), nullptr);
+        EXPECT_LE(build->ItemInProcess()->craftTime(), 0) << "sped up to its end either way";
+    }
+}
+
 TEST_F(CampSceneTest, VideoSpeedUpTakesItsSecondsOnlyWhenTheVideoCompletes) {
     PlayerPrefs::SetString("ItemsInProcessBuildingBuild", "8;1800;1800;1");
     PlayerPrefs::SetInt("CurrentBuildingIndexBuild", 2);
@@ -218,7 +252,52 @@ TEST_F(CampSceneTest, UpgradeOpensTheCraftPointOfItsLevelAndRepaintsTheBar) {
     auto* bar = At("Canvas/BottomBar")->GetComponent<InteractiveButtonsControl>();
     EXPECT_EQ(bar->HoldSprites[1], bar->HoldSprites_v2[1]);
     EXPECT_NE(bar->HoldSprites[2], bar->HoldSprites_v2[2]);
-    EXPECT_FALSE(At("Canvas/BonfireWindow/Card/Upgrade/Row1/UpgradeButton")->activeSelf());
+    EXPECT_FALSE(At("Canvas/BonfireWindow/Card/Upgrade/Row1/UpgradeButton")->activeInHierarchy());
+}
+
+// "Fully upgraded" is for the last level only; a level reached takes its row away and the next
+// row moves up into its place.
+TEST_F(CampSceneTest, UpgradeTabShowsTheRowsLeftAndFullyUpgradedOnlyAtTheLastLevel) {
+    struct Case {
+        int level;
+        bool row1, row2, allDone;
+    };
+    for (Case c : {Case{0, true, true, false}, Case{1, false, true, false}, Case{2, false, false, true}}) {
+        SCOPED_TRACE(c.level);
+        engine.reset();
+        FreshProcess();
+        engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("ModificationLevelBonfire", c.level);
+        LoadHome();
+        const std::string up = "Canvas/BonfireWindow/Card/Upgrade/";
+        float row1Y = At(up + "Row1")->rect().anchoredPosition.y;
+        Named<Modification>("BonfireUpgrade")->ButtonModifications();
+        Play(0.1);
+        EXPECT_EQ(At(up + "Row1")->activeSelf(), c.row1);
+        EXPECT_EQ(At(up + "Row2")->activeSelf(), c.row2);
+        EXPECT_EQ(At(up + "AllDone")->activeSelf(), c.allDone);
+        if (c.level == 1) EXPECT_EQ(At(up + "Row2")->rect().anchoredPosition.y, row1Y);
+    }
+}
+
+// A crafting window shows the recipes the story has reached from its very first frame, and the
+// ones shown close up in the middle of the row: on a new game's first mission the campfire
+// offers two of its five recipes, side by side.
+TEST_F(CampSceneTest, CraftingWindowShowsOnlyReachedRecipesFromItsFirstFrameWithoutGaps) {
+    PlayerPrefs::SetInt("BuildedBuild0", 1);
+    PlayerPrefs::SetInt("OpenedCampButtonBonfire", 1);
+    LoadHome();
+    CampManager::instance->ButtonBonfireOpen();
+    const std::string row = "Canvas/BonfireWindow/Card/Craft/";
+    ASSERT_TRUE(At(row + "Recipe1")->activeInHierarchy());
+    bool shown[] = {false, true, false, false, true};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(At(row + "Recipe" + std::to_string(i))->activeSelf(), shown[i]) << i;
+    float left = At(row + "Recipe1")->rect().anchoredPosition.x, right = At(row + "Recipe4")->rect().anchoredPosition.x;
+    EXPECT_FLOAT_EQ(left, -right);
+    EXPECT_FLOAT_EQ(right - left, At(row + "Recipe1")->rect().sizeDelta.x + 10);
+    Play(0.5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(At(row + "Recipe" + std::to_string(i))->activeSelf(), shown[i]) << i;
 }
 
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {
@@ -373,8 +452,8 @@ TEST_F(CampSceneTest, CampPicturesFollowTheirFieldsAndTheBarItsUpgrades) {
     engine->LoadSceneNow("CampPictures");
     auto id = [](const char* path) { return At(path)->GetComponent<platform::Image>()->sprite->Id(); };
     EXPECT_EQ(id("Canvas/Fire"), "emoji:🕯️");  // level 1 whatever is stored; the later pair shows
-    EXPECT_EQ(id("Canvas/Hut"), "emoji:🚧");    // the one named object, under construction, at its level
-    EXPECT_EQ(id("Canvas/Blank"), "shape:rect");  // an empty name matches only an empty name
+    EXPECT_EQ(id("Canvas/Hut"), "emoji:🚧");         // the one named object, under construction, at its level
+    EXPECT_EQ(id("Canvas/Blank"), "shape:rect");    // an empty name matches only an empty name
 
     auto* bar = At("Canvas/Bar")->GetComponent<InteractiveButtonsControl>();
     bar->SetSprite(3);
@@ -479,7 +558,8 @@ TEST_F(CampSceneTest, AJobFinishedInTheCampMeetsItsMissionGoalAndNoOther) {
     using B = BuildingsState::BuildingsTimeParameters;
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, std::string>> job;  // a job three seconds from its end
+        std::pair<std::string, std::string> job;  // a job three seconds from its end
+        std::string stampKey;                     // stamped now, on the engine's wall clock
         Tasks::MissionStruct wanted, other;
         bool (*met)(const Tasks::MissionStruct&);
     };
@@ -493,17 +573,26 @@ TEST_F(CampSceneTest, AJobFinishedInTheCampMeetsItsMissionGoalAndNoOther) {
     auto none = [](Tasks::MissionStruct&) {};
     const Case cases[] = {
         {"the bonfire built",
-         {{"ItemsInProcessBuildingBuild", "6;3;300;1"}, {"BuildingDataTimeBuild", Stamp(0)}},
+         {"ItemsInProcessBuildingBuild", "6;3;300;1"},
+         "BuildingDataTimeBuild",
          mission("Tasks.Name.3", T::Build, none),
          mission("Tasks.Name.1", T::Build, none),
          [](const Tasks::MissionStruct& m) { return m.isBuilded; }},
         {"an axe crafted",
-         {{"ItemsInProcessCraftStone0", "0;3;300;1"}, {"CraftDataTimeStone", Stamp(0)}},
-         mission("Tasks.Name.7", T::CraftItem, [](auto& m) { m.Items = {{Kind::Axe, 1, 1}}; }),
-         mission("Tasks.Name.8", T::CraftItem, [](auto& m) { m.Items = {{Kind::Lance, 1, 1}}; }),
+         {"ItemsInProcessCraftStone0", "0;3;300;1"},
+         "CraftDataTimeStone",
+         mission("Tasks.Name.7", T::CraftItem,
+                 [](auto& m) {
+                     m.Items = {{Kind::Axe, 1, 1}};
+                 }),
+         mission("Tasks.Name.8", T::CraftItem,
+                 [](auto& m) {
+                     m.Items = {{Kind::Lance, 1, 1}};
+                 }),
          [](const Tasks::MissionStruct& m) { return m.Items[0].AmountOfItems == 0; }},
         {"the bonfire upgraded",
-         {{"ItemsInProcessModificationBonfire1", "0;3;1500;1"}, {"ModificatonDataTimeBonfire", Stamp(0)}},
+         {"ItemsInProcessModificationBonfire1", "0;3;1500;1"},
+         "ModificatonDataTimeBonfire",
          mission("Tasks.Name.12", T::Modify, [](auto& m) { m.ModifyType = B::Bonfire; }),
          mission("Tasks.Name.13", T::Modify, [](auto& m) { m.ModifyType = B::Abatis; }),
          [](const Tasks::MissionStruct& m) { return m.isModify; }},
@@ -511,7 +600,8 @@ TEST_F(CampSceneTest, AJobFinishedInTheCampMeetsItsMissionGoalAndNoOther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        for (const auto& [key, value] : c.job) PlayerPrefs::SetString(key, value);
+        PlayerPrefs::SetString(c.job.first, c.job.second);
+        PlayerPrefs::SetString(c.stampKey, Stamp(0));
         PlayerPrefs::SetInt("CurrentBuildingIndexBuild", 0);
         LoadHome();
         // The camp's mission model has loaded its episode; these two missions take its place.

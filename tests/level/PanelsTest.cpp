@@ -10,28 +10,27 @@
 #include "level/BoostBar.h"
 #include "level/BoostsKeeper.h"
 #include "level/BushBackpack.h"
+#include "level/GameSystem.h"
+#include "level/GameUpdatePause.h"
+#include "level/Restart.h"
+#include "level/TutorialBoostUsage.h"
+#include "level/UIBackPack.h"
+#include "level/UIBoosts.h"
+#include "level/UIReward.h"
 #include "level/conditions/ClearConditionUI.h"
 #include "level/conditions/GameClearCondition_Blocks.h"
 #include "level/conditions/GameClearCondition_Collect.h"
 #include "level/conditions/GameOverCondition_Move.h"
 #include "level/conditions/GameOverCondition_Time.h"
-#include "level/GameSystem.h"
-#include "level/GameUpdatePause.h"
-#include "level/panels/LevelPanels.h"
-#include "level/Restart.h"
-#include "level/TutorialBoostUsage.h"
-#include "level/UIBackPack.h"
-#include "level/UIBoosts.h"
-#include "level/panels/UIClickableBlock.h"
 #include "level/conditions/UIConditions.h"
+#include "level/panels/LevelPanels.h"
+#include "level/panels/UIClickableBlock.h"
 #include "level/panels/UIEndPanel.h"
 #include "level/panels/UIEnergyConditionPanel.h"
 #include "level/panels/UIPreEndPanel.h"
-#include "level/UIReward.h"
 #include "level/panels/UISaveConditionPanel.h"
 #include "level/panels/UITurnsEnd.h"
 #include "localization/Localizator.h"
-#include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -40,6 +39,7 @@
 #include "platform/sdk/RewardedVideoAd.h"
 #include "platform/sdk/VideoAdvertisement.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/RewardedPlacement.h"
@@ -60,7 +60,7 @@ using paneltest::Label;
 
 namespace {
 
-constexpr int Log = 2;    // piece types as the board numbers them
+constexpr int Log = 2;  // piece types as the board numbers them
 constexpr int Water = 1;
 
 // An object by its path from a root, inactive ones included.
@@ -93,22 +93,30 @@ protected:
     UIBackPack* backpack = nullptr;
     void CollectLevel(int capacity, bool backButton = false) {
         paneltest::Build({{"name", "Level"},
-                          {"components", {{{"type", "GameClearCondition_Collect"},
-                                           {"_types", {"Level/Pieces/Log", "Level/Pieces/Water"}},
-                                           {"_backpack", capacity}}}}});
+                          {"components",
+                           {{{"type", "GameClearCondition_Collect"},
+                             {"_types", {"Level/Pieces/Log", "Level/Pieces/Water"}},
+                             {"_backpack", capacity}}}}});
         json slots = json::array(), paths = json::array();
         for (int i = 0; i < 9; ++i) {
             slots.push_back({{"name", "S" + std::to_string(i)}, {"rect", {{"size", {110, 110}}}}});
             paths.push_back("Backpack/Slots/S" + std::to_string(i));
         }
-        json fields = {{"type", "UIBackPack"}, {"BackpackCells", paths}, {"CellPrefab", "Level/UI/RewardCell"},
-                       {"ClearCondition", "Level"}, {"TurnsPrefab", "Level/UI/BackpackCapacity"}, {"ParentPanel", "Backpack"}};
+        json fields = {{"type", "UIBackPack"},
+                       {"BackpackCells", paths},
+                       {"CellPrefab", "Level/UI/RewardCell"},
+                       {"ClearCondition", "Level"},
+                       {"TurnsPrefab", "Level/UI/BackpackCapacity"},
+                       {"ParentPanel", "Backpack"}};
         if (backButton) fields["BackButton"] = "Back";
         paneltest::Build({{"name", "Canvas"},
                           {"rect", {{"anchor", "stretch"}}},
                           {"components", {{{"type", "Canvas"}}}},
-                          {"children", {{{"name", "Backpack"}, {"components", {fields}}, {"children", {{{"name", "Slots"}, {"children", slots}}}}},
-                                        Button("Back")}}});
+                          {"children",
+                           {{{"name", "Backpack"},
+                             {"components", {fields}},
+                             {"children", {{{"name", "Slots"}, {"children", slots}}}}},
+                            Button("Back")}}});
         collect = GameObject::FindObject("Level")->GetComponent<GameClearCondition_Collect>();
         backpack = Path("Canvas/Backpack")->GetComponent<UIBackPack>();
         Frames(1);  // the backpack subscribes when it starts
@@ -128,16 +136,22 @@ protected:
     UIConditions* display = nullptr;
     void GoalLevel(std::vector<int> targets, int moveLimit) {
         paneltest::Build({{"name", "Level"},
-                          {"components", {{{"type", "GameClearCondition_Blocks"},
-                                           {"_types", {"Level/Pieces/Log", "Level/Pieces/Water"}},
-                                           {"_count", targets}},
-                                          {{"type", "GameOverCondition_Move"}, {"_move", moveLimit}}}}});
+                          {"components",
+                           {{{"type", "GameClearCondition_Blocks"},
+                             {"_types", {"Level/Pieces/Log", "Level/Pieces/Water"}},
+                             {"_count", targets}},
+                            {{"type", "GameOverCondition_Move"}, {"_move", moveLimit}}}}});
         paneltest::Build({{"name", "Goals"},
                           {"rect", {{"anchor", "stretch"}}},
-                          {"components", {{{"type", "Canvas"}},
-                                          {{"type", "UIConditions"}, {"GameClearConditionObject", "Level"},
-                                           {"GameOverConditionObject", "Level"}, {"TurnPrefab", "Level/UI/TurnCell"},
-                                           {"GoalPrefab", "Level/UI/GoalCell"}, {"BarPanel", "Bar"}, {"TurnSprite", "emoji:👣"}}}},
+                          {"components",
+                           {{{"type", "Canvas"}},
+                            {{"type", "UIConditions"},
+                             {"GameClearConditionObject", "Level"},
+                             {"GameOverConditionObject", "Level"},
+                             {"TurnPrefab", "Level/UI/TurnCell"},
+                             {"GoalPrefab", "Level/UI/GoalCell"},
+                             {"BarPanel", "Bar"},
+                             {"TurnSprite", "emoji:👣"}}}},
                           {"children", {{{"name", "Bar"}, {"rect", {{"size", {220, 600}}}}}}}});
         goals = GameObject::FindObject("Level")->GetComponent<GameClearCondition_Blocks>();
         moves = GameObject::FindObject("Level")->GetComponent<GameOverCondition_Move>();
@@ -148,14 +162,21 @@ protected:
     // The win window, inactive until the level is won, as the scenes hold it.
     UIEndPanel* endPanel = nullptr;
     void EndWindow(int type = -1) {
-        GameObject* window = paneltest::Build({{"name", "EndWindow"},
-                          {"active", false},
-                          {"rect", {{"anchor", "stretch"}}},
-                          {"components", {{{"type", "UIEndPanel"}, {"Counter", "Counter"}, {"AcceptButton", "Accept"},
-                                           {"BackpackRewardPrefab", "Level/UI/EndRewardCell"},
-                                           {"GoalRewardPrefab", "Level/UI/EndGoalCell"}, {"BlockPanel", "Cells"},
-                                           {"OverCondition", "Level"}, {"creditedType", type}}}},
-                          {"children", {Label("Counter"), Button("Accept"), {{"name", "Cells"}, {"rect", {{"size", {600, 200}}}}}}}});
+        GameObject* window = paneltest::Build(
+            {{"name", "EndWindow"},
+             {"active", false},
+             {"rect", {{"anchor", "stretch"}}},
+             {"components",
+              {{{"type", "UIEndPanel"},
+                {"Counter", "Counter"},
+                {"AcceptButton", "Accept"},
+                {"BackpackRewardPrefab", "Level/UI/EndRewardCell"},
+                {"GoalRewardPrefab", "Level/UI/EndGoalCell"},
+                {"BlockPanel", "Cells"},
+                {"OverCondition", "Level"},
+                {"creditedType", type}}}},
+             {"children",
+              {Label("Counter"), Button("Accept"), {{"name", "Cells"}, {"rect", {{"size", {600, 200}}}}}}}});
         endPanel = window->GetComponent<UIEndPanel>();
         window->Find("Accept")->GetComponent<platform::Button>()->SetInteractable(false);
     }
@@ -285,24 +306,32 @@ TEST_F(PanelsTest, TheGoalDisplayPaysTheTargetsAtMostTwice) {
     EXPECT_EQ(PersonResources::GetResource(Kind::Water), 12);
 }
 
+// A limit that has run out reads zero, never a negative time.
 TEST_F(PanelsTest, TimeIsShownWithItsTenthsNeverRoundedUp) {
     struct Case {
         float seconds;
         const char* shown;
     };
-    for (auto c : std::vector<Case>{{29.5f, "29.5"}, {12.29f, "12.2"}, {30.0f, "30.0"}, {0.04f, "0.0"}, {-0.5f, "-0.5"}})
+    for (auto c : std::vector<Case>{
+             {29.5f, "29.5"}, {12.29f, "12.2"}, {30.0f, "30.0"}, {0.04f, "0.0"}, {-0.5f, "0.0"}, {-1.0f, "0.0"}})
         EXPECT_EQ(UIConditions::TimeText(c.seconds), c.shown) << c.seconds;
 }
 
 TEST_F(PanelsTest, MovesAndTimeStandInTheirOwnColumnAndGoalsStartAtTheTop) {
     paneltest::Build({{"name", "Level"},
-                      {"components", {{{"type", "GameClearCondition_Blocks"}, {"_types", {"Level/Pieces/Log"}}, {"_count", {3}}},
-                                      {{"type", "GameOverCondition_Move"}, {"_move", 9}},
-                                      {{"type", "GameOverCondition_Time"}, {"_time", 30.0f}}}}});
+                      {"components",
+                       {{{"type", "GameClearCondition_Blocks"}, {"_types", {"Level/Pieces/Log"}}, {"_count", {3}}},
+                        {{"type", "GameOverCondition_Move"}, {"_move", 9}},
+                        {{"type", "GameOverCondition_Time"}, {"_time", 30.0f}}}}});
     paneltest::Build({{"name", "Goals"},
-                      {"components", {{{"type", "UIConditions"}, {"GameClearConditionObject", "Level"},
-                                       {"GameOverConditionObject", "Level"}, {"TurnPrefab", "Level/UI/TurnCell"},
-                                       {"GoalPrefab", "Level/UI/GoalCell"}, {"BarPanel", "Bar"}, {"BarOffset", 6}}}},
+                      {"components",
+                       {{{"type", "UIConditions"},
+                         {"GameClearConditionObject", "Level"},
+                         {"GameOverConditionObject", "Level"},
+                         {"TurnPrefab", "Level/UI/TurnCell"},
+                         {"GoalPrefab", "Level/UI/GoalCell"},
+                         {"BarPanel", "Bar"},
+                         {"BarOffset", 6}}}},
                       {"children", {{{"name", "Bar"}, {"rect", {{"size", {220, 150}}}}}}}});
     Frames(1);
     auto* goalsDisplay = GameObject::FindObject("Goals")->GetComponent<UIConditions>();
@@ -419,8 +448,12 @@ protected:
         GoalLevel({10}, 0);
         paneltest::Build({{"name", "PreEnd"},
                           {"rect", {{"anchor", "stretch"}}},
-                          {"components", {{{"type", "UIPreEndPanel"}, {"CrystalsButton", "Pay"}, {"OverCondition", "Level"},
-                                           {"VideoButton", "Video"}, {"NoVideo", "NoVideo"}}}},
+                          {"components",
+                           {{{"type", "UIPreEndPanel"},
+                             {"CrystalsButton", "Pay"},
+                             {"OverCondition", "Level"},
+                             {"VideoButton", "Video"},
+                             {"NoVideo", "NoVideo"}}}},
                           {"children", {Button("Pay"), Button("Video"), Button("Exit"), Label("NoVideo")}}});
         offer = GameObject::FindObject("PreEnd")->GetComponent<UIPreEndPanel>();
         Frames(1);
@@ -486,8 +519,11 @@ protected:
         Unit(Log, 2);
         paneltest::Build({{"name", "Loss"},
                           {"rect", {{"anchor", "stretch"}}},
-                          {"components", {{{"type", "UISaveConditionPanel"}, {"UIBackpack", "Canvas/Backpack"},
-                                           {"EnergyPanel", "NoStamina"}, {"BtnEnergy", "Pay"}}}},
+                          {"components",
+                           {{{"type", "UISaveConditionPanel"},
+                             {"UIBackpack", "Canvas/Backpack"},
+                             {"EnergyPanel", "NoStamina"},
+                             {"BtnEnergy", "Pay"}}}},
                           {"children", {Button("Pay"), {{"name", "NoStamina"}, {"active", false}}}}});
         keep = GameObject::FindObject("Loss")->GetComponent<UISaveConditionPanel>();
         Frames(1);
@@ -507,11 +543,12 @@ TEST_F(KeepBackpackTest, ShortStaminaKeepsThePaymentTappableAndPointsAtTheStamin
 
 TEST_F(KeepBackpackTest, ALevelWithoutABackpackOffersNothingToKeepAndChargesNothing) {
     PersonState::SetEnergy(100);
-    paneltest::Build({{"name", "Loss"},
-                      {"rect", {{"anchor", "stretch"}}},
-                      {"components", {{{"type", "UISaveConditionPanel"}, {"BtnEnergy", "Pay"}, {"VideoButton", "Video"},
-                                       {"OfferText", "Ask"}}}},
-                      {"children", {Button("Pay"), Button("Video"), Button("Exit"), {{"name", "Ask"}}}}});
+    paneltest::Build(
+        {{"name", "Loss"},
+         {"rect", {{"anchor", "stretch"}}},
+         {"components",
+          {{{"type", "UISaveConditionPanel"}, {"BtnEnergy", "Pay"}, {"VideoButton", "Video"}, {"OfferText", "Ask"}}}},
+         {"children", {Button("Pay"), Button("Video"), Button("Exit"), {{"name", "Ask"}}}}});
     keep = GameObject::FindObject("Loss")->GetComponent<UISaveConditionPanel>();
     Frames(1);
     EXPECT_FALSE(Path("Loss/Pay")->activeSelf());
@@ -589,7 +626,8 @@ TEST_F(PanelsTest, ARestartChargesThePriceAndStartsTheLevelAfresh) {
     PersonState::SetEnergy(25);
     auto* marker = engine.CreateObject("FromTheAbandonedRun");
     platform::Ref<GameObject> old = marker;
-    auto* restart = paneltest::Build({{"name", "Restart"}, {"components", {{{"type", "Restart"}}}}})->GetComponent<Restart>();
+    auto* restart =
+        paneltest::Build({{"name", "Restart"}, {"components", {{{"type", "Restart"}}}}})->GetComponent<Restart>();
     restart->RestartBtn();
     Frames(1);
     EXPECT_EQ(PersonState::GetEnergy(), 18);
@@ -601,9 +639,14 @@ TEST_F(PanelsTest, ARestartChargesThePriceAndStartsTheLevelAfresh) {
 
 TEST_F(PanelsTest, ABoostButtonShowsItsCarriedCountAndArmedState) {
     paneltest::Build({{"name", "Lance"},
-                      {"components", {{{"type", "Image"}},
-                                      {{"type", "UIBoosts"}, {"index", 0}, {"BoostAmount", "Amount"}, {"BoostImage", "Picture"},
-                                       {"Active", "shape:rounded@20"}, {"Inactive", "shape:rect"}}}},
+                      {"components",
+                       {{{"type", "Image"}},
+                        {{"type", "UIBoosts"},
+                         {"index", 0},
+                         {"BoostAmount", "Amount"},
+                         {"BoostImage", "Picture"},
+                         {"Active", "shape:rounded@20"},
+                         {"Inactive", "shape:rect"}}}},
                       {"children", {Label("Amount"), {{"name", "Picture"}, {"components", {{{"type", "Image"}}}}}}}});
     auto* background = GameObject::FindObject("Lance")->GetComponent<platform::Image>();
     auto* picture = Path("Lance/Picture")->GetComponent<platform::Image>();
@@ -622,9 +665,10 @@ TEST_F(PanelsTest, ABoostButtonShowsItsCarriedCountAndArmedState) {
 }
 
 TEST_F(PanelsTest, TheAxeButtonShowsTheAxesItCannotArm) {
-    auto* o = paneltest::Build({{"name", "Axe"},
-                                {"components", {{{"type", "Image"}}, {{"type", "UIBoosts"}, {"index", 2}, {"BoostAmount", "Amount"}}}},
-                                {"children", {Label("Amount")}}});
+    auto* o = paneltest::Build(
+        {{"name", "Axe"},
+         {"components", {{{"type", "Image"}}, {{"type", "UIBoosts"}, {"index", 2}, {"BoostAmount", "Amount"}}}},
+         {"children", {Label("Amount")}}});
     BoostsKeeper::BoostsStore = std::vector<BoostsKeeper::Boosts>{{Kind::Axe, 3, false, 2}};
     o->GetComponent<UIBoosts>()->Refresh();
     EXPECT_EQ(TextOf(Path("Axe/Amount")), "3");
@@ -632,10 +676,16 @@ TEST_F(PanelsTest, TheAxeButtonShowsTheAxesItCannotArm) {
 
 TEST_F(PanelsTest, TheToolBarShowsUsesLeftAndKeepsItsFillWhenTheToolIsGone) {
     paneltest::Build({{"name", "AxeBar"},
-                      {"components", {{{"type", "BoostBar"}, {"bar", "Fill"}, {"kind", static_cast<int>(Kind::Axe)}, {"picture", "Pic"},
-                                       {"Active", "emoji:🪓"}, {"Deactive", "shape:rect"}}}},
-                      {"children", {{{"name", "Fill"}, {"components", {{{"type", "Image"}}}}},
-                                    {{"name", "Pic"}, {"components", {{{"type", "Image"}}}}}}}});
+                      {"components",
+                       {{{"type", "BoostBar"},
+                         {"bar", "Fill"},
+                         {"kind", static_cast<int>(Kind::Axe)},
+                         {"picture", "Pic"},
+                         {"Active", "emoji:🪓"},
+                         {"Deactive", "shape:rect"}}}},
+                      {"children",
+                       {{{"name", "Fill"}, {"components", {{{"type", "Image"}}}}},
+                        {{"name", "Pic"}, {"components", {{{"type", "Image"}}}}}}}});
     auto* bar = GameObject::FindObject("AxeBar")->GetComponent<BoostBar>();
     auto* fill = Path("AxeBar/Fill")->GetComponent<platform::Image>();
     auto* pic = Path("AxeBar/Pic")->GetComponent<platform::Image>();
@@ -662,12 +712,19 @@ protected:
     TutorialBoostUsage* tutor = nullptr;
     void Open(std::vector<BoostsKeeper::Boosts> carried) {
         BoostsKeeper::BoostsStore = std::move(carried);
-        paneltest::Build({{"name", "Wolf"}, {"components", {{{"type", "SpriteRenderer"}}, {{"type", "Blocks"}, {"_type", 0}}}}});
+        paneltest::Build(
+            {{"name", "Wolf"}, {"components", {{{"type", "SpriteRenderer"}}, {{"type", "Blocks"}, {"_type", 0}}}}});
         paneltest::Build({{"name", "Tutor"},
-                          {"components", {{{"type", "TutorialBoostUsage"}, {"BoostButton", "Button"}, {"Panel", "Panel"},
-                                           {"PanelLow", "Low"}, {"Text", "Low/Text"}}}},
-                          {"children", {Button("Button"), {{"name", "Panel"}, {"active", false}},
-                                        {{"name", "Low"}, {"active", false}, {"children", {Label("Text")}}}}}});
+                          {"components",
+                           {{{"type", "TutorialBoostUsage"},
+                             {"BoostButton", "Button"},
+                             {"Panel", "Panel"},
+                             {"PanelLow", "Low"},
+                             {"Text", "Low/Text"}}}},
+                          {"children",
+                           {Button("Button"),
+                            {{"name", "Panel"}, {"active", false}},
+                            {{"name", "Low"}, {"active", false}, {"children", {Label("Text")}}}}}});
         tutor = GameObject::FindObject("Tutor")->GetComponent<TutorialBoostUsage>();
         Frames(1);
     }
@@ -703,8 +760,8 @@ TEST_F(LanceTutorialTest, NoCarriedLanceOrATutorialDoneShowsNothing) {
         int done;
     };
     for (const auto& c : std::vector<Case>{{"an empty lance entry", {{Kind::Lance, 0, false, 0}}, 0},
-                                          {"only a torch", {{Kind::Torch, 2, false, 0}}, 0},
-                                          {"already done", {{Kind::Lance, 1, false, 0}}, 1}}) {
+                                           {"only a torch", {{Kind::Torch, 2, false, 0}}, 0},
+                                           {"already done", {{Kind::Lance, 1, false, 0}}, 1}}) {
         SCOPED_TRACE(c.what);
         engine.LoadSceneNow("Fruit");
         PlayerPrefs::SetInt("Tutorial.UseBoosts", c.done);
@@ -718,11 +775,14 @@ TEST_F(LanceTutorialTest, NoCarriedLanceOrATutorialDoneShowsNothing) {
 
 TEST_F(PanelsTest, TheBackpackTutorialShowsOncePerSceneAndAlwaysFreesTheDropEffect) {
     engine.LoadSceneNow("Bush");
-    paneltest::Build({{"name", "HUD"},
-                      {"children", {{{"name", "Backpack"}},
-                                    {{"name", "Tip"}, {"active", false}},
-                                    {{"name", "Tutor"}, {"components", {{{"type", "BushBackpack"}, {"BackpackUI", "HUD/Backpack"},
-                                                                         {"TutorialPanel", "HUD/Tip"}}}}}}}});
+    paneltest::Build(
+        {{"name", "HUD"},
+         {"children",
+          {{{"name", "Backpack"}},
+           {{"name", "Tip"}, {"active", false}},
+           {{"name", "Tutor"},
+            {"components",
+             {{{"type", "BushBackpack"}, {"BackpackUI", "HUD/Backpack"}, {"TutorialPanel", "HUD/Tip"}}}}}}}});
     GameObject* tip = Path("HUD/Tip");
     GameObject* tutor = Path("HUD/Tutor");
     EXPECT_TRUE(tip->activeSelf());
@@ -742,8 +802,15 @@ TEST_F(PanelsTest, ScoreStarsAreEarnedAboveEachThirdOfTheTarget) {
     struct Case {
         int score, target, stars;
     };
-    for (auto c : std::vector<Case>{{100, 300, 0}, {101, 300, 1}, {200, 300, 1}, {201, 300, 2}, {300, 300, 2},
-                                    {301, 300, 3}, {900, 300, 3}, {0, 0, 0}, {1, 0, 3}})
+    for (auto c : std::vector<Case>{{100, 300, 0},
+                                    {101, 300, 1},
+                                    {200, 300, 1},
+                                    {201, 300, 2},
+                                    {300, 300, 2},
+                                    {301, 300, 3},
+                                    {900, 300, 3},
+                                    {0, 0, 0},
+                                    {1, 0, 3}})
         EXPECT_EQ(ClearConditionUI::StarsFor(c.score, c.target, 3), c.stars) << c.score << "/" << c.target;
 }
 
@@ -777,4 +844,3 @@ TEST_F(PanelsTest, ThePauseFlagStaysWhileAnyRemovalEffectLives) {
 }
 
 }  // namespace
-

@@ -38,9 +38,12 @@ bool HasLetters(const std::string& text) {
         unsigned char c = static_cast<unsigned char>(plain[i]);
         uint32_t cp = c;
         int len = 1;
-        if (c >= 0xF0) cp = c & 0x07, len = 4;
-        else if (c >= 0xE0) cp = c & 0x0F, len = 3;
-        else if (c >= 0xC0) cp = c & 0x1F, len = 2;
+        if (c >= 0xF0)
+            cp = c & 0x07, len = 4;
+        else if (c >= 0xE0)
+            cp = c & 0x0F, len = 3;
+        else if (c >= 0xC0)
+            cp = c & 0x1F, len = 2;
         for (int k = 1; k < len && i + size_t(k) < plain.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(plain[i + size_t(k)]) & 0x3F);
         i += size_t(len);
@@ -58,7 +61,8 @@ struct Found {
 
 void Walk(const json& node, const std::string& path, const std::string& file, std::vector<Found>& out) {
     if (!node.is_object()) return;
-    std::string here = path + "/" + (node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "?");
+    std::string here =
+        path + "/" + (node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "?");
     if (node.contains("components") && node["components"].is_array()) {
         bool keyed = false;
         for (auto& c : node["components"])
@@ -98,17 +102,35 @@ TEST(SceneTexts, EveryLabelWithWordsInEverySceneAndTemplateTakesItsTextFromAKey)
         }
     EXPECT_GT(files, 50);
     for (const Found& f : found)
-        if (f.text != GameName) ADD_FAILURE() << f.file << ": " << f.object << ": \"" << f.text << "\" is not from the text tables";
+        if (f.text != GameName)
+            ADD_FAILURE() << f.file << ": " << f.object << ": \"" << f.text << "\" is not from the text tables";
 }
 
 TEST(SceneTexts, WordsAreToldFromNumbersSignsAndIcons) {
     struct Case {
         const char* text;
         bool words;
-    } cases[] = {{"SCORE", true},       {"Очки", true},   {"Züge", true},      {"0", false},
-                 {"10 |crystal", false}, {"×2", false},    {"+5", false},       {"🎒", false},
-                 {"<b>25</b>", false},  {"x2", true},     {"🎒 Napełnij", true}};
+    } cases[] = {{"SCORE", true},        {"Очки", true}, {"Züge", true},      {"0", false},
+                 {"10 |crystal", false}, {"×2", false},  {"+5", false},       {"🎒", false},
+                 {"<b>25</b>", false},   {"x2", true},   {"🎒 Napełnij", true}};
     for (auto& c : cases) EXPECT_EQ(HasLetters(c.text), c.words) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+// A level's title names the place, as the map's entry panel does.
+TEST(SceneTexts, EveryLevelIsTitledWithItsPlace) {
+    for (const char* level : {"Bush", "Fruit", "Airplane", "Forest", "River", "Mountain", "Bog", "Bay", "Glade"}) {
+        std::ifstream in(fs::path(VELTRANA_ASSETS_DIR) / "scenes" / (std::string(level) + ".json"));
+        json scene = json::parse(in, nullptr, false);
+        ASSERT_FALSE(scene.is_discarded()) << level;
+        std::string key;
+        for (const json& c : scene["overrides"]["Canvas/HUD/TopBar/Title"]["components"])
+            if (c.value("type", "") == "LocalizedText") key = c.value("key", "");
+        EXPECT_EQ(key, std::string("Map.EnterLocationPanel.Name.") + level);
+    }
 }
 
 }  // namespace

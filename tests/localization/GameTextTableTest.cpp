@@ -14,7 +14,7 @@ using Lang = Localizator::Language;
 
 namespace {
 
-constexpr Lang AllLanguages[] = {Lang::English, Lang::Russian, Lang::German, Lang::French,
+constexpr Lang AllLanguages[] = {Lang::English, Lang::Russian,    Lang::German, Lang::French,
                                  Lang::Spanish, Lang::Portuguese, Lang::Polish};
 
 void Range(std::vector<std::string>& keys, const std::string& prefix, int first, int last) {
@@ -24,38 +24,58 @@ void Range(std::vector<std::string>& keys, const std::string& prefix, int first,
 // Every key the game's scenes and code name, written out family by family independently of the
 // tables, so that a key dropped or misspelt in one language shows up here.
 std::vector<std::string> ExpectedKeys() {
-    std::vector<std::string> k = {
-        "Startscreen.Logo", "Startscreen.Startscreen", "Startscreen.Settings", "Startscreen.Rate",
-        "Startscreen.More", "Startscreen.Language", "Startscreen.Settings.Sound", "Startscreen.Settings.Music",
-        "Startscreen.Settings.Language", "Startscreen.Settings.CleanUpProgress",
-        "Startscreen.Settings.CleanUpSucsess", "Startscreen.Rate.RateText", "Startscreen.Rate.Send",
-        "Startscreen.Rate.YourComment", "Startscreen.Rate.Thanks",
-        "Common.Ads.Energy", "Common.Ads.Energy.2", "Common.Energy", "Common.Crystals", "Common.Ads",
-        "Common.Yes", "Common.No", "Common.Apply",
-        "Tasks.Times", "Tasks.Main", "Tasks.Reward", "Tasks.Start", "Tasks.Description.EpisodeEnd"};
+    std::vector<std::string> k = {"Startscreen.Logo",
+                                  "Startscreen.Startscreen",
+                                  "Startscreen.Settings",
+                                  "Startscreen.Rate",
+                                  "Startscreen.More",
+                                  "Startscreen.Language",
+                                  "Startscreen.Settings.Sound",
+                                  "Startscreen.Settings.Music",
+                                  "Startscreen.Settings.Language",
+                                  "Startscreen.Settings.CleanUpProgress",
+                                  "Startscreen.Settings.CleanUpSucsess",
+                                  "Startscreen.Rate.RateText",
+                                  "Startscreen.Rate.Send",
+                                  "Startscreen.Rate.YourComment",
+                                  "Startscreen.Rate.Thanks",
+                                  "Common.Ads.Energy",
+                                  "Common.Ads.Energy.2",
+                                  "Common.Energy",
+                                  "Common.Crystals",
+                                  "Common.Ads",
+                                  "Common.Yes",
+                                  "Common.No",
+                                  "Common.Apply",
+                                  "Tasks.Times",
+                                  "Tasks.Main",
+                                  "Tasks.Reward",
+                                  "Tasks.Start",
+                                  "Tasks.Description.EpisodeEnd"};
     Range(k, "Tasks.Name.", 1, 17);
     Range(k, "Tasks.Name.2.", 1, 10);
     Range(k, "Tasks.DescriptionText.", 1, 17);
     Range(k, "Tasks.DescriptionText.2.", 1, 10);
     Range(k, "Tasks.FinishText.", 1, 16);
     Range(k, "Tasks.FinishText.2.", 1, 10);
-    const std::pair<int, int> subtasks[] = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2}, {6, 3}, {7, 3}, {8, 2}, {9, 1}, {10, 2}};
+    const std::pair<int, int> subtasks[] = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2},
+                                            {6, 3}, {7, 3}, {8, 2}, {9, 1}, {10, 2}};
     for (auto [mission, count] : subtasks) Range(k, "Subtask.Text.2." + std::to_string(mission) + ".", 1, count);
     for (const char* place : {"Airplane", "River", "Fruit", "Forest", "Home", "Bush", "Bay", "Glade"}) {
         k.push_back(std::string("Map.EnterLocationPanel.Name.") + place);
         k.push_back(std::string("Map.EnterLocationPanel.Description.") + place);
     }
-    for (const char* key : {"Map.EnterLocationPanel.Danger", "Map.EnterLocationPanel.Requirment",
-                            "Map.EnterLocationPanel.Resources", "Store.Store", "Store.Cost", "Store.Name.HealthKit",
-                            "Store.Name.EnergyDrink", "Store.Description.HealthKit", "Store.Description.EnergyDrink",
-                            "Store.BuyWarning", "Event.ChooseObject", "Event.YourReward", "Event.Keep",
-                            "Event.OpenMore", "Event.First", "Tutorial.Crush.Step.1"})
+    for (const char* key :
+         {"Map.EnterLocationPanel.Danger", "Map.EnterLocationPanel.Requirment", "Map.EnterLocationPanel.Resources",
+          "Store.Store", "Store.Cost", "Store.Name.HealthKit", "Store.Name.EnergyDrink", "Store.Description.HealthKit",
+          "Store.Description.EnergyDrink", "Store.BuyWarning", "Event.ChooseObject", "Event.YourReward", "Event.Keep",
+          "Event.OpenMore", "Event.First", "Tutorial.Crush.Step.1"})
         k.push_back(key);
     Range(k, "Tutorial.Basics.Step.", 1, 3);
     Range(k, "Tutorial.Tasks.Step.", 1, 6);
-    for (const char* key : {"Tutorial.Airplane.Step.1", "Tutorial.Airplane.NewLocations", "Tutorial.Bush.Step.1",
-                            "Tutorial.Bush.Step.2", "Tutorial.Level.Step.1", "Tutorial.Craft.Step.2",
-                            "Tutorial.Craft.Step.3"})
+    for (const char* key :
+         {"Tutorial.Airplane.Step.1", "Tutorial.Airplane.NewLocations", "Tutorial.Bush.Step.1", "Tutorial.Bush.Step.2",
+          "Tutorial.Level.Step.1", "Tutorial.Craft.Step.2", "Tutorial.Craft.Step.3"})
         k.push_back(key);
     Range(k, "Tutorial.Bonfire.Step.", 1, 3);
     k.push_back("Tutorial.Bleeding.Step.1");
@@ -67,26 +87,27 @@ std::vector<std::string> ExpectedKeys() {
     k.push_back("Camp.Storage");
     k.push_back("Camp.Storage.Open.1");
     k.push_back("Camp.Storage.Open.2");
-    for (const char* item : {"Branches", "Nuts", "Water", "Fruits", "LeafHeal", "GrassHeal", "Wood", "Resin",
-                             "PieceOfMetal", "Rope", "ScrapOfCloth", "Lance", "Torch", "Axe", "Poison", "Bondage",
-                             "FruitDrink", "RawFish", "Clay", "RawMeat", "Skin", "FriedMeat", "FriedFish", "Harpoon",
-                             "Snares", "Radio", "GPS"}) {
+    for (const char* item : {"Branches",  "Nuts",         "Water",      "Fruits",       "LeafHeal", "GrassHeal", "Wood",
+                             "Resin",     "PieceOfMetal", "Rope",       "ScrapOfCloth", "Lance",    "Torch",     "Axe",
+                             "Poison",    "Bondage",      "FruitDrink", "RawFish",      "Clay",     "RawMeat",   "Skin",
+                             "FriedMeat", "FriedFish",    "Harpoon",    "Snares",       "Radio",    "GPS"}) {
         k.push_back(std::string("Camp.Storage.") + item);
         k.push_back(std::string("Camp.Storage.") + item + ".Name");
     }
-    for (const char* label : {"1", "InStorage", "InStorage.2", "Improve", "Improve.Button", "Craft", "Make", "Stack",
-                              "Requrment", "Acelerate.1", "Acelerate.2", "Accelerate.Free", "Build", "Build.2", "Use",
-                              "Eat", "Drink", "Backpack", "Closed", "5Minutes", "Full"})
+    for (const char* label :
+         {"1",     "InStorage", "InStorage.2", "Improve",     "Improve.Button",  "Craft",    "Make",
+          "Stack", "Requrment", "Acelerate.1", "Acelerate.2", "Accelerate.Free", "Build",    "Build.2",
+          "Use",   "Eat",       "Drink",       "Backpack",    "Closed",          "5Minutes", "Full"})
         k.push_back(std::string("Camp.Storage.") + label);
     for (const char* b : {"Bonfire", "Canopy", "Abatis", "Stone", "LargeBonfire", "Hovel", "HighFence"})
         k.push_back(std::string("Camp.Build.") + b);
     for (const char* f : {"BackWith", "BackWithout", "Complete", "Lose", "Choose", "Exit", "ChoosePay", "AddEnergy",
                           "AddTurns", "ExitButton", "RepeatButton"})
         k.push_back(std::string("Field.") + f);
-    for (const char* key : {"PlayScene.Turns.End", "PlayScene.Leaf", "PlayScene.Wolf", "Mountain.LoseCondition",
-                            "WarningPrefab.Poison", "WarningPrefab.Bleeding", "WarningPrefab.Dry",
-                            "WarningPrefab.Hungry", "Coma.Panel.Text", "Coma.Window.Text", "Coma.Window.Cost.1",
-                            "Coma.Window.Cost.2", "Coma.Window.Ad"})
+    for (const char* key :
+         {"PlayScene.Turns.End", "PlayScene.Leaf", "PlayScene.Wolf", "Mountain.LoseCondition", "WarningPrefab.Poison",
+          "WarningPrefab.Bleeding", "WarningPrefab.Dry", "WarningPrefab.Hungry", "Coma.Panel.Text", "Coma.Window.Text",
+          "Coma.Window.Cost.1", "Coma.Window.Cost.2", "Coma.Window.Ad"})
         k.push_back(key);
     Range(k, "ClearProgress.Window.Text.", 1, 3);
     Range(k, "ClearProgress.Window.Button.", 1, 3);
@@ -166,7 +187,8 @@ TEST(GameTextTable, EveryTextKeepsTheLineFeedsAndIconTokensOfItsEnglishText) {
 }
 
 TEST(GameTextTable, OnlyTheEmptyAndBlankKeysLackVisibleText) {
-    const std::set<std::string> empty = {"Tutorial.Basics.Step.2", "Tutorial.Tasks.Step.2", "Tutorial.Equipment.Step.2"};
+    const std::set<std::string> empty = {"Tutorial.Basics.Step.2", "Tutorial.Tasks.Step.2",
+                                         "Tutorial.Equipment.Step.2"};
     const std::set<std::string> blank = {"PrivacyPolicy.Header", "PrivacyPolicy.PolicyText",
                                          "PrivacyPolicy.PolicyButton", "PrivacyPolicy.Apply"};
     const std::set<std::string> trailingBlank = {"Coma.Window.Text", "Map.EnterLocationPanel.Requirment"};
@@ -239,6 +261,58 @@ TEST(GameTextTable, QuotedTextsStandAsTheGameUsesThem) {
         {Lang::English, "Store.Name.HealthKit", "First-aid kit"},
     };
     for (const Case& c : cases) EXPECT_EQ(TableOf(c.lang).at(c.key), c.text) << c.key;
+}
+
+// Stamina has one name in each language: the guides that teach it say the word the status bar,
+// the prices and the shop say.
+TEST(GameTextTable, StaminaHasOneWordPerLanguage) {
+    struct Case {
+        Lang lang;
+        const char* word;   // as "Common.Energy" starts, lower case
+        const char* other;  // the word the guides must not use for it, or ""
+    } cases[] = {
+        {Lang::English, "stamina", "energy"},   {Lang::Russian, "энерги", "сил"}, {Lang::German, "ausdauer", "energie"},
+        {Lang::French, "endurance", "énergie"}, {Lang::Spanish, "energía", ""},   {Lang::Portuguese, "energia", ""},
+        {Lang::Polish, "energi", "sił"},
+    };
+    const char* keys[] = {"Common.Energy",          "Level.Restart.Price",    "Field.AddEnergy",
+                          "Tutorials.Main.Step.7",  "Tutorials.Main.Step.11", "Tutorials.Main.Step.21",
+                          "Tutorials.Main.Step.23", "Tutorial.Basics.Step.3", "Store.Description.EnergyDrink"};
+    auto lower = [](std::string s) {
+        // Enough for the letters these words start with: ASCII and the Cyrillic capitals.
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c < 0x80) {
+                out += static_cast<char>(std::tolower(c));
+            } else if (c == 0xD0 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x90 &&
+                       static_cast<unsigned char>(s[i + 1]) <= 0xAF) {
+                unsigned char n = static_cast<unsigned char>(s[i + 1]) + 0x20;
+                if (n >= 0xC0) {
+                    out += static_cast<char>(0xD1);
+                    out += static_cast<char>(n - 0x40);
+                } else {
+                    out += static_cast<char>(0xD0);
+                    out += static_cast<char>(n);
+                }
+                ++i;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        const auto table = TableOf(c.lang);
+        for (const char* key : keys) {
+            std::string text = lower(table.at(key));
+            EXPECT_NE(text.find(c.word), std::string::npos)
+                << Localizator::LanguageCode(c.lang) << " " << key << ": " << text;
+            if (*c.other)
+                EXPECT_EQ(text.find(c.other), std::string::npos)
+                    << Localizator::LanguageCode(c.lang) << " " << key << ": " << text;
+        }
+    }
 }
 
 TEST(GameTextTable, EveryEntryResolvesThroughTheServiceWithoutALogLine) {

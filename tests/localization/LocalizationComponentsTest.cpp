@@ -69,8 +69,8 @@ protected:
 };
 
 TEST_F(LocalizationComponentsTest, AllComponentsAreKnownToSceneData) {
-    for (const char* name : {"LocalizedText", "LocalizedImage", "LanguageButton", "DropdownLanguage", "UpperCase",
-                             "PrivacyLocalizedText"})
+    for (const char* name :
+         {"LocalizedText", "LocalizedImage", "LanguageButton", "DropdownLanguage", "UpperCase", "PrivacyLocalizedText"})
         EXPECT_TRUE(ComponentRegistry::Has(name)) << name;
 }
 
@@ -108,6 +108,22 @@ TEST_F(LocalizationComponentsTest, OnlyTheStartScreenFollowsALanguageChangeAtOnc
     InScene("Start");
     engine->Frame();
     EXPECT_EQ(camp->GetText(), "Ja");
+}
+
+// A label that code writes over (the video card's countdown on the start screen) keeps what was
+// written until the language changes.
+TEST_F(LocalizationComponentsTest, StartScreenLabelKeepsWhatCodeWroteUntilTheLanguageChanges) {
+    InScene("Start");
+    Localizator::ChangeLanguage(static_cast<int>(Lang::English));
+    Text* countdown = Label("Ads.Card.RewardIn");
+    engine->Frame();
+    countdown->SetText("Reward in 4");
+    engine->Frame();
+    engine->Frame();
+    EXPECT_EQ(countdown->GetText(), "Reward in 4");
+    Localizator::ChangeLanguage(static_cast<int>(Lang::German));
+    engine->Frame();
+    EXPECT_EQ(countdown->GetText(), "Belohnung in {0}");
 }
 
 TEST_F(LocalizationComponentsTest, ChoosingADropdownOptionTurnsTheStartScreenToThatLanguage) {

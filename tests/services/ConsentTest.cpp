@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "ServicesTestSupport.h"
 #include "localization/PrivacyLocalizator.h"
 #include "platform/ui/Button.h"
@@ -18,16 +22,22 @@ namespace {
 class ConsentTest : public ServicesTest {
 protected:
     GameObject* Window() {
-        GameObject* w = platform::SceneLoader::BuildObject(
-            {{"name", "Consent"},
-             {"components", {{{"type", "PrivacyPolicyApplyWindow"}, {"PolicyEnterText", "Consent/Line"}, {"ApplyButton", "Consent/Accept"}}}},
-             {"children", {{{"name", "Line"}, {"components", {{{"type", "Text"}}}}},
-                           {{"name", "Accept"}, {"components", {{{"type", "Button"}}}}}}}},
-            nullptr, "test");
+        GameObject* w =
+            platform::SceneLoader::BuildObject({{"name", "Consent"},
+                                                {"components",
+                                                 {{{"type", "PrivacyPolicyApplyWindow"},
+                                                   {"PolicyEnterText", "Consent/Line"},
+                                                   {"ApplyButton", "Consent/Accept"}}}},
+                                                {"children",
+                                                 {{{"name", "Line"}, {"components", {{{"type", "Text"}}}}},
+                                                  {{"name", "Accept"}, {"components", {{{"type", "Button"}}}}}}}},
+                                               nullptr, "test");
         return w;
     }
     static std::string Line(GameObject* w) { return w->Find("Line")->GetComponent<platform::Text>()->GetText(); }
-    static bool AcceptUsable(GameObject* w) { return w->Find("Accept")->GetComponent<platform::Button>()->interactable(); }
+    static bool AcceptUsable(GameObject* w) {
+        return w->Find("Accept")->GetComponent<platform::Button>()->interactable();
+    }
     static PrivacyPolicyApplyWindow* Of(GameObject* w) { return w->GetComponent<PrivacyPolicyApplyWindow>(); }
 };
 
@@ -70,7 +80,8 @@ TEST_F(ConsentTest, ADeclineKeepsAnalyticsAndPushSilent) {
     FirebaseSendAnalytics::SendButtonEvent("Start", "Rate_RateWindow");
     FirebaseSendAnalytics::SendAdsEvent(FirebaseSendAnalytics::AdsType::REWARDED_UNITY, "Crystals_ForADS", false);
     EXPECT_TRUE(Events().empty());
-    platform::SceneLoader::BuildObject({{"name", "Notify"}, {"components", {{{"type", "ManagerNotify"}}}}}, nullptr, "t");
+    platform::SceneLoader::BuildObject({{"name", "Notify"}, {"components", {{{"type", "ManagerNotify"}}}}}, nullptr,
+                                       "t");
     Frames(1);
     EXPECT_FALSE(platform::PushSdk::Initialized()) << "no push subscription for a declined policy";
     ManagerNotify::BuildPostNotifiaction(60, "ManagerNotify.PushText.Build.Bonfire");
@@ -86,12 +97,63 @@ TEST_F(ConsentTest, WithdrawingKeepsAStoredDecline) {
     PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
     PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 1);
     GameObject* view = platform::SceneLoader::BuildObject(
-        {{"name", "Policy"}, {"components", {{{"type", "PrivacyPolicyLookWindow"}, {"AppBehaviourAfterDenied", 0}}}}}, nullptr, "t");
+        {{"name", "Policy"}, {"components", {{{"type", "PrivacyPolicyLookWindow"}, {"AppBehaviourAfterDenied", 0}}}}},
+        nullptr, "t");
     Frames(2);
     view->GetComponent<PrivacyPolicyLookWindow>()->DeniedPolicy();
     EXPECT_FALSE(PlayerPrefs::HasKey(PrivacyPolicyApplyWindow::PrefsKeyAppear));
     EXPECT_TRUE(PrivacyPolicyApplyWindow::ChoiceStored()) << "the decline still keeps the consent window away";
     EXPECT_TRUE(platform::Device::QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+class ConsentFileTest : public ConsentTest {
+protected:
+    platform::EngineOptions Options() override {
+        platform::EngineOptions options;
+        options.dataDir = dir_.string();
+        return options;
+    }
+    std::string Sent() const {
+        std::ifstream in(dir_ / std::string(platform::AnalyticsSdk::FileName));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_ = [] {
+        char pattern[] = "/tmp/veltrana-consent-XXXXXX";
+        return std::filesystem::path(mkdtemp(pattern));
+    }();
+};
+
+// The first run: events the game reports while the consent window waits are not sent; the
+// acceptance starts the service with them, a decline drops them.
+TEST_F(ConsentFileTest, AnalyticsSendsNothingBeforeTheAcceptanceAndDropsItAllAtADecline) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accept" : "decline");
+        platform::AnalyticsSdk::Reset();
+        PlayerPrefs::DeleteAll();
+        std::filesystem::remove(dir_ / std::string(platform::AnalyticsSdk::FileName));
+        GameObject* w = Window();
+        Frames(2);
+        FirebaseSendAnalytics::SendButtonEvent("Start", "Early_Tap");
+        EXPECT_FALSE(platform::AnalyticsSdk::Started());
+        EXPECT_EQ(Sent(), "");
+        if (accept) {
+            Of(w)->CheckBoxChanged();
+            Of(w)->ApplyPolicy();
+        } else {
+            Of(w)->CancelPolicy();
+        }
+        FirebaseSendAnalytics::SendButtonEvent("Start", "Later_Tap");
+        EXPECT_EQ(platform::AnalyticsSdk::Started(), accept);
+        EXPECT_EQ(Sent().find("BUTTON_Start_Early_Tap") != std::string::npos, accept) << Sent();
+        EXPECT_EQ(Sent().find("BUTTON_Start_Later_Tap") != std::string::npos, accept) << Sent();
+        platform::Destroy(w);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -264,8 +264,8 @@ canvas.add(N("Sun", rect("topright", (-120, -250), (120, 120)), [img("shape:circ
 canvas.add(N("Sea", rect("bottomstretch", (0, 800), (0, 170), (0.5, 0)), [img("shape:gradient", "#2f9fc4ff")]))
 canvas.add(N("Foam", rect("bottomstretch", (0, 790), (0, 22), (0.5, 0)), [img("shape:rounded@11", "#e9f7ffcc")]))
 canvas.add(N("Sand", rect("bottomstretch", (0, 0), (0, 800), (0.5, 0)), [img("shape:gradient", "#ecd097ff")]))
-canvas.add(icon("PalmLeft", "emoji:🌴", "bottomleft", (90, 900), (220, 220)))
-canvas.add(icon("PalmRight", "emoji:🌴", "bottomright", (-64, 880), (170, 170)))
+canvas.add(icon("PalmLeft", "emoji:🌴", "bottomleft", (110, 900), (220, 220)))
+canvas.add(icon("PalmRight", "emoji:🌴", "bottomright", (-86, 880), (170, 170)))
 canvas.add(icon("Rock", "emoji:🪨", "bottomleft", (52, 540), (70, 70)))
 canvas.add(icon("Shell", "emoji:🐚", "bottomright", (-44, 520), (50, 50)))
 canvas.add(icon("Crab", "emoji:🦀", "bottomright", (-190, 770), (50, 50)))
@@ -307,7 +307,8 @@ close_all = canvas.add(N("CloseAll", {"anchor": "stretch", "pos": [0, 0], "size"
                          [img(None, DIM, ray=True), button(call(hub, "CampManager", "ButtonCloseAll"))], active=False))
 
 # ---- the build sheet ----
-build_win = canvas.add(N("BuildWindow", rect("bottomstretch", (0, 150), (-24, 330), (0.5, 0)), [{"type": "SearchWindow"}]))
+# A card keeps apart, bottom up: the speed-up, the timer, the progress, the costs, the name, the picture.
+build_win = canvas.add(N("BuildWindow", rect("bottomstretch", (0, 150), (-24, 368), (0.5, 0)), [{"type": "SearchWindow"}]))
 build_panel = build_win.add(N("Panel", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]},
                               [img("shape:rounded@36", "#fff3dcf2", ray=True)]))
 build_panel.add(label("Title", "Camp.Storage.Build.2", "", "top", (0, -26), (400, 40), 30, INK, True))
@@ -316,19 +317,21 @@ build_icons = ["🔥", "🛖", "🪵"]
 build_names = ["Camp.Build.Bonfire", "Camp.Build.Canopy", "Camp.Build.Abatis"]
 for i in range(3):
     x = (-220, 0, 220)[i]
-    card = build_panel.add(N("Build%d" % i, rect("bottom", (x, 14), (206, 262), (0.5, 0)),
+    # Pivoted at its middle: a press shrinks the card about the finger, so no cost icon slides under it.
+    card = build_panel.add(N("Build%d" % i, rect("bottom", (x, 164), (206, 300)),
                              [img("shape:rounded@28", "#f7e2b8ff", ray=True),
                               button(call(build_logic, "Building", "ButtonOpenBuildPreview", i)),
                               {"type": "ContextWindowInstantiate", "CraftItem": 6 + i, "Parent": "Canvas/BuildWindow",
                                "WindowPrefabInformation": "Camp/InfoWindow", "WindowPrefabDeficit": "Camp/DeficitWindow",
                                "ResourceDeficitPrefab": "Camp/DeficitCell"}]))
-    card.add(icon("Icon", "emoji:" + build_icons[i], "top", (0, -48), (80, 80)))
-    card.add(label("Name", build_names[i], "", "top", (0, -104), (196, 34), 26, INK, True))
-    rows.append(cost_row(card, "Cost", 3, "bottom", (0, 86), 64, 40, 20))
-    card.add(slider("Progress", "bottom", (0, 62), (170, 16)))
-    timers.append(card.add(label("Timer", None, "", "bottom", (0, 36), (190, 30), 24, "#2c6e2cff", True)))
+    # The middle of the card stays free of the cost icons, which open their own information.
+    card.add(icon("Icon", "emoji:" + build_icons[i], "top", (0, -40), (70, 70)))
+    card.add(label("Name", build_names[i], "", "top", (0, -90), (196, 34), 26, INK, True))
+    rows.append(cost_row(card, "Cost", 3, "bottom", (0, 158), 64, 40, 20))
+    card.add(slider("Progress", "bottom", (0, 104), (170, 14)))
+    timers.append(card.add(label("Timer", None, "", "bottom", (0, 80), (190, 30), 24, "#2c6e2cff", True)))
     boost = card.add(pill_button("SpeedUp", "Camp.Storage.Acelerate.1", ORANGE,
-                                 [call(build_logic, "Building", "ButtonOpenBoostPreview", i)], "bottom", (0, 8), (180, 56),
+                                 [call(build_logic, "Building", "ButtonOpenBoostPreview", i)], "bottom", (0, 34), (180, 52),
                                  24, active=False))
     if i == 1:
         # The lean-to's speed-up is free during the first camp lesson, and says so.
@@ -403,7 +406,9 @@ def object_window(obj, title_key, title_emoji, mod_type, recipes):
     revealed = {0: "Axe", 3: "FruitDrink", 4: "Lance", 5: "Torch", 9: "Loop", 10: "Harpoon", 11: "FriedFish", 12: "FriedMeat"}
     reveal = {revealed[ctype]: R(craft.find("Recipe%d" % j)) for j, (ctype, _) in enumerate(recipes) if ctype in revealed}
     if reveal:
-        craft.comps.append(dict({"type": "ShowWhenTaskStarted"}, **reveal))
+        # The recipes shown close up in the middle of the row.
+        row = [R(craft.find("Recipe%d" % j)) for j in range(len(recipes))]
+        craft.comps.append(dict({"type": "ShowWhenTaskStarted", "Row": row, "Spacing": 10}, **reveal))
     craft.add(label("Points", "Camp.Home.CraftPoints", "", "top", (0, -240), (600, 40), 28, INK, True))
     points, locks, ptimers = [], [], []
     for p in range(3):
@@ -442,7 +447,8 @@ def object_window(obj, title_key, title_emoji, mod_type, recipes):
                                  24, active=False))
         up_buttons.append(ub)
         up_boosts.append(sb)
-    done = up.add(N("AllDone", rect("top", (0, -560), (600, 70)), [img("shape:rounded@35", "#5aa84433")], active=False))
+    # Shown once both rows are gone, where the first stood.
+    done = up.add(N("AllDone", rect("top", (0, -120), (600, 70)), [img("shape:rounded@35", "#5aa84433")], active=False))
     done.add(label("Text", "Camp.Home.FullyUpgraded", "", "stretch", (0, 0), (0, 0), 30, "#2c6e2cff", True))
 
     # Previews.
@@ -528,8 +534,8 @@ for k in kinds:
     kind_name = {3: "Lance", 4: "Torch"}.get(k, k)
     b = grid.add(N("ButtonContent (%d)" % code, rect("topleft", (0, 0), (96, 96)),
                    [img("shape:rounded@20", "#fffaf0ff", ray=True), button(call(storage_logic, "Storage", "ButtonOpenEquipPreview", code))]))
-    b.add(icon("Icon", icons[kind_name], "center", (0, 10), (60, 60)))
-    b.add(label("Count", None, "0", "bottom", (0, 12), (90, 26), 22, INK, True))
+    b.add(icon("Icon", icons[kind_name], "center", (0, 14), (60, 60)))
+    b.add(label("Count", None, "0", "bottom", (0, 17), (90, 26), 22, INK, True))
 st_panel.add(label("EquipTitle", "Camp.Home.Equipment", "", "bottom", (0, 172), (500, 40), 30, INK, True))
 slots, slot_locks = [], []
 for n in range(3):
@@ -564,7 +570,7 @@ for L in (1, 2):
                              active=False))
     up_buttons.append(ub)
     up_boosts.append(sb)
-done = st_up.add(N("AllDone", rect("top", (0, -560), (600, 70)), [img("shape:rounded@35", "#5aa84433")], active=False))
+done = st_up.add(N("AllDone", rect("top", (0, -120), (600, 70)), [img("shape:rounded@35", "#5aa84433")], active=False))
 done.add(label("Text", "Camp.Home.FullyUpgraded", "", "stretch", (0, 0), (0, 0), 30, "#2c6e2cff", True))
 add_modification(st_mod_logic, st_win, 2, 2, st_up, up_buttons, up_boosts, up_rows, up_timers, done)
 
@@ -659,6 +665,9 @@ shop_btn = canvas.add(N("ShopButton", rect("topleft", (78, -390), (120, 120)),
                          button(call(sounds, "Sounds", "soundClick"), call(shop_win, "WindowSwitch", "Open"))]))
 shop_btn.add(icon("Icon", "emoji:💎", "center", (0, 10), (70, 70)))
 shop_btn.add(label("Text", "Store.Store", "", "bottom", (0, 6), (120, 32), 22, INK, True))
+# The top bar's buttons sit under the camp's windows: drawn right after the map button.
+canvas.children.remove(shop_btn)
+canvas.children.insert(canvas.children.index(map_btn) + 1, shop_btn)
 
 # ---- the bottom bar ----
 bar = canvas.add(N("BottomBar", rect("bottomstretch", (0, 0), (0, 150), (0.5, 0)), [img("shape:rounded@30", "#3b2a17f0", ray=True)]))
@@ -670,9 +679,10 @@ bar_buttons = []
 for i, (name, emoji, k, method) in enumerate(bar_items):
     x = -288 + 144 * i
     b = bar.add(N(name, rect("center", (x, 4), (132, 132)), [img(None, "#00000000", ray=True)]))
-    glow = b.add(N("Glow", rect("stretch", (0, 0), (-6, -6)), [img("shape:rounded@30" if i == 3 else "shape:ring@3", "#e98b2aff")]))
-    b.add(icon("Icon", "emoji:" + emoji, "center", (0, 16), (70, 70)))
-    b.add(label("Text", k, "", "bottom", (0, 8), (130, 32), 20, "#fff3dcff", True))
+    # The circle above, the label under it: a long name never runs over the circle.
+    glow = b.add(N("Glow", rect("top", (0, -50), (96, 96)), [img("shape:rounded@30" if i == 3 else "shape:ring@3", "#e98b2aff")]))
+    b.add(icon("Icon", "emoji:" + emoji, "top", (0, -50), (60, 60)))
+    b.add(label("Text", k, "", "bottom", (0, 16), (142, 30), 20, "#fff3dcff", True))
     b.comps.append(button(call(bar, "InteractiveButtonsControl", "SetSprite", i), call(hub, "CampManager", method)))
     glows.append(glow)
     bar_buttons.append(b)

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "level/Blocks.h"
+#include "level/PiecePrototype.h"
+#include "level/UIReward.h"
 #include "level/conditions/GameClearCondition_Blocks.h"
 #include "level/conditions/GameClearCondition_Score.h"
 #include "level/conditions/GameOverCondition_Move.h"
 #include "level/conditions/GameOverCondition_Time.h"
-#include "level/PiecePrototype.h"
-#include "level/UIReward.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
 #include "survivor/PersonResources.h"
@@ -40,9 +40,10 @@ T* UIConditions::Find(const platform::Ref<GameObject>& holder) const {
 }
 
 std::string UIConditions::TimeText(float seconds) {
-    // Tenths, cut towards zero: a countdown never shows more time than is left.
+    // Tenths, cut towards zero: a countdown never shows more time than is left, and a limit that
+    // has run out (the clock may step past zero) stands at zero.
     double tenths = std::trunc(static_cast<double>(seconds) * 10.0) / 10.0;
-    if (tenths == 0) tenths = 0;  // no "-0.0"
+    if (!(tenths > 0)) tenths = 0;  // no "-1.0", no "-0.0"
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", tenths);
     return buf;
@@ -158,15 +159,15 @@ void UIConditions::Update() {
                 if (auto* cell = RemoveBlocksCount[i].get())
                     cell->SetText(std::to_string(max[i] - goals->_count[i]) + "/" + std::to_string(max[i]));
             for (size_t i = 0; i < goals->_blocks.size() && i < RemoveBlocksCount.size(); ++i)
-                if (auto* cell = RemoveBlocksCount[i].get(); cell && goals->_blocks[i]) cell->type = goals->_blocks[i]->_type;
+                if (auto* cell = RemoveBlocksCount[i].get(); cell && goals->_blocks[i])
+                    cell->type = goals->_blocks[i]->_type;
         }
     }
     for (auto type : OverTypeCondition) {
         if (type == GameOverCondition::OverType::MOVE) {
             if (auto* m = watched_.moves.get(); m && turnObject) turnObject->SetText(std::to_string(m->_move));
         } else if (type == GameOverCondition::OverType::TIME) {
-            if (auto* t = watched_.time.get(); t && timeObject)
-                timeObject->SetText(TimeText(t->_time));
+            if (auto* t = watched_.time.get(); t && timeObject) timeObject->SetText(TimeText(t->_time));
         }
     }
 }
