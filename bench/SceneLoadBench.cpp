@@ -1,8 +1,8 @@
 // What each scene's first load costs in a session that visits every scene once, in the game's
 // order, from a fresh process (no scene or template file read yet, every static back to a fresh
 // start): the scene is built, woken and announced, its first frame runs and is drawn as a window
-// draws it (SDL's software renderer, textures made by earlier scenes kept, as a window keeps them). The counters give each scene's median in
-// milliseconds and the slowest of them, against the budget of two frames at 60 a second.
+// draws it (SDL's software renderer, textures made by earlier scenes kept, as a window keeps them). The counters give
+// each scene's median in milliseconds and the slowest of them, against the budget of two frames at 60 a second.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 

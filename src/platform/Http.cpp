@@ -33,10 +33,10 @@ namespace {
 constexpr char CurlLibrary[] = "libcurl.so.4";  // the Debian runtime package libcurl4
 
 struct CurlFunctions {
-#define VELTRANA_CURL_FUNCTIONS(X)                                                                  \
-    X(easy_cleanup) X(easy_getinfo) X(easy_init) X(easy_setopt) X(easy_strerror) X(global_init)      \
-    X(multi_add_handle) X(multi_cleanup) X(multi_info_read) X(multi_init) X(multi_perform)         \
-    X(multi_remove_handle) X(slist_append) X(slist_free_all)
+#define VELTRANA_CURL_FUNCTIONS(X)                                                                                   \
+    X(easy_cleanup)                                                                                                  \
+    X(easy_getinfo) X(easy_init) X(easy_setopt) X(easy_strerror) X(global_init) X(multi_add_handle) X(multi_cleanup) \
+        X(multi_info_read) X(multi_init) X(multi_perform) X(multi_remove_handle) X(slist_append) X(slist_free_all)
 #define VELTRANA_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
     VELTRANA_CURL_FUNCTIONS(VELTRANA_CURL_MEMBER)
 #undef VELTRANA_CURL_MEMBER
@@ -148,7 +148,8 @@ std::string Refusal(const HttpRequest& request) {
     if (std::find(std::begin(methods), std::end(methods), request.method) == std::end(methods))
         return "unsupported method";
     for (const auto& [name, value] : request.headers) {
-        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return IsTokenChar(static_cast<unsigned char>(c)); }) ||
+        if (name.empty() ||
+            !std::all_of(name.begin(), name.end(), [](char c) { return IsTokenChar(static_cast<unsigned char>(c)); }) ||
             !IsHeaderValueSafe(value))
             return "invalid header";
     }
@@ -206,8 +207,8 @@ bool Configure(HttpTransfer& transfer, const HttpRequest& request) {
     ok = ok && Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     // Refuses early when the server announces the length; OnBody catches the rest.
-    ok = ok && Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                                static_cast<curl_off_t>(request.maxBodyBytes)) == CURLE_OK;
+    ok = ok &&
+         Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes)) == CURLE_OK;
     ok = ok && Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody) == CURLE_OK;
     ok = ok && Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
     ok = ok && Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader) == CURLE_OK;
@@ -274,9 +275,9 @@ void Finish(HttpTransfer& transfer, CURLcode result) {
 
 void Forget(const HttpTransfer* transfer) {
     auto& transfers = State().transfers;
-    transfers.erase(std::remove_if(transfers.begin(), transfers.end(),
-                                   [&](const auto& t) { return t.get() == transfer; }),
-                    transfers.end());
+    transfers.erase(
+        std::remove_if(transfers.begin(), transfers.end(), [&](const auto& t) { return t.get() == transfer; }),
+        transfers.end());
 }
 
 void CancelTransfer(const std::shared_ptr<HttpTransfer>& transfer) {
@@ -447,8 +448,10 @@ bool Http::IsPrivateChannel(std::string_view url) {
     if (host.rfind("127.", 0) != 0) return false;
     int dots = 0;
     for (char c : host) {
-        if (c == '.') ++dots;
-        else if (c < '0' || c > '9') return false;
+        if (c == '.')
+            ++dots;
+        else if (c < '0' || c > '9')
+            return false;
     }
     return dots == 3;
 }

@@ -20,15 +20,13 @@ std::string Describe(const std::string& what) {
     auto lastRead = message.find("; last read:");
     if (lastRead != std::string::npos) {
         auto expected = message.rfind("; expected ");
-        std::string tail = (expected != std::string::npos && expected > lastRead)
-                               ? message.substr(expected)
-                               : std::string();
+        std::string tail =
+            (expected != std::string::npos && expected > lastRead) ? message.substr(expected) : std::string();
         message.erase(lastRead);
         message += tail;
     }
     return message;
 }
-
 
 // Builds the document in the same pass that bounds its depth: a hostile depth stops the parse at
 // the limit, so it costs neither memory nor stack (the part built is never deeper).
@@ -64,7 +62,6 @@ private:
     int depth_ = 0;
     std::string error_;
 };
-
 
 const json* Member(const json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;

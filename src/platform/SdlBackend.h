@@ -74,7 +74,7 @@ private:
     uint64_t lastDigest_ = 0;
     uint64_t presented_ = 0;
     bool webReleased_ = false;
-    bool dirty_ = true;         // the window needs a redraw whatever the scene says
+    bool dirty_ = true;  // the window needs a redraw whatever the scene says
     bool drewThisFrame_ = false;
     bool inputThisFrame_ = false;
     bool pointerDown_ = false;

@@ -84,7 +84,8 @@ protected:
     }
     AudioSource* Source(const std::string& fields) {
         GameObject* o = SceneLoader::BuildObject(
-            json::parse(R"({"name": "Speaker", "components": [{"type": "AudioSource", )" + fields + "}]}"), nullptr, "audio-test");
+            json::parse(R"({"name": "Speaker", "components": [{"type": "AudioSource", )" + fields + "}]}"), nullptr,
+            "audio-test");
         return o->GetComponent<AudioSource>();
     }
     Engine engine{EngineOptions{}};

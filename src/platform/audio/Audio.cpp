@@ -21,6 +21,9 @@ namespace platform {
 namespace {
 // About 23 ms a buffer: short enough for a tap to be heard at once, long enough not to starve.
 constexpr int DeviceBufferSamples = 1024;
+// A driver nobody hears sleeps a buffer at a time, and closing it waits out that sleep: a short
+// buffer keeps the quit short.
+constexpr int UnheardBufferSamples = 128;
 // The played list is for tests and scripts; a long session keeps only its latest starts.
 constexpr size_t MaxPlayedRecords = 4096;
 
@@ -193,11 +196,14 @@ bool Audio::Init(bool device) {
         Log::Warning(std::string("Audio: no sound system, sounds stay silent: ") + SDL_GetError());
         return false;
     }
+    // The dummy and disk drivers play to no one: nothing is made for them.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    s.audible = !driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0);
     SDL_AudioSpec want{};
     want.freq = AudioClip::SampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = DeviceBufferSamples;
+    want.samples = s.audible ? DeviceBufferSamples : UnheardBufferSamples;
     want.callback = FillDevice;
     // No changes allowed: SDL converts our mono 16-bit stream to whatever the device wants.
     SDL_AudioSpec have{};
@@ -205,12 +211,10 @@ bool Audio::Init(bool device) {
     if (!s.device) {
         Log::Warning(std::string("Audio: no device, sounds stay silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.audible = false;
         return false;
     }
     SDL_PauseAudioDevice(s.device, 0);
-    // The dummy and disk drivers play to no one: nothing is made for them.
-    const char* driver = SDL_GetCurrentAudioDriver();
-    s.audible = !driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0);
     Prewarm();
     return true;
 }

@@ -14,7 +14,8 @@ public:
     AudioClip(std::string name, std::vector<int16_t> samples, bool loopable)
         : name_(std::move(name)), samples_(std::move(samples)), length_(samples_.size()), loopable_(loopable) {}
     // A clip known by its length only (no device to play it): it has no samples.
-    AudioClip(std::string name, size_t length, bool loopable) : name_(std::move(name)), length_(length), loopable_(loopable) {}
+    AudioClip(std::string name, size_t length, bool loopable)
+        : name_(std::move(name)), length_(length), loopable_(loopable) {}
 
     const std::string& Name() const { return name_; }
     const std::vector<int16_t>& Samples() const { return samples_; }
