@@ -174,7 +174,8 @@ void Expand(json& node, const std::string& file, const std::string& where, int t
     if (!node.is_object()) return;  // validation names the fault
     if (++problems.objects > MaxExpandedObjects) {
         if (problems.objects == MaxExpandedObjects + 1)
-            problems.Add(file + ": " + where + ": expands to more than " + std::to_string(MaxExpandedObjects) + " objects");
+            problems.Add(file + ": " + where + ": expands to more than " + std::to_string(MaxExpandedObjects) +
+                         " objects");
         return;
     }
     if (node.contains("template")) {
@@ -248,7 +249,6 @@ std::shared_ptr<const json> ExpandedTemplate(const std::string& path, int templa
     return shared;
 }
 
-
 bool ReadVec(const json& j, float* out, int n) {
     auto finite = [](const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX; };
     if (j.is_number()) {
@@ -268,10 +268,10 @@ using AnchorPresets = std::map<std::string, std::pair<Vector2, Vector2>>;
 const AnchorPresets& Anchors() {
     // Shorthand anchors: "stretch" fills the parent; the others pin a side or corner.
     static const AnchorPresets presets = {
-        {"stretch", {{0, 0}, {1, 1}}},    {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},
-        {"bottom", {{.5f, 0}, {.5f, 0}}}, {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},
-        {"topleft", {{0, 1}, {0, 1}}},    {"topright", {{1, 1}, {1, 1}}},       {"bottomleft", {{0, 0}, {0, 0}}},
-        {"bottomright", {{1, 0}, {1, 0}}}, {"topstretch", {{0, 1}, {1, 1}}},    {"bottomstretch", {{0, 0}, {1, 0}}},
+        {"stretch", {{0, 0}, {1, 1}}},     {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},
+        {"bottom", {{.5f, 0}, {.5f, 0}}},  {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},
+        {"topleft", {{0, 1}, {0, 1}}},     {"topright", {{1, 1}, {1, 1}}},       {"bottomleft", {{0, 0}, {0, 0}}},
+        {"bottomright", {{1, 0}, {1, 0}}}, {"topstretch", {{0, 1}, {1, 1}}},     {"bottomstretch", {{0, 0}, {1, 0}}},
     };
     return presets;
 }
@@ -291,7 +291,8 @@ void Validate(const json& node, const std::string& file, const std::string& pare
     float v[3];
     for (const char* key : {"pos", "scale"})
         if (node.contains(key) && !ReadVec(node[key], v, 3)) bad(key, "expected a number or [x, y(, z)]");
-    if (node.contains("rot") && !(node["rot"].is_number() && ReadVec(node["rot"], v, 1))) bad("rot", "expected a number");
+    if (node.contains("rot") && !(node["rot"].is_number() && ReadVec(node["rot"], v, 1)))
+        bad("rot", "expected a number");
     if (node.contains("rect")) {
         const json& r = node["rect"];
         if (!r.is_object()) {
@@ -414,9 +415,10 @@ GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent, cons
 }
 
 void ReadFields(std::vector<Pending>& pending, const std::string& file) {
+    LoadContext ctx{file, nullptr};
     for (auto& p : pending) {
         if (!p.component->IsAlive()) continue;
-        LoadContext ctx{file, p.templateRoot};
+        ctx.templateRoot = p.templateRoot;
         Fields fields(*p.data, ctx, &p.component->gameObject(), p.component->TypeName());
         try {
             p.component->Deserialize(fields);
@@ -581,18 +583,18 @@ bool SceneLoader::TemplateExists(const std::string& templatePath) {
 
 GameObject* SceneLoader::Instantiate(const std::string& templatePath, GameObject* parent) {
     Problems problems;
-    auto data = SafeResourcePath(templatePath) && LoadFile(TemplateFile(templatePath)).data
-                    ? ExpandedTemplate(templatePath, 0, TemplateFile(templatePath), "template", problems)
-                    : nullptr;
+    const bool safe = SafeResourcePath(templatePath);
+    const std::string file = safe ? TemplateFile(templatePath) : std::string();
+    auto data = safe && LoadFile(file).data ? ExpandedTemplate(templatePath, 0, file, "template", problems) : nullptr;
     if (!data) {
         if (problems.Any())
-            problems.Report(TemplateFile(templatePath), "the template is not built");
+            problems.Report(file, "the template is not built");
         else
             Log::Error("Instantiate: no template \"" + templatePath + "\"");
         return nullptr;
     }
     Engine& engine = Engine::Get();
-    GameObject* root = BuildValidated(engine, data, *data, parent, TemplateFile(templatePath));
+    GameObject* root = BuildValidated(engine, data, *data, parent, file);
     root->SetName(root->name() + "(Clone)");
     engine.Activate(root);
     return root;
@@ -630,7 +632,9 @@ void SceneLoader::ClearCache() {
     C().expanded.clear();
 }
 
-GameObject* Instantiate(const TemplateRef& templ, GameObject* parent) { return SceneLoader::Instantiate(templ.path, parent); }
+GameObject* Instantiate(const TemplateRef& templ, GameObject* parent) {
+    return SceneLoader::Instantiate(templ.path, parent);
+}
 GameObject* Instantiate(const std::string& templatePath, GameObject* parent) {
     return SceneLoader::Instantiate(templatePath, parent);
 }
