@@ -372,9 +372,9 @@ struct Pending {
 
 // Builds a validated tree; `data` owns every node, and each object keeps a share of it so that a
 // copy of the object can be built again without copying the data.
-GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent, const std::string& file,
-                      GameObject* templateRoot, std::vector<Pending>& pending,
-                      const std::shared_ptr<const json>& data) {
+GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent,
+                      const std::shared_ptr<const std::string>& file, GameObject* templateRoot,
+                      std::vector<Pending>& pending, const std::shared_ptr<const json>& data) {
     GameObject* o = engine.CreateObject(ObjectName(node), parent);
     o->SetBuilt(false);
     if (auto marker = node.find("__templateRoot"); marker != node.end() && marker->is_boolean() && marker->get<bool>())
@@ -432,7 +432,8 @@ void ReadFields(std::vector<Pending>& pending, const std::string& file) {
 GameObject* BuildValidated(Engine& engine, const std::shared_ptr<const json>& data, const json& node,
                            GameObject* parent, const std::string& file) {
     std::vector<Pending> pending;
-    GameObject* root = BuildNode(engine, node, parent, file, nullptr, pending, data);
+    GameObject* root =
+        BuildNode(engine, node, parent, std::make_shared<const std::string>(file), nullptr, pending, data);
     // Fields are read once every object of the tree exists, so paths can point anywhere in it.
     ReadFields(pending, file);
     return root;
@@ -567,7 +568,8 @@ bool SceneLoader::BuildScene(Engine& engine, const std::string& name) {
     // A scene's fields are read once all its roots exist, so a path may name a later root too.
     std::vector<GameObject*> roots;
     std::vector<Pending> pending;
-    for (auto& tree : trees) roots.push_back(BuildNode(engine, *tree, nullptr, path, nullptr, pending, tree));
+    auto file = std::make_shared<const std::string>(path);
+    for (auto& tree : trees) roots.push_back(BuildNode(engine, *tree, nullptr, file, nullptr, pending, tree));
     ReadFields(pending, path);
     for (GameObject* root : roots)
         if (root->IsAlive()) engine.Activate(root);
@@ -607,7 +609,7 @@ GameObject* SceneLoader::Clone(GameObject* source, GameObject* parent) {
     }
     Engine& engine = Engine::Get();
     const ObjectSource& from = *source->source;
-    GameObject* root = BuildValidated(engine, from.data, *from.at, parent, from.file);
+    GameObject* root = BuildValidated(engine, from.data, *from.at, parent, from.file ? *from.file : std::string());
     root->SetName(source->name() + "(Clone)");
     root->transform = source->transform;
     engine.Activate(root);
