@@ -43,6 +43,12 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return it->second();
 }
 
+const ComponentRegistry::Factory* ComponentRegistry::FactoryOf(std::string_view name) {
+    EnsureEngineComponents();
+    auto it = T().factories.find(name);
+    return it == T().factories.end() ? nullptr : &it->second;
+}
+
 bool ComponentRegistry::Has(std::string_view name) {
     EnsureEngineComponents();
     return T().factories.find(name) != T().factories.end();

@@ -25,6 +25,9 @@ public:
     static void Add(const std::string& name, const std::type_info& type, Factory factory);
     // nullptr for an unknown name.
     static std::unique_ptr<Component> Create(std::string_view name);
+    // The factory of a name, nullptr for an unknown one; it stays valid for the process, so a
+    // builder that makes the same type often looks it up once.
+    static const Factory* FactoryOf(std::string_view name);
     static bool Has(std::string_view name);
     // The registered name of a component's dynamic type, or its C++ name when unregistered.
     static std::string NameOf(const Component& c);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -56,10 +57,14 @@ struct LoadedFile {
     std::string error;
 };
 
+struct TemplatePlan;
+
 struct Cache {
     std::map<std::string, LoadedFile> files;
     // Templates fully expanded, ready to build; each instance shares its template's data.
     std::map<std::string, std::shared_ptr<const json>> expanded;
+    // Each instantiated template's plan (see TemplatePlan), by file.
+    std::unordered_map<std::string, std::shared_ptr<const TemplatePlan>> plans;
     std::vector<std::string> sceneDirs;
 };
 Cache& C() {
@@ -414,6 +419,105 @@ GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent,
     return o;
 }
 
+// A template's tree read once: what building each object needs, so that instantiating the
+// template again reads no data node. Values are the ones BuildNode would read from the node.
+struct ComponentPlan {
+    std::string type;
+    const ComponentRegistry::Factory* factory = nullptr;  // nullptr: not registered, nothing made
+    int enabled = -1;                                     // -1: as the component comes
+    const json* data = nullptr;
+};
+
+struct NodePlan {
+    std::string name;
+    bool templateRoot = false;
+    const std::string* tag = nullptr;
+    int active = -1;
+    bool hasPos = false, hasRot = false, hasScale = false;
+    Vector3 pos, scale;
+    float rot = 0;
+    const json* rect = nullptr;
+    std::shared_ptr<const ObjectSource> source;
+    std::vector<ComponentPlan> components;
+    std::vector<NodePlan> children;
+};
+
+struct TemplatePlan {
+    std::shared_ptr<const json> data;  // owns every node the plan points into
+    NodePlan root;
+};
+
+void PlanNode(NodePlan& plan, const json& node, const std::shared_ptr<const json>& data,
+              const std::shared_ptr<const std::string>& file) {
+    plan.name = ObjectName(node);
+    if (auto marker = node.find("__templateRoot"); marker != node.end() && marker->is_boolean() && marker->get<bool>())
+        plan.templateRoot = true;
+    if (auto tag = node.find("tag"); tag != node.end()) plan.tag = tag->get_ptr<const std::string*>();
+    if (auto active = node.find("active"); active != node.end()) plan.active = active->get<bool>() ? 1 : 0;
+    float v[3];
+    if (auto pos = node.find("pos"); pos != node.end()) {
+        v[0] = v[1] = v[2] = 0;
+        ReadVec(*pos, v, 3);
+        plan.hasPos = true;
+        plan.pos = {v[0], v[1], v[2]};
+    }
+    if (auto rot = node.find("rot"); rot != node.end()) {
+        plan.hasRot = true;
+        plan.rot = rot->get<float>();
+    }
+    if (auto scale = node.find("scale"); scale != node.end()) {
+        v[0] = v[1] = v[2] = 1;
+        ReadVec(*scale, v, 3);
+        plan.hasScale = true;
+        plan.scale = {v[0], v[1], v[2]};
+    }
+    if (auto rect = node.find("rect"); rect != node.end()) plan.rect = &*rect;
+    auto src = std::make_shared<ObjectSource>();
+    src->data = data;
+    src->at = &node;
+    src->file = file;
+    plan.source = std::move(src);
+    if (auto comps = node.find("components"); comps != node.end())
+        for (auto& comp : *comps) {
+            ComponentPlan c;
+            c.type = comp["type"].get<std::string>();
+            c.factory = ComponentRegistry::FactoryOf(c.type);
+            if (auto enabled = comp.find("enabled"); enabled != comp.end()) c.enabled = enabled->get<bool>() ? 1 : 0;
+            c.data = &comp;
+            plan.components.push_back(std::move(c));
+        }
+    if (auto children = node.find("children"); children != node.end()) {
+        plan.children.resize(children->size());
+        size_t i = 0;
+        for (auto& child : *children) PlanNode(plan.children[i++], child, data, file);
+    }
+}
+
+// BuildNode's steps in its order, from a plan instead of the data.
+GameObject* BuildPlanned(Engine& engine, const NodePlan& plan, GameObject* parent, GameObject* templateRoot,
+                         std::vector<Pending>& pending) {
+    GameObject* o = engine.CreateObject(plan.name, parent);
+    o->SetBuilt(false);
+    if (plan.templateRoot || !templateRoot) templateRoot = o;
+    if (plan.tag) o->SetTag(*plan.tag);
+    if (plan.active >= 0) o->SetActive(plan.active == 1);
+    if (plan.hasPos) o->transform.localPosition = plan.pos;
+    if (plan.hasRot) o->transform.localRotationZ = plan.rot;
+    if (plan.hasScale) o->transform.localScale = plan.scale;
+    if (plan.rect) ReadRect(o, *plan.rect);
+    o->source = plan.source;
+    for (const ComponentPlan& cp : plan.components) {
+        if (!cp.factory) continue;
+        auto c = (*cp.factory)();
+        if (!c) continue;
+        if (cp.enabled >= 0) c->SetEnabled(cp.enabled == 1);
+        Component* raw = engine.Attach(o, std::move(c), cp.type);
+        pending.push_back({raw, cp.data, templateRoot});
+    }
+    for (const NodePlan& child : plan.children) BuildPlanned(engine, child, o, templateRoot, pending);
+    return o;
+}
+
 void ReadFields(std::vector<Pending>& pending, const std::string& file) {
     LoadContext ctx{file, nullptr};
     for (auto& p : pending) {
@@ -584,19 +688,33 @@ bool SceneLoader::TemplateExists(const std::string& templatePath) {
 }
 
 GameObject* SceneLoader::Instantiate(const std::string& templatePath, GameObject* parent) {
-    Problems problems;
     const bool safe = SafeResourcePath(templatePath);
     const std::string file = safe ? TemplateFile(templatePath) : std::string();
-    auto data = safe && LoadFile(file).data ? ExpandedTemplate(templatePath, 0, file, "template", problems) : nullptr;
-    if (!data) {
-        if (problems.Any())
-            problems.Report(file, "the template is not built");
-        else
-            Log::Error("Instantiate: no template \"" + templatePath + "\"");
-        return nullptr;
+    auto& plan = C().plans[file];
+    if (!plan) {
+        Problems problems;
+        auto data =
+            safe && LoadFile(file).data ? ExpandedTemplate(templatePath, 0, file, "template", problems) : nullptr;
+        if (!data) {
+            C().plans.erase(file);
+            if (problems.Any())
+                problems.Report(file, "the template is not built");
+            else
+                Log::Error("Instantiate: no template \"" + templatePath + "\"");
+            return nullptr;
+        }
+        auto made = std::make_shared<TemplatePlan>();
+        made->data = data;
+        PlanNode(made->root, *data, data, std::make_shared<const std::string>(file));
+        plan = std::move(made);
     }
     Engine& engine = Engine::Get();
-    GameObject* root = BuildValidated(engine, data, *data, parent, file);
+    // Keeps the plan alive while it is built from, whatever the pieces' wake-up does to the cache.
+    std::shared_ptr<const TemplatePlan> keep = plan;
+    std::vector<Pending> pending;
+    GameObject* root = BuildPlanned(engine, keep->root, parent, nullptr, pending);
+    // Fields are read once every object of the tree exists, so paths can point anywhere in it.
+    ReadFields(pending, file);
     root->SetName(root->name() + "(Clone)");
     engine.Activate(root);
     return root;
@@ -632,6 +750,7 @@ GameObject* SceneLoader::BuildObject(const json& node, GameObject* parent, const
 void SceneLoader::ClearCache() {
     C().files.clear();
     C().expanded.clear();
+    C().plans.clear();
 }
 
 GameObject* Instantiate(const TemplateRef& templ, GameObject* parent) {

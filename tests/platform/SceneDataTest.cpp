@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "EngineTestSupport.h"
@@ -110,6 +111,59 @@ TEST_F(SceneDataTest, MalformedTemplateIsNotInstantiated) {
     LogCapture log;
     EXPECT_EQ(SceneLoader::Instantiate("Broken"), nullptr);
     EXPECT_TRUE(log.Contains("Broken.json: Broken: components[1]: type: is not a text"));
+}
+
+// A template is read once and later instances are built from what was kept: each must come out as
+// the first did, its own objects, values and fields, however often it is made.
+TEST_F(SceneDataTest, ATemplateInstantiatedAgainBuildsWhatItsFirstInstanceBuilt) {
+    Write("templates/Leaf.json",
+          R"({"name":"Leaf","tag":"Piece","pos":[1,2,3],"components":[{"type":"Recorder","label":"leaf"}]})");
+    Write("templates/Tree.json", R"({"name":"Tree","rot":30,"scale":2,
+        "rect":{"anchor":"top","size":[40,50]},
+        "components":[{"type":"Recorder","label":"root","enabled":false}],
+        "children":[{"name":"Off","active":false,"components":[{"type":"Recorder"}]},
+                    {"template":"Leaf","name":"Own","components":[{"type":"Recorder","label":"own"}]}]})");
+    auto shape = [](GameObject* o) {
+        std::string s;
+        std::function<void(GameObject*)> walk = [&](GameObject* g) {
+            const Transform& t = g->transform;
+            s += g->name() + "|" + g->tag() + "|" + std::to_string(g->activeSelf()) + "|" +
+                 std::to_string(t.localPosition.x) + "," + std::to_string(t.localPosition.y) + "," +
+                 std::to_string(t.localPosition.z) + "|" + std::to_string(t.localRotationZ) + "|" +
+                 std::to_string(t.localScale.x) + "|" + std::to_string(g->rect().anchorMin.y) + "," +
+                 std::to_string(g->rect().sizeDelta.x) + "|";
+            for (enginetest::Recorder* r : g->GetComponents<enginetest::Recorder>())
+                s += r->label + (r->enabled() ? "+" : "-");
+            s += "\n";
+            for (int i = 0; i < g->ChildCount(); ++i) walk(g->GetChild(i));
+        };
+        walk(o);
+        return s;
+    };
+    GameObject* first = SceneLoader::Instantiate("Tree");
+    ASSERT_NE(first, nullptr);
+    const std::string expected = shape(first);
+    EXPECT_NE(expected.find("Tree(Clone)|"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("Own|Piece|1|1.000000,2.000000,3.000000"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("|own+"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("Off|Untagged|0|"), std::string::npos) << expected;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* again = SceneLoader::Instantiate("Tree", first);
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again, first);
+        EXPECT_EQ(shape(again), expected);
+        // A copy of a kept instance's child is built from the same data.
+        GameObject* copy = SceneLoader::Clone(again->Find("Own"));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetComponent<enginetest::Recorder>()->label, "own");
+        EXPECT_EQ(copy->tag(), "Piece");
+    }
+    // A cleared cache reads the files again.
+    Write("templates/Leaf.json", R"({"name":"Leaf","components":[{"type":"Recorder","label":"changed"}]})");
+    SceneLoader::ClearCache();
+    GameObject* fresh = SceneLoader::Instantiate("Leaf");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetComponent<enginetest::Recorder>()->label, "changed");
 }
 
 TEST_F(SceneDataTest, FieldOutOfRangeIsAnErrorAndKeepsTheDefault) {
