@@ -215,6 +215,9 @@ struct Renderer::Impl {
         changedAt.clear();
     }
 
+    // A put-together rounded box larger than this is drawn in its nine slices.
+    static constexpr int SlicedWholeMaxPixels = 512 * 512;
+
     float Snap(float v) const { return std::round(v * rs) / rs; }
 
     // ---- collecting ----------------------------------------------------------------------
@@ -595,14 +598,99 @@ struct Renderer::Impl {
         float xs[4] = {x0, x0 + k, x3 - k, x3}, ys[4] = {y0, y0 + k, y3 - k, y3};
         int R = radiusPx, S = e.width;
         int us[4] = {0, R, S - R, S};
+        const TextureCache::Entry* whole = measuring ? nullptr : SlicedWhole(e, radiusPx, xs, ys, us);
+        if (whole) {
+            Tint(whole->texture, c);
+            SDL_FRect d{x0, y0, x3 - x0, y3 - y0};
+            SDL_RenderCopyF(r, whole->texture, nullptr, &d);
+        }
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                 if (d.w <= 0 || d.h <= 0) continue;
                 SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
-                if (!measuring) SDL_RenderCopyF(r, e.texture, &s, &d);
+                if (!measuring && !whole) SDL_RenderCopyF(r, e.texture, &s, &d);
                 Paint(d);
             }
+    }
+
+    // The nine slices of a rounded box put together once, at the pixels they land on, so that
+    // a box is one copy instead of nine scaled ones. Each slice is sampled exactly as the
+    // software renderer samples a scaled copy of it, so the box comes out the same pixel for
+    // pixel. Only where that holds: output pixels are design pixels, the slice edges fall on
+    // whole pixels and no clip or screen edge cuts the box (a cut scaled copy is resampled).
+    // nullptr means: draw the nine slices.
+    const TextureCache::Entry* SlicedWhole(const TextureCache::Entry& corners, int radiusPx, const float* xs,
+                                           const float* ys, const int* us) {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(r, &sx, &sy);
+        if (sx != 1 || sy != 1 || rs != 1) return nullptr;
+        for (int i = 0; i < 4; ++i)
+            if (xs[i] != std::floor(xs[i]) || ys[i] != std::floor(ys[i])) return nullptr;
+        float x0 = xs[0], y0 = ys[0], x3 = xs[3], y3 = ys[3];
+        if (x0 < 0 || y0 < 0 || x3 > Renderer::DesignWidth || y3 > ScreenH) return nullptr;
+        if (clipping && (x0 < clipNow.x || y0 < clipNow.y || x3 > clipNow.x + clipNow.w || y3 > clipNow.y + clipNow.h))
+            return nullptr;
+        int w = int(x3 - x0), h = int(y3 - y0);
+        if (w <= 0 || h <= 0 || w * h > SlicedWholeMaxPixels) return nullptr;
+        Uint32 format = 0;
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (SDL_QueryTexture(corners.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+            SDL_BYTESPERPIXEL(format) != 4 || SDL_GetTextureScaleMode(corners.texture, &mode) != 0)
+            return nullptr;
+        int dx[4], dy[4];
+        for (int i = 0; i < 4; ++i) {
+            dx[i] = int(xs[i] - x0);
+            dy[i] = int(ys[i] - y0);
+        }
+        bool linear = mode != SDL_ScaleModeNearest;
+        std::string key =
+            "sliced|" + std::to_string(radiusPx) + "|" + std::to_string(format) + (linear ? "|l|" : "|n|");
+        for (int i = 1; i < 3; ++i) key += std::to_string(dx[i]) + "," + std::to_string(dy[i]) + "|";
+        key += std::to_string(w) + "x" + std::to_string(h);
+        const auto& made = cache.Get(key, [&]() -> SDL_Surface* {
+            SDL_Surface* shape = ShapeRaster::RoundedCorners(radiusPx);
+            if (!shape) return nullptr;
+            SDL_Surface* src = SDL_ConvertSurfaceFormat(shape, format, 0);
+            SDL_FreeSurface(shape);
+            if (!src) return nullptr;
+            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+            if (out) {
+                SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+                for (int j = 0; j < 3; ++j)
+                    for (int i = 0; i < 3; ++i) {
+                        SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                        SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
+                        if (d.w <= 0 || d.h <= 0) continue;
+                        if (s.w == d.w && s.h == d.h)
+                            SDL_BlitSurface(src, &s, out, &d);
+                        else if (linear)
+                            SDL_SoftStretchLinear(src, &s, out, &d);
+                        else
+                            StretchNearest(src, s, out, d);
+                    }
+            }
+            SDL_FreeSurface(src);
+            return out;
+        });
+        if (!made.texture || made.width != w || made.height != h) return nullptr;
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        return &made;
+    }
+
+    // A nearest-neighbour scaled copy that steps through the source as SDL's scaling blitters
+    // do: from the middle of the first step, in 16.16 fixed point.
+    static void StretchNearest(const SDL_Surface* src, const SDL_Rect& s, SDL_Surface* dst, const SDL_Rect& d) {
+        int incx = (s.w << 16) / d.w, incy = (s.h << 16) / d.h;
+        int posy = incy / 2;
+        for (int y = 0; y < d.h; ++y, posy += incy) {
+            auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                         (s.y + (posy >> 16)) * src->pitch) +
+                         s.x;
+            auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (d.y + y) * dst->pitch) + d.x;
+            int posx = incx / 2;
+            for (int x = 0; x < d.w; ++x, posx += incx) to[x] = from[posx >> 16];
+        }
     }
 
     // A pie of `amount` of a full turn over `box`, cut from the texture's `src` (or plain).
