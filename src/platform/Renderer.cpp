@@ -582,7 +582,7 @@ struct Renderer::Impl {
 
     void FillRect(const SDL_FRect& rect, Color c) {
         SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
-        if (!measuring) SDL_RenderFillRectF(r, &rect);
+        if (!measuring) ++cost.calls, SDL_RenderFillRectF(r, &rect);
         Paint(rect);
     }
 
@@ -602,6 +602,7 @@ struct Renderer::Impl {
         if (whole) {
             Tint(whole->texture, c);
             SDL_FRect d{x0, y0, x3 - x0, y3 - y0};
+            ++cost.calls;
             SDL_RenderCopyF(r, whole->texture, nullptr, &d);
         }
         for (int j = 0; j < 3; ++j)
@@ -609,16 +610,17 @@ struct Renderer::Impl {
                 SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                 if (d.w <= 0 || d.h <= 0) continue;
                 SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
-                if (!measuring && !whole) SDL_RenderCopyF(r, e.texture, &s, &d);
+                if (!measuring && !whole) ++cost.calls, SDL_RenderCopyF(r, e.texture, &s, &d);
                 Paint(d);
             }
     }
 
     // The nine slices of a rounded box put together once, at the pixels they land on, so that
     // a box is one copy instead of nine scaled ones. Each slice is sampled exactly as the
-    // software renderer samples a scaled copy of it, so the box comes out the same pixel for
-    // pixel. Only where that holds: output pixels are design pixels, the slice edges fall on
-    // whole pixels and no clip or screen edge cuts the box (a cut scaled copy is resampled).
+    // software renderer samples a scaled copy of it (linearly, as every texture here is), so
+    // the box comes out the same pixel for pixel. Only where that holds: output pixels are design
+    // pixels, the slice edges fall on whole pixels and no clip or screen edge cuts the box (a
+    // cut scaled copy is resampled).
     // nullptr means: draw the nine slices.
     const TextureCache::Entry* SlicedWhole(const TextureCache::Entry& corners, int radiusPx, const float* xs,
                                            const float* ys, const int* us) {
@@ -636,16 +638,15 @@ struct Renderer::Impl {
         Uint32 format = 0;
         SDL_ScaleMode mode = SDL_ScaleModeNearest;
         if (SDL_QueryTexture(corners.texture, &format, nullptr, nullptr, nullptr) != 0 ||
-            SDL_BYTESPERPIXEL(format) != 4 || SDL_GetTextureScaleMode(corners.texture, &mode) != 0)
+            SDL_BYTESPERPIXEL(format) != 4 || SDL_GetTextureScaleMode(corners.texture, &mode) != 0 ||
+            mode != SDL_ScaleModeLinear)
             return nullptr;
         int dx[4], dy[4];
         for (int i = 0; i < 4; ++i) {
             dx[i] = int(xs[i] - x0);
             dy[i] = int(ys[i] - y0);
         }
-        bool linear = mode != SDL_ScaleModeNearest;
-        std::string key =
-            "sliced|" + std::to_string(radiusPx) + "|" + std::to_string(format) + (linear ? "|l|" : "|n|");
+        std::string key = "sliced|" + std::to_string(radiusPx) + "|" + std::to_string(format) + "|";
         for (int i = 1; i < 3; ++i) key += std::to_string(dx[i]) + "," + std::to_string(dy[i]) + "|";
         key += std::to_string(w) + "x" + std::to_string(h);
         const auto& made = cache.Get(key, [&]() -> SDL_Surface* {
@@ -664,10 +665,8 @@ struct Renderer::Impl {
                         if (d.w <= 0 || d.h <= 0) continue;
                         if (s.w == d.w && s.h == d.h)
                             SDL_BlitSurface(src, &s, out, &d);
-                        else if (linear)
-                            SDL_SoftStretchLinear(src, &s, out, &d);
                         else
-                            StretchNearest(src, s, out, d);
+                            SDL_SoftStretchLinear(src, &s, out, &d);
                     }
             }
             SDL_FreeSurface(src);
@@ -676,21 +675,6 @@ struct Renderer::Impl {
         if (!made.texture || made.width != w || made.height != h) return nullptr;
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
         return &made;
-    }
-
-    // A nearest-neighbour scaled copy that steps through the source as SDL's scaling blitters
-    // do: from the middle of the first step, in 16.16 fixed point.
-    static void StretchNearest(const SDL_Surface* src, const SDL_Rect& s, SDL_Surface* dst, const SDL_Rect& d) {
-        int incx = (s.w << 16) / d.w, incy = (s.h << 16) / d.h;
-        int posy = incy / 2;
-        for (int y = 0; y < d.h; ++y, posy += incy) {
-            auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
-                                                         (s.y + (posy >> 16)) * src->pitch) +
-                         s.x;
-            auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (d.y + y) * dst->pitch) + d.x;
-            int posx = incx / 2;
-            for (int x = 0; x < d.w; ++x, posx += incx) to[x] = from[posx >> 16];
-        }
     }
 
     // A pie of `amount` of a full turn over `box`, cut from the texture's `src` (or plain).
@@ -733,7 +717,8 @@ struct Renderer::Impl {
         }
         std::vector<int> idx;
         for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
-        if (!measuring) SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        if (!measuring)
+            ++cost.calls, SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
         Paint(box, amount);
     }
 
@@ -802,7 +787,7 @@ struct Renderer::Impl {
         SDL_Rect src{int(std::lround(u0 * tex->width)), int(std::lround(v0 * tex->height)),
                      std::max(1, int(std::lround((u1 - u0) * tex->width))),
                      std::max(1, int(std::lround((v1 - v0) * tex->height)))};
-        if (!measuring) SDL_RenderCopyF(r, tex->texture, &src, &part);
+        if (!measuring) ++cost.calls, SDL_RenderCopyF(r, tex->texture, &src, &part);
         Paint(part);
     }
 
@@ -814,7 +799,7 @@ struct Renderer::Impl {
             SDL_FRect box = FitAspect({Snap(x), Snap(y), side, run.height * s}, float(e.width), float(e.height));
             SDL_SetTextureColorMod(e.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(e.texture, Color::Byte(base.a));
-            if (!measuring) SDL_RenderCopyF(r, e.texture, nullptr, &box);
+            if (!measuring) ++cost.calls, SDL_RenderCopyF(r, e.texture, nullptr, &box);
             Paint(box);
             return;
         }
@@ -828,7 +813,7 @@ struct Renderer::Impl {
                 oc.a *= col.a;
                 Tint(o.texture, oc);
                 SDL_FRect d{Snap(x) - ow, Snap(y) - ow, o.width / rs * s, o.height / rs * s};
-                if (!measuring) SDL_RenderCopyF(r, o.texture, nullptr, &d);
+                if (!measuring) ++cost.calls, SDL_RenderCopyF(r, o.texture, nullptr, &d);
                 Paint(d);
             }
         }
@@ -836,7 +821,7 @@ struct Renderer::Impl {
         if (!g.texture) return;
         Tint(g.texture, col);
         SDL_FRect d{Snap(x), Snap(y), g.width / rs * s, g.height / rs * s};
-        if (!measuring) SDL_RenderCopyF(r, g.texture, nullptr, &d);
+        if (!measuring) ++cost.calls, SDL_RenderCopyF(r, g.texture, nullptr, &d);
         Paint(d);
     }
 
@@ -876,7 +861,7 @@ struct Renderer::Impl {
         }
         if (!tex || !tex->texture) return;
         Tint(tex->texture, sr.color);
-        if (!measuring) SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
+        if (!measuring) ++cost.calls, SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
         Paint(box, 1.0f, it.angle);
     }
 
@@ -927,7 +912,8 @@ struct Renderer::Impl {
             if (!tex->texture) continue;
             if (sp && sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
             Tint(tex->texture, p.color);
-            if (!measuring) SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
+            if (!measuring)
+                ++cost.calls, SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
             Paint(box, 1.0f, -p.rotation);
         }
     }
@@ -958,6 +944,7 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
+        ++cost.calls;
         SDL_RenderClear(r);
     }
 
@@ -1154,6 +1141,7 @@ struct Renderer::Impl {
             SDL_RenderSetLogicalSize(r, layerW, layerH);
             dst = {0, 0, float(layerW), float(layerH)};
         }
+        ++cost.calls;
         SDL_RenderCopyF(r, layer, nullptr, &dst);
         if (t.lw > 0 && t.lh > 0) SDL_RenderSetLogicalSize(r, t.lw, t.lh);
         cost.fills += 1;  // the whole design area, whatever the texture's pixel size
