@@ -14,6 +14,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -69,12 +70,16 @@ bool IsDimmer(const GameObject& o) {
     return false;
 }
 
-// A window covers what lies under it on purpose: what a player reads starts at its first picture.
+// A window (or a popup on a canvas of its own) covers what lies under it on purpose: what a player reads starts at its
+// first picture.
 const GameObject* WindowOf(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
+    for (const GameObject* p = &o; p; p = p->parent()) {
         if (p->CompareTag(WindowsManager::WindowsTag) || p->GetComponent<SearchWindow>() ||
             p->GetComponent<LevelUpPanel>())
             return p;
+        auto* canvas = p->GetComponent<platform::Canvas>();
+        if (canvas && canvas->overrideSorting && p->parent()) return p;  // a popup on a canvas of its own
+    }
     return nullptr;
 }
 

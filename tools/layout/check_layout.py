@@ -73,6 +73,8 @@ CASES = [
     ("Home", "build-speed-up", RUNNING_BUILD, ["tap Canvas/BuildWindow/Panel/Build0", "frames 5",
                                                 "tap Canvas/BuildPreview/Card/BuildButton", "wait 2",
                                                 "tap Canvas/BuildWindow/Panel/Build0/SpeedUp", "frames 10"]),
+    ("Home", "build-cost-info", DONE_GUIDES, ["tap Canvas/BuildWindow/Panel/Build0/Cost/Icon0", "frames 10"]),
+    ("Home", "fence-cost-info", DONE_GUIDES, ["tap Canvas/BuildWindow/Panel/Build2/Cost/Icon2", "frames 10"]),
     ("Home", "storage", CAMP, ["tap Canvas/BottomBar/Storage", "frames 20"]),
     ("Home", "storage-upgrade", CAMP, ["tap Canvas/BottomBar/Storage", "frames 5",
                                        "tap Canvas/StorageWindow/Card/TabUpgrade", "frames 20"]),
