@@ -6,6 +6,7 @@
 #include "localization/PrivacyLocalizator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ConsentAcceptButton.h"
 #include "services/FirebaseSendAnalytics.h"
 #include "services/PrivacyPolicyLookWindow.h"
 
@@ -20,14 +21,22 @@ protected:
     GameObject* Window() {
         GameObject* w = platform::SceneLoader::BuildObject(
             {{"name", "Consent"},
-             {"components", {{{"type", "PrivacyPolicyApplyWindow"}, {"PolicyEnterText", "Consent/Line"}, {"ApplyButton", "Consent/Accept"}}}},
-             {"children", {{{"name", "Line"}, {"components", {{{"type", "Text"}}}}},
-                           {{"name", "Accept"}, {"components", {{{"type", "Button"}}}}}}}},
+             {"components",
+              {{{"type", "PrivacyPolicyApplyWindow"},
+                {"PolicyEnterText", "Consent/Line"},
+                {"ApplyButton", "Consent/Accept"},
+                {"TickHint", "Consent/Hint"}}}},
+             {"children",
+              {{{"name", "Line"}, {"components", {{{"type", "Text"}}}}},
+               {{"name", "Accept"}, {"components", {{{"type", "Button"}}, {{"type", "ConsentAcceptButton"}}}}},
+               {{"name", "Hint"}, {"active", false}, {"components", {{{"type", "Text"}}}}}}}},
             nullptr, "test");
         return w;
     }
     static std::string Line(GameObject* w) { return w->Find("Line")->GetComponent<platform::Text>()->GetText(); }
-    static bool AcceptUsable(GameObject* w) { return w->Find("Accept")->GetComponent<platform::Button>()->interactable(); }
+    static bool AcceptUsable(GameObject* w) {
+        return w->Find("Accept")->GetComponent<platform::Button>()->interactable();
+    }
     static PrivacyPolicyApplyWindow* Of(GameObject* w) { return w->GetComponent<PrivacyPolicyApplyWindow>(); }
 };
 
@@ -52,6 +61,24 @@ TEST_F(ConsentTest, AcceptingNeedsTheBoxTicked) {
     EXPECT_FALSE(w->activeSelf());
 }
 
+// A tap on the greyed Accept is not lost: the window says to tick the box first, in the consent's
+// own language, and the hint goes once the box is ticked.
+TEST_F(ConsentTest, ATapOnTheGreyedAcceptSaysToTickTheBoxFirst) {
+    platform::Device::SetLanguageCode("de");
+    GameObject* w = Window();
+    Frames(2);
+    GameObject* hint = w->Find("Hint");
+    auto* accept = w->Find("Accept")->GetComponent<ConsentAcceptButton>();
+    accept->OnPointerClick({});
+    ASSERT_TRUE(hint->activeSelf());
+    EXPECT_EQ(hint->GetComponent<platform::Text>()->GetText(), "Setze oben das Häkchen, um zuzustimmen.");
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrivacyPolicyApplyWindow::PrefsKeyAppear));
+    Of(w)->CheckBoxChanged();
+    EXPECT_FALSE(hint->activeSelf());
+    accept->OnPointerClick({});
+    EXPECT_FALSE(hint->activeSelf()) << "a tap on a usable Accept accepts through its button";
+}
+
 TEST_F(ConsentTest, AStoredChoiceKeepsTheWindowAway) {
     for (const char* key : {PrivacyPolicyApplyWindow::PrefsKeyAppear, PrivacyPolicyApplyWindow::PrefsKeyCancel}) {
         PlayerPrefs::DeleteAll();
@@ -70,7 +97,8 @@ TEST_F(ConsentTest, ADeclineKeepsAnalyticsAndPushSilent) {
     FirebaseSendAnalytics::SendButtonEvent("Start", "Rate_RateWindow");
     FirebaseSendAnalytics::SendAdsEvent(FirebaseSendAnalytics::AdsType::REWARDED_UNITY, "Crystals_ForADS", false);
     EXPECT_TRUE(Events().empty());
-    platform::SceneLoader::BuildObject({{"name", "Notify"}, {"components", {{{"type", "ManagerNotify"}}}}}, nullptr, "t");
+    platform::SceneLoader::BuildObject({{"name", "Notify"}, {"components", {{{"type", "ManagerNotify"}}}}}, nullptr,
+                                       "t");
     Frames(1);
     EXPECT_FALSE(platform::PushSdk::Initialized()) << "no push subscription for a declined policy";
     ManagerNotify::BuildPostNotifiaction(60, "ManagerNotify.PushText.Build.Bonfire");
@@ -86,7 +114,8 @@ TEST_F(ConsentTest, WithdrawingKeepsAStoredDecline) {
     PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
     PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 1);
     GameObject* view = platform::SceneLoader::BuildObject(
-        {{"name", "Policy"}, {"components", {{{"type", "PrivacyPolicyLookWindow"}, {"AppBehaviourAfterDenied", 0}}}}}, nullptr, "t");
+        {{"name", "Policy"}, {"components", {{{"type", "PrivacyPolicyLookWindow"}, {"AppBehaviourAfterDenied", 0}}}}},
+        nullptr, "t");
     Frames(2);
     view->GetComponent<PrivacyPolicyLookWindow>()->DeniedPolicy();
     EXPECT_FALSE(PlayerPrefs::HasKey(PrivacyPolicyApplyWindow::PrefsKeyAppear));
