@@ -2,13 +2,16 @@
 // only when paid, upgrades that open craft points, the storage's items and equipment slots.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "FreshProcess.h"
 #include "app/GameRegistry.h"
 #include "camp/Building.h"
 #include "camp/BuildingsState.h"
+#include "camp/CampIcons.h"
 #include "camp/CampManager.h"
 #include "camp/Crafting.h"
 #include "camp/DataTimeStamp.h"
@@ -264,6 +267,28 @@ TEST_F(CampSceneTest, CraftingWindowShowsOnlyReachedRecipesFromItsFirstFrameWith
     EXPECT_FLOAT_EQ(right - left, At(row + "Recipe1")->rect().sizeDelta.x + 10);
     Play(0.5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(At(row + "Recipe" + std::to_string(i))->activeSelf(), shown[i]) << i;
+}
+
+// Every kind the storage holds and every building has a picture of its own: the torch is not the
+// campfire, the fence is not its wood. Two kinds that are one item under two names share theirs.
+TEST_F(CampSceneTest, EveryKindAndEveryBuildingHasAPictureOfItsOwn) {
+    LoadHome();
+    std::map<std::string, std::string> owner;
+    auto claim = [&](const std::string& sprite, const std::string& who) {
+        if (sprite.empty()) return;
+        auto [it, fresh] = owner.emplace(sprite, who);
+        EXPECT_TRUE(fresh) << who << " and " << it->second << " share " << sprite;
+    };
+    const std::set<Kind> sameItem = {Kind::LeafHeal, Kind::Spear};  // HealLeaf and Lance again
+    for (int k = 0; k < PersonResources::KindCount; ++k)
+        if (!sameItem.count(static_cast<Kind>(k)))
+            claim(CampIcons::Sprite(static_cast<Kind>(k)), "kind " + std::to_string(k));
+    for (int b = 0; b < 3; ++b) {
+        auto* icon =
+            At("Canvas/BuildWindow/Panel/Build" + std::to_string(b) + "/Icon")->GetComponent<platform::Image>();
+        ASSERT_TRUE(icon && icon->sprite);
+        claim(std::string("emoji:") + icon->sprite->Source(), "building " + std::to_string(b));
+    }
 }
 
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {

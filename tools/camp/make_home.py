@@ -313,7 +313,7 @@ build_panel = build_win.add(N("Panel", {"anchor": "stretch", "pos": [0, 0], "siz
                               [img("shape:rounded@36", "#fff3dcf2", ray=True)]))
 build_panel.add(label("Title", "Camp.Storage.Build.2", "", "top", (0, -26), (400, 40), 30, INK, True))
 build_cards, boost_btns, rows, timers = [], [], [], []
-build_icons = ["🔥", "🛖", "🪵"]
+build_icons = ["🔥", "🛖", "🚧"]
 build_names = ["Camp.Build.Bonfire", "Camp.Build.Canopy", "Camp.Build.Abatis"]
 for i in range(3):
     x = (-220, 0, 220)[i]
@@ -495,9 +495,11 @@ def add_modification(mod_logic, win, obj, mod_type, up, up_buttons, up_boosts, u
     mod_logic.comps.append(comp)
 
 
+# Each thing has a picture of its own: the torch is a lamp beside the campfire's flame, the fence
+# a barrier beside the wood it is made of, as the task window shows them.
 bonfire_win = object_window(0, "Camp.Build.Bonfire", "🔥", 0, [(3, "🧃"), (1, "🧪"), (11, "🍣"), (12, "🍖"), (2, "🩹")])
-stone_win = object_window(1, "Camp.Build.Stone", "🪚", 1, [(0, "🪓"), (4, "🔱"), (5, "🔥"), (9, "🪤"), (10, "🎣")])
-abatis_win = object_window(4, "Camp.Build.Abatis", "🪵", 3, [(4, "🔱"), (5, "🔥")])
+stone_win = object_window(1, "Camp.Build.Stone", "🪚", 1, [(0, "🪓"), (4, "🔱"), (5, "🪔"), (9, "🪤"), (10, "🎣")])
+abatis_win = object_window(4, "Camp.Build.Abatis", "🚧", 3, [(4, "🔱"), (5, "🪔")])
 
 # ---- the storage ----
 st_win = canvas.add(N("StorageWindow", {"anchor": "stretch", "pos": [0, 0], "size": [0, 0]}, [{"type": "SearchWindow"}],
@@ -673,7 +675,7 @@ canvas.children.insert(canvas.children.index(map_btn) + 1, shop_btn)
 bar = canvas.add(N("BottomBar", rect("bottomstretch", (0, 0), (0, 150), (0.5, 0)), [img("shape:rounded@30", "#3b2a17f0", ray=True)]))
 bar_items = [("Storage", "🛖", "Camp.Storage", "ButtonStorageOpen"), ("Bonfire", "🔥", "Camp.Build.Bonfire", "ButtonBonfireOpen"),
              ("Workbench", "🪚", "Camp.Build.Stone", "ButtonStoneOpen"), ("Build", "🔨", "Camp.Storage.Build", "ButtonBuildOpen"),
-             ("Fence", "🪵", "Camp.Build.Abatis", "ButtonAbatisOpen")]
+             ("Fence", "🚧", "Camp.Build.Abatis", "ButtonAbatisOpen")]
 glows = []
 bar_buttons = []
 for i, (name, emoji, k, method) in enumerate(bar_items):
