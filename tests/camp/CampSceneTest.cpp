@@ -291,6 +291,25 @@ TEST_F(CampSceneTest, EveryKindAndEveryBuildingHasAPictureOfItsOwn) {
     }
 }
 
+// The storage's header shows the radio and the GPS only while the survivor holds them.
+TEST_F(CampSceneTest, StorageHeaderShowsTheRadioAndTheGpsOnlyWhileHeld) {
+    PlayerPrefs::SetInt("OpenedCampButtonStorage", 1);
+    LoadHome();
+    CampManager::instance->ButtonStorageOpen();
+    Play(0.1);
+    auto shown = [](const char* path) {
+        auto* img = At(path)->GetComponent<platform::Image>();
+        return At(path)->activeInHierarchy() && img->enabled() && img->Visible();
+    };
+    EXPECT_FALSE(shown("Canvas/StorageWindow/Card/Special0"));
+    EXPECT_FALSE(shown("Canvas/StorageWindow/Card/Special1"));
+    PersonResources::AddResource(Kind::GPS, 1);
+    Play(0.1);
+    EXPECT_FALSE(shown("Canvas/StorageWindow/Card/Special0"));
+    EXPECT_TRUE(shown("Canvas/StorageWindow/Card/Special1"));
+    EXPECT_TRUE(At("Canvas/StorageWindow/Card/Special1/Icon")->activeInHierarchy());
+}
+
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {
     PlayerPrefs::SetInt("PersonResources.Wood", 60);
     PlayerPrefs::SetInt("PersonResources.Branches", 60);
