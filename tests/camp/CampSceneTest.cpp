@@ -12,6 +12,7 @@
 #include "camp/Building.h"
 #include "camp/BuildingsState.h"
 #include "camp/CampIcons.h"
+#include "camp/CampJobComponent.h"
 #include "camp/CampManager.h"
 #include "camp/Crafting.h"
 #include "camp/DataTimeStamp.h"
@@ -21,6 +22,7 @@
 #include "camp/Storage_Equipment.h"
 #include "level/BoostsKeeper.h"
 #include "localization/Localizator.h"
+#include "localization/LocalizedText.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -308,6 +310,23 @@ TEST_F(CampSceneTest, StorageHeaderShowsTheRadioAndTheGpsOnlyWhileHeld) {
     EXPECT_FALSE(shown("Canvas/StorageWindow/Card/Special0"));
     EXPECT_TRUE(shown("Canvas/StorageWindow/Card/Special1"));
     EXPECT_TRUE(At("Canvas/StorageWindow/Card/Special1/Icon")->activeInHierarchy());
+}
+
+// A speed-up's video button says what the video takes off the job, in every language.
+TEST_F(CampSceneTest, SpeedUpVideoButtonSaysTheMinutesItTakesOff) {
+    const std::string minutes = std::to_string(CampJobComponent::decimSeconds_ADS / 60);
+    for (int lang = 0; lang < Localizator::LanguageCount; ++lang)
+        EXPECT_NE(
+            Localizator::GetTextValueForLanguage("Camp.Home.VideoSpeedUp", static_cast<Localizator::Language>(lang))
+                .find(minutes),
+            std::string::npos)
+            << lang;
+    LoadHome();
+    for (const char* path : {"Canvas/BoostPreview/Card/Video/Text", "Canvas/StoneWindow/BoostPreview/Card/Video/Text",
+                             "Canvas/StorageWindow/BoostPreview/Card/Video/Text"})
+        EXPECT_EQ(At(path)->GetComponent<platform::Text>()->GetText(),
+                  Localizator::GetTextValue("Camp.Home.VideoSpeedUp"))
+            << path;
 }
 
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {

@@ -189,8 +189,9 @@ def boost_preview(owner_node, comp, crystals_method, video_method, close_method)
                                                              button(call(owner_node, comp, crystals_method))])
     price = cr.add(N("Price", rect("stretch", (0, 0), (-20, 0)), [txt("0 |crystal", 42, "#ffffffff", True, rich=True)]))
     card.add(cr)
-    vid = pill_button("Video", "Common.Ads", GREEN, [call(owner_node, comp, video_method)], "bottom", (0, 56), (420, 96), 36,
-                      emoji="🎬")
+    # The video says what it takes off the job (CampJobComponent::decimSeconds_ADS).
+    vid = pill_button("Video", "Camp.Home.VideoSpeedUp", GREEN, [call(owner_node, comp, video_method)], "bottom", (0, 56),
+                      (420, 96), 36, emoji="🎬")
     card.add(vid)
     return root, cr, vid, price
 
@@ -590,6 +591,7 @@ eq_slider.comps[-1]["interactable"] = True
 eq_slider.comps[-1]["wholeNumbers"] = True
 eq_slider.comps[-1]["onValueChanged"] = [call(storage_logic, "Storage", "SliderChangeCountValueEquip")]
 eq_count = count_panel.add(label("Value", None, "0", "right", (-40, 0), (80, 50), 36, INK, True))
+count_panel.add(label("HowMany", "Camp.Home.EquipHowMany", "", "top", (0, -14), (520, 30), 24, "#6b5235ff"))
 ix = N("Close", rect("topright", (-40, -40), (68, 68)), [img("shape:circle", "#c9a97aff", ray=True),
                                                           button(call(storage_logic, "Storage", "ButtonCloseEquipPreview"))])
 ix.add(label("Text", None, "✕", "stretch", (0, 0), (0, 0), 36, "#fff8e7ff", True))
@@ -610,6 +612,7 @@ us.comps[-1]["interactable"] = True
 us.comps[-1]["wholeNumbers"] = True
 us.comps[-1]["onValueChanged"] = [call(storage_logic, "Storage", "SliderChangeCountValueToStorage")]
 us_count = sic.add(label("Value", None, "0", "center", (220, -130), (80, 50), 36, INK, True))
+sic.add(label("HowMany", "Camp.Home.ReturnHowMany", "", "center", (0, -92), (520, 30), 24, "#6b5235ff"))
 sx = N("Close", rect("topright", (-40, -40), (68, 68)), [img("shape:circle", "#c9a97aff", ray=True),
                                                           button(call(storage_logic, "Storage", "ButtonCloseInformaion"))])
 sx.add(label("Text", None, "✕", "stretch", (0, 0), (0, 0), 36, "#fff8e7ff", True))
