@@ -324,9 +324,7 @@ TEST_F(CampSceneTest, SpeedUpVideoButtonSaysTheMinutesItTakesOff) {
     LoadHome();
     for (const char* path : {"Canvas/BoostPreview/Card/Video/Text", "Canvas/StoneWindow/BoostPreview/Card/Video/Text",
                              "Canvas/StorageWindow/BoostPreview/Card/Video/Text"})
-        EXPECT_EQ(At(path)->GetComponent<platform::Text>()->GetText(),
-                  Localizator::GetTextValue("Camp.Home.VideoSpeedUp"))
-            << path;
+        EXPECT_EQ(At(path)->GetComponent<LocalizedText>()->key, "Camp.Home.VideoSpeedUp") << path;
 }
 
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {
