@@ -2,7 +2,10 @@
 // full 9 x 9 board, and a headless frame of the busiest level while a cascade falls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "GladeCascade.h"
 #include "app/GameRegistry.h"
@@ -11,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace platform;
@@ -36,6 +40,8 @@ GameSystem* MakeBoard(Engine& engine) {
             o->AddComponent<SpriteRenderer>()->SetSprite("emoji:🪵@180");
             Blocks* b = o->AddComponent<Blocks>();
             b->_type = types[(x + 2 * y) % 4];
+            // One swap away from a line, in the middle of the board.
+            if ((x == 4 && y == 4) || (x == 5 && y == 4) || (x == 6 && y == 3)) b->_type = 9;
             b->init(sys);
             b->movePos(x, y);
             Vector2 p = sys->blockPos(x, y);
@@ -43,10 +49,6 @@ GameSystem* MakeBoard(Engine& engine) {
             b->_isAnimation = false;
             sys->GetBlocks().Set(x, y, b);
         }
-    // One swap away from a line, in the middle of the board.
-    sys->GetBlocks().At(4, 4)->_type = 9;
-    sys->GetBlocks().At(5, 4)->_type = 9;
-    sys->GetBlocks().At(6, 3)->_type = 9;
     sys->_isFieldFull = true;
     return sys;
 }
@@ -90,8 +92,68 @@ void BM_HeadlessFrameGladeMidCascade(benchmark::State& state) {
     }
 }
 
+// The reference of the versus figure: 500 plain objects in groups of ten, each turning a little
+// every frame, as BM_HeadlessFrame500Objects builds them.
+class Turner : public Component {
+public:
+    float angle = 0;
+    void Update() override {
+        angle += 90.0f * Time::DeltaTime();
+        gameObject().transform.localRotationZ = angle;
+    }
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Seconds of one frame, the mean of a block of frames; `between` runs untimed before each.
+template <class F>
+double FrameSeconds(Engine& engine, int frames, F between) {
+    std::chrono::steady_clock::duration spent{};
+    for (int i = 0; i < frames; ++i) {
+        between();
+        auto start = std::chrono::steady_clock::now();
+        engine.Frame();
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    return std::chrono::duration<double>(spent).count() / frames;
+}
+
+// The Glade frame mid-cascade over the 500-object frame, in one run: the two are timed in turn,
+// block after block (only one engine lives at a time), and the medians are compared.
+void BM_HeadlessFrameGladeVersus500Objects(benchmark::State& state) {
+    constexpr int Frames = 1500;
+    std::vector<double> plain, glade;
+    for (auto _ : state) {
+        {
+            Engine engine{EngineOptions{}};
+            for (int i = 0; i < 50; ++i) {
+                GameObject* parent = engine.CreateObject("Group" + std::to_string(i));
+                parent->AddComponent<Turner>();
+                for (int j = 0; j < 9; ++j) engine.CreateObject("Item", parent)->AddComponent<Turner>();
+            }
+            engine.Frame();
+            plain.push_back(FrameSeconds(engine, Frames, [] {}));
+        }
+        GladeCascade level;
+        if (!level.System()) {
+            state.SkipWithError("the Glade level did not open");
+            return;
+        }
+        glade.push_back(FrameSeconds(level.Engine(), Frames, [&] {
+            if (level.Resting()) level.ClearBottomRows();
+        }));
+    }
+    state.counters["objects500_us"] = Median(plain) * 1e6;
+    state.counters["glade_us"] = Median(glade) * 1e6;
+    state.counters["frame_ratio"] = Median(plain) > 0 ? Median(glade) / Median(plain) : 0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_HeadlessFrameGladeVersus500Objects)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchPassFullBoard);
 BENCHMARK(BM_MoveCheckFullBoard);
 BENCHMARK(BM_GameProcessTickFullBoard);

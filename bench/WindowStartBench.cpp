@@ -5,8 +5,11 @@
 //   quit_ms           launch to exit: the game runs its first scene frame first, the bare quits,
 //   peak_MiB          peak memory of the whole run.
 // The versus benchmark alternates the two so that a busy machine weighs on both alike, and
-// prints the game's time over the bare's and its extra memory.
-// Without a display SDL's offscreen driver stands in for one.
+// prints the game's times over the bare's (first present: time_ratio; launch to exit:
+// exit_ratio) and its extra memory (run_extra_MiB: whole run). Medians of the runs, so one slow
+// start on a shared machine does not move them.
+// Without a display SDL's offscreen driver stands in for one; without SDL_AUDIODRIVER the dummy
+// driver is used, as on the machine the goals are set on.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -53,6 +56,7 @@ Run Launch(const std::vector<std::string>& args) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) env.emplace_back("SDL_VIDEODRIVER=offscreen");
+    if (!std::getenv("SDL_AUDIODRIVER")) env.emplace_back("SDL_AUDIODRIVER=dummy");
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -100,23 +104,33 @@ Run Launch(const std::vector<std::string>& args) {
     return run;
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 struct Totals {
-    double present = 0, quit = 0, presentPeak = 0, peak = 0;
+    std::vector<double> present, quit, presentPeak, peak;
     int runs = 0;
     void Add(const Run& r) {
-        present += r.presentSeconds;
-        quit += r.quitSeconds;
-        presentPeak = std::max(presentPeak, r.presentPeakMiB);
-        peak = std::max(peak, r.peakMiB);
+        present.push_back(r.presentSeconds);
+        quit.push_back(r.quitSeconds);
+        presentPeak.push_back(r.presentPeakMiB);
+        peak.push_back(r.peakMiB);
         ++runs;
     }
-    double PresentMs() const { return runs ? present / runs * 1000 : 0; }
+    double PresentMs() const { return Median(present) * 1000; }
+    double QuitMs() const { return Median(quit) * 1000; }
+    double PeakMiB() const { return Median(peak); }
+    double PresentPeakMiB() const { return Median(presentPeak); }
 };
 
 void Report(benchmark::State& state, const Totals& t) {
-    state.counters["present_peak_MiB"] = t.presentPeak;
-    state.counters["quit_ms"] = t.runs ? t.quit / t.runs * 1000 : 0;
-    state.counters["peak_MiB"] = t.peak;
+    state.counters["present_peak_MiB"] = t.PresentPeakMiB();
+    state.counters["quit_ms"] = t.QuitMs();
+    state.counters["peak_MiB"] = t.PeakMiB();
 }
 
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
@@ -182,12 +196,15 @@ void BM_WindowFirstPresentGameVersusBare(benchmark::State& state) {
     state.counters["bare_ms"] = bare.PresentMs();
     state.counters["game_ms"] = ours.PresentMs();
     state.counters["time_ratio"] = bare.PresentMs() > 0 ? ours.PresentMs() / bare.PresentMs() : 0;
-    state.counters["present_extra_MiB"] = ours.presentPeak - bare.presentPeak;
-    state.counters["run_extra_MiB"] = ours.peak - bare.peak;
+    state.counters["bare_exit_ms"] = bare.QuitMs();
+    state.counters["game_exit_ms"] = ours.QuitMs();
+    state.counters["exit_ratio"] = bare.QuitMs() > 0 ? ours.QuitMs() / bare.QuitMs() : 0;
+    state.counters["present_extra_MiB"] = ours.PresentPeakMiB() - bare.PresentPeakMiB();
+    state.counters["run_extra_MiB"] = ours.PeakMiB() - bare.PeakMiB();
 }
 
 }  // namespace
 
 BENCHMARK(BM_WindowFirstPresentBareSdl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFirstPresentGame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowFirstPresentGameVersusBare)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFirstPresentGameVersusBare)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);

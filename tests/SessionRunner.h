@@ -22,6 +22,11 @@ struct RunResult {
     std::string out;
 };
 
+// The longest any one session may run, however busy the machine: a session that hangs (a bad
+// value accepted, a script waiting on what never comes) ends as a failure here instead of holding
+// the test until CTest's own limit. A killed session's code is 124 (timeout) or a signal.
+constexpr int SessionLimitSeconds = 240;
+
 // What became of a session started in the background while it was awaited.
 enum class Wait { Marked, Ended, TimedOut };
 
@@ -46,7 +51,7 @@ protected:
 
     // Runs to the end from the data folder, with stderr in the output.
     RunResult Run(const std::vector<std::string>& args) const {
-        std::string cmd = "cd '" + dir.string() + "' &&";
+        std::string cmd = "cd '" + dir.string() + "' && timeout -k 5 " + std::to_string(SessionLimitSeconds);
         for (const auto& a : args) cmd += " '" + a + "'";
         cmd += " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
@@ -54,14 +59,18 @@ protected:
         char buf[4096];
         while (p && fgets(buf, sizeof buf, p)) out += buf;
         int status = p ? pclose(p) : -1;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (code == 124) out += "\n[stopped after its limit of " + std::to_string(SessionLimitSeconds) + " s]\n";
+        return {code, out};
     }
 
-    // Starts the session in the background from the data folder; the child's id, or -1.
+    // Starts the session in the background from the data folder; the child's id, or -1. The
+    // session's own alarm ends it after the limit even when the test never kills it.
     pid_t Start(std::vector<std::string> args) const {
         pid_t child = fork();
         if (child == 0) {
             if (chdir(dir.c_str()) != 0) _exit(3);
+            alarm(SessionLimitSeconds);  // kept across execv
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "platform/Device.h"
 
@@ -53,10 +56,22 @@ bool KnownLanguage(const std::string& code) {
     return language != platform::SystemLanguage::Other && language != platform::SystemLanguage::Unknown;
 }
 
+// Any file or stream that can be read: a plain file, /dev/null, /dev/stdin, a pipe from <(...).
+// Not opened here: opening a pipe to check it would be harmless, but a named pipe with no
+// writer would wait for one.
 bool ReadableFile(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    return std::ifstream(path).good();
+    auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) return false;
+    return access(path.c_str(), R_OK) == 0;
+}
+
+// "EN" reads as "en", "PT-BR" as "pt-BR": language codes are lower case; what follows the
+// language is left as given.
+std::string NormalLanguageCode(std::string code) {
+    size_t end = std::min(code.find_first_of("-_"), code.size());
+    for (size_t i = 0; i < end; ++i) code[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(code[i])));
+    return code;
 }
 
 }  // namespace
@@ -64,6 +79,8 @@ bool ReadableFile(const std::string& path) {
 const char* CommandLine::Usage() {
     return "usage: veltrana [options]\n"
            "  --data-dir DIR        where the save and the logs live (default: the user's data folder)\n"
+           "  --assets-dir DIR      the game's assets (default: $VELTRANA_ASSETS, else the folder\n"
+           "                        installed beside the binary, else the source tree's)\n"
            "  --headless            no window and no sound; frames run as fast as the machine goes\n"
            "  --seed N              seed of every random draw\n"
            "  --lang CODE           the device language, e.g. en, ru, de, uk\n"
@@ -97,6 +114,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
             if (cl.dataDir.empty()) return refuse("needs a folder, not an empty value");
+        } else if (a == "--assets-dir") {
+            if (!value(cl.assetsDir)) return std::nullopt;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(std::filesystem::path(cl.assetsDir) / "config" / "scenes.json", ec))
+                return refuse("\"" + cl.assetsDir + "\" holds no game assets (no config/scenes.json)");
         } else if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--seed") {
@@ -111,6 +133,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.seed = n;
         } else if (a == "--lang") {
             if (!value(cl.lang)) return std::nullopt;
+            cl.lang = NormalLanguageCode(cl.lang);
             if (!KnownLanguage(cl.lang)) return refuse("\"" + cl.lang + "\" is not a language code this game knows");
         } else if (a == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
@@ -120,10 +143,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--scene-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return refuse("needs a folder, not an empty value");
+            std::error_code ec;
+            if (!std::filesystem::is_directory(v, ec)) return refuse("\"" + v + "\" is not a folder");
             cl.sceneDirs.push_back(v);
         } else if (a == "--script") {
             if (!value(cl.script)) return std::nullopt;
-            if (!ReadableFile(cl.script)) return refuse("\"" + cl.script + "\" is not a readable file");
+            if (!ReadableFile(cl.script)) return refuse("\"" + cl.script + "\" is not a readable file or stream");
         } else if (a == "--set-pref") {
             if (i + 3 >= args.size()) {
                 error = "--set-pref needs TYPE KEY VALUE";
@@ -133,6 +158,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             i += 3;
             if (p.type != "int" && p.type != "float" && p.type != "string") {
                 error = "--set-pref type must be int, float or string, not \"" + p.type + "\"";
+                return std::nullopt;
+            }
+            if (p.key.empty()) {
+                error = "--set-pref " + p.type + ": a key cannot be empty";
                 return std::nullopt;
             }
             if (!ConvertPrefValue(p)) {

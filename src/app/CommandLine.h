@@ -15,6 +15,7 @@ struct PrefSetting {
 
 struct CommandLine {
     std::string dataDir;
+    std::string assetsDir;
     bool headless = false;
     std::optional<unsigned long long> seed;
     std::string lang;

@@ -1,21 +1,24 @@
 // The `veltrana` binary: parses the command line, sets up the device, the save and the engine,
 // and then either plays (window) or runs a script (usually headless).
 #include <SDL.h>
+#include <sys/vfs.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/GameRegistry.h"
 #include "app/SaveNotice.h"
+#include "app/SceneErrorNotice.h"
 #include "localization/Localizator.h"
 #include "platform/BackendFactory.h"
-#include "platform/audio/Audio.h"
+#include "platform/BuildPaths.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -25,27 +28,78 @@
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
 #include "platform/Settings.h"
+#include "platform/audio/Audio.h"
 
 using namespace platform;
 
 namespace {
 
-std::string DefaultDataDir() {
-    char* path = SDL_GetPrefPath("Veltrana", "Veltrana");
-    std::string dir = path ? path : "./veltrana-data";
-    SDL_free(path);
-    return dir;
+// The user's data folder by the desktop's rules: $XDG_DATA_HOME/veltrana, else
+// $HOME/.local/share/veltrana. A save that earlier builds kept in SDL's folder for the game
+// ($XDG_DATA_HOME/Veltrana/Veltrana) stays where it is, so a player never loses sight of it.
+// "" with the reason in error when there is no home to put it in.
+std::string DefaultDataDir(std::string& error) {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base;
+    // A relative XDG_DATA_HOME is invalid by its own rules and is ignored.
+    if (xdg && *xdg == '/') {
+        base = xdg;
+    } else if (home && *home == '/') {
+        base = fs::path(home) / ".local" / "share";
+    } else {
+        error =
+            "no data folder: neither XDG_DATA_HOME nor HOME names an absolute folder; "
+            "--data-dir DIR says where the save should live";
+        return "";
+    }
+    std::error_code ec;
+    fs::path earlier = base / "Veltrana" / "Veltrana";
+    if (fs::exists(earlier / "prefs.sqlite", ec) && !fs::exists(base / "veltrana" / "prefs.sqlite", ec))
+        return earlier.string();
+    return (base / "veltrana").string();
+}
+
+// /proc, /sys and their kind show the kernel's state as files: a save can never live there.
+bool OnKernelFileSystem(const std::string& dir) {
+    struct statfs fs {};
+    if (statfs(dir.c_str(), &fs) != 0) return false;
+    constexpr unsigned long Kinds[] = {
+        0x9fa0,      // proc
+        0x62656572,  // sysfs
+        0x27e0eb,    // cgroup
+        0x63677270,  // cgroup2
+        0x1cd1,      // devpts
+        0x64626720,  // debugfs
+        0x74726163,  // tracefs
+        0x73636673,  // securityfs
+        0xcafe4a11,  // bpf
+    };
+    for (unsigned long kind : Kinds)
+        if (static_cast<unsigned long>(fs.f_type) == kind) return true;
+    return false;
 }
 
 std::string JsonEscape(const std::string& s) {
     std::string out;
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -63,7 +117,9 @@ void DumpPrefs() {
     for (auto& e : PlayerPrefs::Store().All()) {
         std::cout << "{\"key\":\"" << JsonEscape(e.key) << "\",";
         switch (e.type) {
-            case PrefType::Int: std::cout << "\"type\":\"int\",\"value\":" << e.intValue; break;
+            case PrefType::Int:
+                std::cout << "\"type\":\"int\",\"value\":" << e.intValue;
+                break;
             case PrefType::Float: {
                 // JSON has no NaN or infinity: such a stored value prints as null with its name.
                 std::cout << "\"type\":\"float\",\"value\":";
@@ -73,11 +129,16 @@ void DumpPrefs() {
                     std::cout << buf;
                 } else {
                     std::cout << "null,\"special\":\""
-                              << (std::isnan(e.floatValue) ? "nan" : e.floatValue > 0 ? "inf" : "-inf") << "\"";
+                              << (std::isnan(e.floatValue) ? "nan"
+                                  : e.floatValue > 0       ? "inf"
+                                                           : "-inf")
+                              << "\"";
                 }
                 break;
             }
-            case PrefType::String: std::cout << "\"type\":\"string\",\"value\":\"" << JsonEscape(e.stringValue) << "\""; break;
+            case PrefType::String:
+                std::cout << "\"type\":\"string\",\"value\":\"" << JsonEscape(e.stringValue) << "\"";
+                break;
         }
         std::cout << "}\n";
     }
@@ -111,7 +172,14 @@ int main(int argc, char** argv) {
     }
 
     Log::SetEcho(true);
-    std::string dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+    std::string dataDir = cl.dataDir;
+    if (dataDir.empty()) {
+        dataDir = DefaultDataDir(error);
+        if (dataDir.empty()) {
+            std::cerr << "veltrana: " << error << "\n";
+            return 2;
+        }
+    }
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
@@ -122,7 +190,14 @@ int main(int argc, char** argv) {
         std::cerr << "veltrana: --data-dir: " << dataDir << " is not a folder\n";
         return 2;
     }
+    if (OnKernelFileSystem(dataDir)) {
+        std::cerr << "veltrana: --data-dir: " << dataDir
+                  << " is not a writable data folder (it belongs to the kernel's own file system)\n";
+        return 2;
+    }
     Log::SetFile(dataDir + "/veltrana.log");
+    if (!cl.assetsDir.empty()) SetAssetsDir(cl.assetsDir);
+    Log::Info("veltrana: assets from " + BuildAssetsDir());
     Settings::Load(Settings::DefaultPath());
     if (!cl.lang.empty()) Device::SetLanguageCode(cl.lang);
     for (auto& dir : cl.sceneDirs) SceneLoader::AddSceneDirectory(dir);
@@ -147,9 +222,12 @@ int main(int argc, char** argv) {
     Audio::Init(!engine.GetBackend().Headless());
 
     for (auto& p : cl.prefs) {
-        if (p.type == "int") PlayerPrefs::SetInt(p.key, p.intValue);
-        else if (p.type == "float") PlayerPrefs::SetFloat(p.key, p.floatValue);
-        else PlayerPrefs::SetString(p.key, p.value);
+        if (p.type == "int")
+            PlayerPrefs::SetInt(p.key, p.intValue);
+        else if (p.type == "float")
+            PlayerPrefs::SetFloat(p.key, p.floatValue);
+        else
+            PlayerPrefs::SetString(p.key, p.value);
     }
     PlayerPrefs::Save();
     if (cl.dumpPrefs) {
@@ -160,7 +238,7 @@ int main(int argc, char** argv) {
 
     RegisterGameComponents();
     if (cl.scene.empty() && SceneManager::BuildScenes().empty()) {
-        std::cerr << "veltrana: assets/config/scenes.json names no scene to start in\n";
+        std::cerr << "veltrana: " << BuildAssetsDir() << "/config/scenes.json names no scene to start in\n";
         return 2;
     }
     std::string first = cl.scene.empty() ? SceneManager::BuildScenes()[0] : cl.scene;
@@ -173,11 +251,22 @@ int main(int argc, char** argv) {
     if (!cl.scene.empty()) Localizator::Init();
     engine.LoadSceneNow(first);
     SaveNotice::Install();
+    SceneErrorNotice::Install();
+    if (engine.SceneBroken()) {
+        // The language button of the scene that failed never ran: the error is told in the device's language.
+        Localizator::Init();
+        std::cerr << "veltrana: the scene \"" << first << "\" could not be built (the reasons are above)\n";
+    }
 
     int code = 0;
     if (!cl.script.empty()) {
         ScriptDriver driver(engine);
         code = driver.RunFile(cl.script);
+        // A scene that could not be built is a failure of the run, whatever the script checked.
+        if (code == 0 && engine.BrokenScenes() > 0) {
+            std::cerr << "veltrana: " << engine.BrokenScenes() << " scene(s) could not be built during the run\n";
+            code = 1;
+        }
         engine.Quit();
     } else {
         engine.Run();

@@ -39,9 +39,7 @@ const Building::BuildInfo& Building::Info(int index) {
 
 Crafting_::CraftType Building::GetCraftType(int i) { return Info(i).type; }
 
-std::string Building::BuildedKeyOf(int index, std::string_view type) {
-    return "Builded" + std::string(type) + std::to_string(index);
-}
+std::string Building::BuildedKeyOf(int index, std::string_view type) { return CampManager_::BuiltKeyOf(index, type); }
 
 Building::Building() {
     Expose("ButtonBuilding", &Building::ButtonBuilding);

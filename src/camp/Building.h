@@ -19,7 +19,7 @@ class Slider;
 
 class Building : public CampJobComponent {
 public:
-    static constexpr int BuildCount = 3;
+    static constexpr int BuildCount = CampManager_::BuildCount;
     static constexpr int LeanToIndex = 1;
     static constexpr int FirstPaidTutorialStep = 20;
 

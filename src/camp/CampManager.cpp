@@ -1,6 +1,7 @@
 #include "camp/CampManager.h"
 
-#include "camp/Building.h"
+#include <algorithm>
+
 #include "camp/CampIcons.h"
 #include "camp/Crafting.h"
 #include "camp/InteractiveButtonsControl.h"
@@ -79,7 +80,11 @@ void CampManager::Awake() {
     collect(std::type_identity<Crafting>{});
     collect(std::type_identity<Modification>{});
     collect(std::type_identity<Storage>{});
-    collect(std::type_identity<Building>{});
+    // The build window last, known to the hub only as a camp window: the build window's own
+    // code reaches the hub, so the hub does not include it back.
+    for (ICampManager* c : platform::FindObjectsOfType<ICampManager>())
+        if (std::find(ICampManagerScripts.begin(), ICampManagerScripts.end(), c) == ICampManagerScripts.end())
+            ICampManagerScripts.push_back(c);
 }
 
 void CampManager::Start() {
@@ -248,8 +253,8 @@ void CampManager::CloseOnlyBuildWindow() {
 bool CampManager::NothingLeftToBuild() {
     // Without a mission model the camp's own record of what stands decides.
     if (!MissionReports::HasMissions()) {
-        for (int i = 0; i < Building::BuildCount; ++i)
-            if (PlayerPrefs::GetInt(Building::BuildedKeyOf(i), 0) == 0) return false;
+        for (int i = 0; i < CampManager_::BuildCount; ++i)
+            if (PlayerPrefs::GetInt(CampManager_::BuiltKeyOf(i), 0) == 0) return false;
         return true;
     }
     for (const char* key : BuildMissions)

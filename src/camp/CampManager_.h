@@ -2,6 +2,7 @@
 // The name of a camp object is part of the stored keys of its jobs, levels and slots, so the
 // names and numbers here never change.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace CampManager_ {
@@ -19,6 +20,13 @@ constexpr std::string_view Name(TypeForCampManager type) {
         case TypeForCampManager::Abatis: return "Abatis";
     }
     return "";
+}
+
+// The build window's buildings (the bonfire, the lean-to and the fence), by index, and the stored
+// key that records one as built: "Builded<type><index>", e.g. "BuildedBuild1".
+inline constexpr int BuildCount = 3;
+inline std::string BuiltKeyOf(int index, std::string_view type = "Build") {
+    return "Builded" + std::string(type) + std::to_string(index);
 }
 
 }  // namespace CampManager_

@@ -77,7 +77,8 @@ std::optional<Item> Item::FromRecord(int windowIndex, std::string_view saveData,
     }
     Item item(windowIndex, static_cast<CraftType>(static_cast<int>((*f)[0])), static_cast<int>((*f)[2]), progressBar);
     item.boost_ = static_cast<float>((*f)[3]);
-    double left = std::min((*f)[1], (*f)[2]) - SubtractDataTime;
+    // A clock set back (a daylight-saving change of the local stamps) never gives time back.
+    double left = std::min((*f)[1], (*f)[2]) - std::max(SubtractDataTime, 0);
     item.SetCraftTime(static_cast<float>(std::min(left, (*f)[2])));
     return item;
 }

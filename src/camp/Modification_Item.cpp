@@ -57,7 +57,8 @@ std::optional<Item> Item::FromRecord(std::string_view saveData, platform::Slider
     }
     Item item(static_cast<ModificateType>(static_cast<int>((*f)[0])), static_cast<int>((*f)[2]), progressBar,
               static_cast<int>((*f)[3]));
-    double left = std::min((*f)[1], (*f)[2]) - SubtractDataTime;
+    // A clock set back (a daylight-saving change of the local stamps) never gives time back.
+    double left = std::min((*f)[1], (*f)[2]) - std::max(SubtractDataTime, 0);
     item.SetModificateTime(static_cast<float>(std::min(left, (*f)[2])));
     return item;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "level/GameSystem.h"
+#include "level/board/PieceBoard.h"
 #include "platform/Engine.h"
 #include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
@@ -72,11 +72,8 @@ void Blocks::Awake() {
     if (!_sprite) _sprite = GetComponent<SpriteRenderer>();
     if (tile_)
         if (auto* sr = tile_->GetComponent<SpriteRenderer>()) tileTint_ = sr->color;
-    if (GameSystem* sys = _system.get(); sys && _posInBoard.x != -1 && _posInBoard.y != -1) {
-        sys->Init();
-        sys->GetBlocks().Set(int(_posInBoard.x), int(_posInBoard.y), this);
-        init(sys);
-    }
+    if (PieceBoard* board = _system.get(); board && _posInBoard.x != -1 && _posInBoard.y != -1)
+        board->TakeScenePiece(*this, int(_posInBoard.x), int(_posInBoard.y));
     previewPos_Y = gameObject().Position().y;
     if (startScaleIsDelay_global) {
         Invoke("StartScaleDelay", startScaleDelay);
@@ -88,8 +85,12 @@ void Blocks::Awake() {
     if (EffectsAllowed()) tutorDisableRotation = false;
 }
 
-void Blocks::init(GameSystem* sys) {
-    _system = sys;
+void Blocks::OnDestroy() {
+    if (PieceBoard* board = _system.get()) board->LetGo(*this, int(_posInBoard.x), int(_posInBoard.y));
+}
+
+void Blocks::init(PieceBoard* board) {
+    _system = board;
     _useType = USETYPE::MATCH3;
     _sprite = GetComponent<SpriteRenderer>();
     if (_sprite && !_normal.empty()) _sprite->SetSprite(_normal);
@@ -113,7 +114,7 @@ GameObject* Blocks::SpawnEffect(const TemplateRef& templ, float rotationZ) {
 }
 
 void Blocks::movePos(int x, int y) {
-    if (GameSystem* sys = _system.get()) _moveTo = sys->blockPos(x, y);
+    if (PieceBoard* board = _system.get()) _moveTo = board->blockPos(x, y);
     _posInBoard = {float(x), float(y)};
     _isAnimation = true;
 }
@@ -122,6 +123,18 @@ void Blocks::mousePress() {
     if (_sprite && !_pressed.empty()) _sprite->SetSprite(_pressed);
     if (tile_)
         if (auto* sr = tile_->GetComponent<SpriteRenderer>()) sr->color = _pressedTint;
+}
+
+void Blocks::Nudge(Vector2 direction) {
+    PieceBoard* sys = _system.get();
+    if (!sys || _isAnimation) return;
+    int x = int(_posInBoard.x), y = int(_posInBoard.y);
+    Vector2 rest = sys->blockPos(x, y);
+    Vector2 toward = sys->blockPos(x + int(direction.x), y + int(direction.y));
+    gameObject().transform.localPosition = {rest.x + (toward.x - rest.x) * NudgeShare,
+                                            rest.y + (toward.y - rest.y) * NudgeShare, 0};
+    _moveTo = rest;
+    _isAnimation = true;
 }
 
 void Blocks::mouseRelease() {
@@ -141,7 +154,8 @@ void Blocks::GlideStep() {
     t.localPosition = {t.localPosition.x - sx, t.localPosition.y - sy, 0};
     if (std::fabs(sx) < GlideRestStep && std::fabs(sy) < GlideRestStep) _isAnimation = false;
     float h = gameObject().Position().y;
-    if (std::fabs(h - previewPos_Y) > offsetMax_Y && !dropAnimation && EffectsAllowed()) StartCoroutine(DropAnimation());
+    if (std::fabs(h - previewPos_Y) > offsetMax_Y && !dropAnimation && EffectsAllowed())
+        StartCoroutine(DropAnimation());
     previewPos_Y = h;
 }
 

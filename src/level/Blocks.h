@@ -13,17 +13,18 @@
 namespace platform {
 class SpriteRenderer;
 }
-class GameSystem;
+class PieceBoard;
 
 class Blocks : public platform::Component {
 public:
     enum class CREATETYPE { NORMAL = 0, MATCH4 = 1, MATCH5 = 2, MATCHCROSS = 3, NONE = 4 };
     enum class USETYPE { MATCH3 = 0, CLICK = 1, TURN = 2, NONE = 3 };
 
-    static constexpr float GlideShare = 0.4f;     // of the remaining way, per rendered frame
+    static constexpr float GlideShare = 0.4f;  // of the remaining way, per rendered frame
     static constexpr float GlideRestStep = 0.005f;
     static constexpr float FallingStep = 0.007f;  // vertical movement per frame that counts as a fall
     static constexpr float LandingEnd = 0.95f;
+    static constexpr float NudgeShare = 0.3f;  // of the way to the refused neighbour
     static const char* const CanBlocksEffect_SaveKey;
 
     platform::TemplateRef _destroyParticle;
@@ -31,10 +32,10 @@ public:
     int _type = 0;
     bool _canMove = true;
     USETYPE _useType = USETYPE::MATCH3;
-    std::string _normal;   // sprite ids
+    std::string _normal;  // sprite ids
     std::string _pressed;
     platform::Vector2 _posInBoard{-1, -1};
-    platform::Ref<GameSystem> _system;
+    platform::Ref<PieceBoard> _system;  // the board the piece stands on
     platform::Vector2 _moveTo{0, 0};
     bool _isAnimation = false;
     float _speed = GlideShare;
@@ -61,13 +62,15 @@ public:
     void Deserialize(const platform::Fields& f) override;
     void Awake() override;
     void Update() override;
+    // A piece going away by any path leaves its cell empty on the board.
+    void OnDestroy() override;
 
     virtual CREATETYPE CreateType() const { return CREATETYPE::NORMAL; }
     // The template makes this piece immovable (a cream piece, or "_canMove": false in its data):
     // it never becomes movable, whatever frees the other pieces.
     virtual bool Immovable() const { return templateImmovable_; }
     // Stores the controller, sets the use type and shows the plain sprite.
-    virtual void init(GameSystem* sys);
+    virtual void init(PieceBoard* board);
     // Spawns the removal effect, once; the controller destroys the object afterwards.
     virtual void destroyEvent();
     virtual void swapEvent(Blocks* /*target*/) {}
@@ -83,6 +86,9 @@ public:
     void movePos(float x, float y) { movePos(static_cast<int>(x), static_cast<int>(y)); }
     void mousePress();
     void mouseRelease();
+    // A swap the board refused: the piece jumps a share of the way towards the neighbour it was
+    // dragged onto (`direction`, one cell) and glides back to its cell.
+    void Nudge(platform::Vector2 direction);
     void StartChangeRotate();
     void StartScaleDelay() { startScaleIsDelay = false; }
     void StartScaleDelay_global() { startScaleIsDelay_global = false; }

@@ -2,12 +2,12 @@
 
 #include "level/GameSystem.h"
 
-void CreamBlock::init(GameSystem* sys) {
-    Blocks::init(sys);
+void CreamBlock::init(PieceBoard* board) {
+    Blocks::init(board);
     _canMove = false;
     _useType = USETYPE::NONE;
 }
 
 void CreamBlock::nearBlockDestroyed() {
-    if (GameSystem* sys = _system.get()) sys->DestroyBlock(int(_posInBoard.x), int(_posInBoard.y));
+    if (GameSystem* sys = GameSystem::Of(_system)) sys->DestroyBlock(int(_posInBoard.x), int(_posInBoard.y));
 }

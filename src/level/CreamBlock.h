@@ -7,7 +7,7 @@
 class CreamBlock : public Blocks {
 public:
     CREATETYPE CreateType() const override { return CREATETYPE::NONE; }
-    void init(GameSystem* sys) override;
+    void init(PieceBoard* board) override;
     bool Immovable() const override { return true; }
     void nearBlockDestroyed() override;
 };

@@ -10,6 +10,9 @@
 #include "level/GameSystemMessage.h"
 #include "level/LevelHooks.h"
 #include "level/GetPositionOfResource.h"
+#include "level/LevelConditionSetup.h"
+#include "level/PieceMaker.h"
+#include "level/BoardPointer.h"
 #include "level/LevelDefinition.h"
 #include "level/panels/LevelPanels.h"
 #include "level/board/CellBoard.h"
@@ -64,19 +67,6 @@ void Hide(const Ref<GameObject>& o) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Grid
-
-Blocks* GameSystem::Grid::At(int x, int y) const {
-    if (!Inside(x, y)) return nullptr;
-    Blocks* b = slots_[size_t(y) * size_t(cols_) + size_t(x)].get();
-    return (b && !b->IsDestroying()) ? b : nullptr;
-}
-
-void GameSystem::Grid::Set(int x, int y, Blocks* b) {
-    if (Inside(x, y)) slots_[size_t(y) * size_t(cols_) + size_t(x)] = b;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Process-wide state
@@ -175,43 +165,7 @@ void GameSystem::Awake() {
 }
 
 void GameSystem::MakeConditions(const LevelDefinition& level) {
-    // The level's conditions become components of the conditions object, which carries the
-    // level's GameMessage relay so that the piece goals hear of matched groups. They are made once
-    // every root of the scene exists, so their fields may point anywhere in it, and before any
-    // other component of the scene wakes.
-    GameObject* holder = gameObject().Find(conditionsPath_);
-    if (!holder) holder = ScriptDriver::ObjectAtPath(conditionsPath_);
-    if (!holder) {
-        Log::Error(level.file + ": the scene has no conditions object \"" + conditionsPath_ + "\"");
-        return;
-    }
-    LoadContext ctx{level.file, &gameObject()};
-    // Each condition reads its fields before it wakes, as scene data would have it.
-    bool wasBuilt = holder->Built();
-    holder->SetBuilt(false);
-    auto make = [&](const LevelDefinition::ConditionRecord& rec, const std::string& field) -> Component* {
-        auto c = ComponentRegistry::Create(rec.type);
-        if (!c) {
-            Log::Error(level.file + ": " + field + ".type: no component \"" + rec.type + "\"");
-            return nullptr;
-        }
-        Component* raw = Engine::Get().Attach(holder, std::move(c), rec.type);
-        Fields fields(rec.fields, ctx, holder, rec.type);
-        raw->Deserialize(fields);
-        return raw;
-    };
-    for (size_t i = 0; i < level.clear.size(); ++i)
-        if (auto* c = dynamic_cast<GameClearCondition*>(make(level.clear[i], "clear[" + std::to_string(i) + "]"))) {
-            c->_system = this;
-            _clearCondition.push_back(c);
-        }
-    for (size_t i = 0; i < level.over.size(); ++i)
-        if (auto* c = dynamic_cast<GameOverCondition*>(make(level.over[i], "over[" + std::to_string(i) + "]"))) {
-            c->_system = this;
-            _overCondition.push_back(c);
-        }
-    holder->SetBuilt(wasBuilt);
-    if (wasBuilt) Engine::Get().Activate(holder);
+    LevelConditionSetup::Make(*this, level, conditionsPath_);
     guided_ = level.guided;
     blockers_ = level.blockers;
 }
@@ -281,6 +235,15 @@ void GameSystem::Start() {
     place(blockers_);
 }
 
+void GameSystem::TakeScenePiece(Blocks& piece, int x, int y) {
+    Init();
+    // The board's model reads the use type the piece takes at init.
+    piece.init(this);
+    _boards.Set(x, y, &piece);
+}
+
+void GameSystem::LetGo(const Blocks& piece, int x, int y) { _boards.Forget(x, y, &piece); }
+
 void GameSystem::DrawCells() {
     if (_cellSprite.empty()) return;
     GameObject* holder = Engine::Get().CreateObject("Cells", &gameObject());
@@ -303,7 +266,7 @@ void GameSystem::Init() {
     if (_isInit) return;
     _boardshape = Setup().shape();
     _blockEntry = Setup().entry();
-    _boards = Grid(_maxY, _maxX);
+    _boards = Grid(_maxY, _maxX, _boardshape);
     fillLoop_ = StartCoroutine(FillCheck());
     _isInit = true;
     Apply = [](int kind) { BoostsKeeper::ApplyBoost(static_cast<BoostsKeeper::Kind>(kind)); };
@@ -382,9 +345,9 @@ void GameSystem::GameProcessTick() {
     UpdateEntryBlock();
     UpdateDropdown();
     Update3Match();
-    LatchPointer();
-    if (_boostOn && (Input::PointerHeld() || boostPress_)) DestroyByBoost();
-    boostPress_ = false;
+    pointer_.Latch();
+    if (_boostOn && (Input::PointerHeld() || pointer_.BoostPressed())) DestroyByBoost();
+    pointer_.ClearBoostPress();
     HintOnField(GetAllAvailableMoves());
 }
 
@@ -443,54 +406,11 @@ Blocks* GameSystem::indexBlock(Vector2 worldPoint) const {
 // Making and removing pieces
 
 Blocks* GameSystem::createBlock(const TemplateRef& templ, int x, int y, float k) {
-    GameObject* o = SceneLoader::Instantiate(templ.path, &gameObject());
-    if (!o) return nullptr;
-    Blocks* b = o->GetComponent<Blocks>();
-    if (!b) {
-        Log::Error("GameSystem: the template \"" + templ.path + "\" has no Blocks component");
-        DestroyImmediate(o);
-        return nullptr;
-    }
-    b->init(this);
-    b->movePos(x, y);
-    Vector2 p = blockPos(x, y);
-    o->transform.localPosition = {p.x, p.y, 0};
-    float r = 100;
-    if (SpriteRenderer* sr = b->_sprite.get())
-        if (sr->sprite && sr->sprite->PixelSize().x > 0) r = sr->sprite->PixelSize().x;
-    float factor = b->type() == ResinType ? ResinScale : k;
-    o->transform.localScale = {_blockSize.x / r * factor, _blockSize.y / r * factor, 1};
-    b->previewPos_Y = o->Position().y;
-    return b;
+    return pieces_.Make(*this, templ, x, y, k);
 }
 
 Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int y) {
-    if (list.empty()) return nullptr;
-    int index = Random::Range(0, int(list.size()));
-    if (!GuidedBoardActive() && !_isFieldFull) {
-        // Types of the templates are read once per list from a made piece of each.
-        auto typeOf = [this, &list](int i) {
-            const TemplateRef& t = list[size_t(i)];
-            auto it = templateTypes_.find(t.path);
-            if (it != templateTypes_.end()) return it->second;
-            int type = LevelSetup::NoNeighbour;
-            if (GameObject* probe = SceneLoader::Instantiate(t.path, nullptr)) {
-                if (Blocks* pb = probe->GetComponent<Blocks>()) type = pb->type();
-                DestroyImmediate(probe);
-            }
-            templateTypes_[t.path] = type;
-            return type;
-        };
-        LevelSetup::Neighbours near;
-        const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
-        for (size_t i = 0; i < near.size(); ++i) {
-            Blocks* n = _boards.At(x + dx[i], y + dy[i]);
-            near[i] = n ? n->type() : LevelSetup::NoNeighbour;
-        }
-        index = LevelSetup::FirstFillPick(index, int(list.size()), near, typeOf,
-                                          [](int n) { return Random::Range(0, n); });
-    }
-    return createBlock(list[size_t(index)], x, y, CreateScale);
+    return pieces_.Draw(*this, list, x, y, !GuidedBoardActive() && !_isFieldFull);
 }
 
 void GameSystem::DestroyBlock(int x, int y) {
@@ -546,84 +466,18 @@ void GameSystem::EventThrow_RemoveThreeorMoreBlockType(int type) {
 // ---------------------------------------------------------------------------------------------
 // Input and swaps
 
-Vector2 GameSystem::PointerWorld() const { return ScreenToBoardWorld(Input::PointerPosition()); }
-
-Vector2 GameSystem::ScreenToBoardWorld(Vector2 screen) {
-    Vector3 w = Camera::ScreenToWorld(screen);
-    return {w.x, w.y};
-}
-
-void GameSystem::LatchPointer() {
-    if (latchedFrame_ == Time::FrameCount()) return;
-    latchedFrame_ = Time::FrameCount();
-    for (const PointerEvent& e : Input::FrameEvents())
-        if (e.type == PointerEvent::Type::Down) {
-            // A press on a button or panel belongs to the interface, not the board.
-            if (EventSystem::IsPointerOverUI(e.position)) continue;
-            boardPress_ = boostPress_ = true;
-            boardPressAt_ = boostPressAt_ = e.position;
-        }
-}
-
-void GameSystem::UpdateInput() {
-    LatchPointer();
-    if (isBlocksMoveToAnim()) return;
-    if (!_touched && boardPress_) {
-        // A press read late (the board was moving, or the pointer went up within the poll) still
-        // lands where it was made; the release follows on the next read.
-        boardPress_ = false;
-        if (Blocks* under = indexBlock(ScreenToBoardWorld(boardPressAt_))) {
-            _lastMoveDir = {0, 0};
-            _lastMovedBlock1 = nullptr;
-            _lastMovedBlock2 = nullptr;
-            under->mousePress();
-            _touched = true;
-            _touchBlock = under;
-        }
-        return;
-    }
-    if (Input::PointerHeld()) {
-        Blocks* under = indexBlock(PointerWorld());
-        if (_touched) {
-            Blocks* touch = _touchBlock.get();
-            if (touch && touch->IsDestroying()) touch = nullptr;
-            if (!touch || !under || under == touch) return;
-            Vector2 p = blockIdx(under), t = blockIdx(touch);
-            if (p.x >= 0 && t.x >= 0 && std::fabs(p.x - t.x) + std::fabs(p.y - t.y) == 1 && swapBlock(under, touch)) {
-                _swapTest1 = under;
-                _swapTest2 = touch;
-                _lastMoveDir = {p.x - t.x, p.y - t.y};
-                _lastMovedBlock1 = under;
-                _lastMovedBlock2 = touch;
-                under->swapEvent(touch);
-                if (_boards.At(int(p.x), int(p.y)) && !touch->IsDestroying()) touch->swapEvent(under);
-            }
-            if (Blocks* still = _touchBlock.get(); still && !still->IsDestroying()) still->mouseRelease();
-            _touchBlock = nullptr;
-        } else if (under && !EventSystem::IsPointerOverUI(Input::PointerPosition())) {
-            // A held pointer that comes onto a piece presses it, as a fresh press would.
-            _lastMoveDir = {0, 0};
-            _lastMovedBlock1 = nullptr;
-            _lastMovedBlock2 = nullptr;
-            under->mousePress();
-            _touched = true;
-            _touchBlock = under;
-        }
-    } else if (_touched) {
-        if (Blocks* touch = _touchBlock.get(); touch && !touch->IsDestroying()) {
-            touch->mouseRelease();
-            touch->Click();
-        }
-        _touchBlock = nullptr;
-        _touched = false;
-    }
-}
+void GameSystem::UpdateInput() { pointer_.Poll(*this); }
 
 bool GameSystem::swapBlock(Vector2 p1, Vector2 p2) {
     int x1 = int(p1.x), y1 = int(p1.y), x2 = int(p2.x), y2 = int(p2.y);
     Blocks* a = _boards.At(x1, y1);
     Blocks* b = _boards.At(x2, y2);
-    if ((a && !a->_canMove) || (b && !b->_canMove)) return false;
+    if ((a && !a->_canMove) || (b && !b->_canMove)) {
+        // A caller that moved the codes ahead (gravity, the reshuffle) gets them back as they are.
+        _boards.Set(x1, y1, a);
+        _boards.Set(x2, y2, b);
+        return false;
+    }
     if (a) {
         a->movePos(x2, y2);
         // The first accepted swap frees pieces a tutorial froze; a piece its template makes
@@ -655,12 +509,7 @@ bool GameSystem::swapBlock(Blocks* a, Blocks* b) {
     return swapBlock(a->pos(), b->pos());
 }
 
-bool GameSystem::isBlocksMoveToAnim() const {
-    for (int x = 0; x < _maxX; ++x)
-        for (int y = 0; y < _maxY; ++y)
-            if (Blocks* b = _boards.At(x, y); b && b->isAnimation()) return true;
-    return false;
-}
+bool GameSystem::isBlocksMoveToAnim() const { return _boards.AnyGliding(); }
 
 Routine GameSystem::WaitForDescription() {
     while (Description && !Description->activeSelf()) {
@@ -714,11 +563,7 @@ GameSystem::MatchResult GameSystem::match3Check(const Grid& grid) const { return
 
 CellBoard::Scan GameSystem::ScanGrid(const Grid& grid) {
     // Every cell counts, so a piece passing through a blank cell lines up where it stands.
-    CellBoard cells(grid.cols(), grid.rows(), {});
-    for (int y = 0; y < grid.rows(); ++y)
-        for (int x = 0; x < grid.cols(); ++x)
-            if (Blocks* b = grid.At(x, y)) cells.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, b->_canMove);
-    return cells.FindMatches();
+    return grid.Codes().FindMatches();
 }
 
 GameSystem::MatchResult GameSystem::ToPieces(const CellBoard::Scan& scan, const Grid& grid) {
@@ -728,7 +573,8 @@ GameSystem::MatchResult GameSystem::ToPieces(const CellBoard::Scan& scan, const 
         for (const auto& g : from) {
             Group& out = to.emplace_back();
             out.reserve(g.size());
-            for (int cell : g) out.push_back(grid.At(cell % grid.cols(), cell / grid.cols()));
+            for (int cell : g)
+                if (Blocks* b = grid.At(cell % grid.cols(), cell / grid.cols())) out.push_back(b);
         }
     };
     carry(scan.lines, result.first);
@@ -745,6 +591,9 @@ void GameSystem::noticeDestroyToNearBlock(Blocks* b) {
 }
 
 void GameSystem::Update3Match() {
+    // Most passes meet a board with no line and no swap to settle: nothing to do, whether or not
+    // pieces glide, so the cheaper question comes first.
+    if (!_swapTest1 && !_boards.Codes().AnyLine()) return;
     if (isBlocksMoveToAnim()) return;
     CellBoard::Scan scan = ScanGrid(_boards);
     MatchResult found = ToPieces(scan, _boards);
@@ -863,12 +712,11 @@ void GameSystem::UpdateEntryBlock() {
 
 int GameSystem::findMovableDown(int x, int s) const {
     SyncBoard();
-    return board_.FindFallTarget(x, s, _isPassBlank);
+    return _boards.Codes().FindFallTarget(x, s, _isPassBlank);
 }
 
 void GameSystem::UpdateDropdown() {
-    SyncBoard();
-    for (const CellBoard::Move& m : board_.Gravity(_isPassBlank)) {
+    for (const CellBoard::Move& m : SyncBoard().Gravity(_isPassBlank)) {
         Vector2 from{float(m.from % _maxX), float(m.from / _maxX)}, to{float(m.to % _maxX), float(m.to / _maxX)};
         if (swapBlock(to, from)) movedThisTick_ = true;
     }
@@ -884,22 +732,17 @@ bool GameSystem::CheckFieldStable() const {
 // ---------------------------------------------------------------------------------------------
 // Move check, hints and reshuffle
 
-void GameSystem::SyncBoard(Mobility mobility) const {
-    if (board_.width() != _maxX || board_.height() != _maxY) board_ = CellBoard(_maxX, _maxY, _boardshape);
-    board_.ClearAll();
-    for (int y = 0; y < _maxY; ++y)
-        for (int x = 0; x < _maxX; ++x)
-            if (Blocks* b = _boards.At(x, y)) {
-                bool movable = mobility == Mobility::Now ? b->_canMove : !b->Immovable();
-                board_.Put(x, y, b->type(), b->UseType() == Blocks::USETYPE::MATCH3, movable);
-            }
+CellBoard& GameSystem::SyncBoard(Mobility mobility) const {
+    CellBoard& codes = _boards.Codes();
+    if (mobility == Mobility::Now) _boards.RefreshMobility();
+    codes.UseMobilityByNature(mobility == Mobility::ByNature);
+    return codes;
 }
 
 bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
     if (_maxX <= 0 || _maxY <= 0) return false;
-    SyncBoard();
     int fx, fy, tx, ty;
-    if (!board_.FirstLegalMove(fx, fy, tx, ty)) return false;
+    if (!SyncBoard().FirstLegalMove(fx, fy, tx, ty)) return false;
     from = {float(fx), float(fy)};
     to = {float(tx), float(ty)};
     return true;
@@ -908,15 +751,18 @@ bool GameSystem::FirstMatchingSwap(Vector2& from, Vector2& to) const {
 bool GameSystem::HasAvailableMove() const {
     if (_maxX <= 0 || _maxY <= 0) return false;
     // A guided board frozen for its animation is not dead: only rocks count as immovable here.
-    SyncBoard(Mobility::ByNature);
-    return board_.HasMove();
+    CellBoard& codes = _boards.Codes();
+    codes.UseMobilityByNature(true);
+    bool found = codes.HasMove();
+    codes.UseMobilityByNature(false);
+    return found;
 }
 
 bool GameSystem::IsSettled() const {
     if (!CheckFieldStable() || isBlocksMoveToAnim() || _swapTest1 || movedThisTick_ || movedLastTick_ ||
         MissileInFlight())
         return false;
-    return extractMatch(match3Check()) == nullptr;
+    return !_boards.Codes().AnyLine();
 }
 
 void GameSystem::TrackMissile(GameObject* missile) {
@@ -934,6 +780,9 @@ void GameSystem::UpdateHint() {
     // Mid-cascade the board is not what the player will face: wait until it stands still and
     // full, keeping the request.
     if (!IsSettled()) return;
+    // Once a window has decided the play, the board behind it stays as the player left it: no
+    // banner behind the win window, no reshuffle under it.
+    if (EndWindowOpen()) return;
     _updateHint = false;
     if (HasAvailableMove()) return;
     if (_isFieldFull) {
@@ -945,20 +794,21 @@ void GameSystem::UpdateHint() {
 std::vector<Vector2> GameSystem::GetAllAvailableMoves() const {
     std::vector<Vector2> out;
     if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable()) return out;
-    SyncBoard(Mobility::ByNature);
-    for (auto [x, y] : board_.MoveCandidates()) out.push_back({float(x), float(y)});
+    CellBoard& codes = SyncBoard(Mobility::ByNature);
+    for (auto [x, y] : codes.MoveCandidates()) out.push_back({float(x), float(y)});
+    codes.UseMobilityByNature(false);
     return out;
 }
 
 void GameSystem::HintOnField(std::vector<Vector2> candidates) {
-    if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow) return;
+    if (isBlocksMoveToAnim() || HighlightedBlock || !CheckFieldStable() || HintActiveNow || EndWindowOpen()) return;
     // A line waiting for the next pass is not a dead board.
-    if (_swapTest1 || extractMatch(match3Check())) return;
-    SyncBoard();
+    if (_swapTest1 || _boards.Codes().AnyLine()) return;
+    CellBoard& codes = SyncBoard();
     std::vector<std::pair<int, int>> cells;
     cells.reserve(candidates.size());
     for (Vector2 c : candidates) cells.push_back({int(c.x), int(c.y)});
-    int cell = board_.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
+    int cell = codes.PickHint(std::move(cells), IsEnemyType, [](int n) { return Random::Range(0, n); });
     if (cell < 0) {
         Show(TurnsEnd);
         ShakeBoard();
@@ -1014,8 +864,7 @@ void GameSystem::StopAnim() {
 }
 
 void GameSystem::ShakeBoard() {
-    SyncBoard();
-    for (const CellBoard::Move& m : board_.Reshuffle([] { return Random::Range(0, 2) == 0; }))
+    for (const CellBoard::Move& m : SyncBoard().Reshuffle([] { return Random::Range(0, 2) == 0; }))
         swapBlock(Vector2{float(m.from % _maxX), float(m.from / _maxX)}, Vector2{float(m.to % _maxX), float(m.to / _maxX)});
 }
 
@@ -1037,7 +886,7 @@ void GameSystem::EnemyStrike(int removed, int lastType) {
 
 void GameSystem::DestroyByBoost() {
     // The press of this tick, even one already released, else where the pointer is held.
-    Blocks* p = indexBlock(boostPress_ ? ScreenToBoardWorld(boostPressAt_) : PointerWorld());
+    Blocks* p = indexBlock(pointer_.BoostPoint());
     if (!p || !IsEnemyType(p->type())) return;
     if (boostIndex == LanceIndex) {
         DestroyBlock(p);
@@ -1047,8 +896,7 @@ void GameSystem::DestroyByBoost() {
     } else if (boostIndex == TorchIndex) {
         Vector2 cell = p->pos();
         int c = int(cell.x), r = int(cell.y);
-        SyncBoard();
-        int secondCell = board_.TorchSecond(c, r, IsEnemyType);
+        int secondCell = SyncBoard().TorchSecond(c, r, IsEnemyType);
         Blocks* second = secondCell < 0 ? nullptr : _boards.At(secondCell % _maxX, secondCell / _maxX);
         DestroyBlock(p);
         // The torch is spent whenever it burned an enemy, a lone one on the bottom row included.

@@ -4,6 +4,7 @@
 // It never pays loot or changes the survivor itself: conditions, the backpack and the end panel
 // do that through their own classes. Every piece changes cells only through swapBlock.
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,10 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "level/BoardGrid.h"
+#include "level/BoardPointer.h"
+#include "level/PieceMaker.h"
 #include "level/board/CellBoard.h"
 #include "level/board/LevelSetup.h"
+#include "level/board/PieceBoard.h"
 #include "platform/Component.h"
 #include "platform/Fields.h"
+#include "platform/Input.h"
 #include "platform/Routine.h"
 #include "platform/Vector.h"
 
@@ -28,26 +34,10 @@ class GameSystemMessage;
 class LevelDefinition;
 struct LevelDefinitionPlaced;
 
-class GameSystem : public platform::Component {
+class GameSystem : public PieceBoard {
 public:
-    // The board: slots indexed [row y, column x]; a destroyed piece reads as an empty slot.
-    class Grid {
-    public:
-        Grid() = default;
-        Grid(int rows, int cols) : rows_(rows), cols_(cols), slots_(size_t(rows) * size_t(cols)) {}
-        int rows() const { return rows_; }
-        int cols() const { return cols_; }
-        bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < cols_ && y < rows_; }
-        // The live piece of cell (x, y); nullptr when empty, destroyed or outside the grid.
-        Blocks* At(int x, int y) const;
-        void Set(int x, int y, Blocks* b);
-        platform::Ref<Blocks>& Slot(int x, int y) { return slots_[size_t(y) * size_t(cols_) + size_t(x)]; }
-
-    private:
-        int rows_ = 0;
-        int cols_ = 0;
-        std::vector<platform::Ref<Blocks>> slots_;
-    };
+    // The board's slots and its model (BoardGrid.h).
+    using Grid = BoardGrid;
 
     // Lines (straight runs sharing no piece) and crossings (merged runs), in scan order.
     using Group = std::vector<Blocks*>;
@@ -164,7 +154,13 @@ public:
     int boardshape(int y, int x) const;
     bool IsBoardCell(int x, int y) const { return boardshape(y, x) != 0; }
     // The cell's point relative to the controller (row 0 at the top).
-    platform::Vector2 blockPos(int x, int y) const;
+    platform::Vector2 blockPos(int x, int y) const override;
+    // A piece placed in the scene joins the grid (the controller set up first); one going away
+    // leaves its cell empty.
+    void TakeScenePiece(Blocks& piece, int x, int y) override;
+    void LetGo(const Blocks& piece, int x, int y) override;
+    // The controller a piece stands on.
+    static GameSystem* Of(const platform::Ref<PieceBoard>& board) { return static_cast<GameSystem*>(board.get()); }
     // (x, y) of the first cell holding b, columns outer; (-1, -1) when absent.
     platform::Vector2 blockIdx(const Blocks* b) const;
     // The piece under a world point, or nullptr.
@@ -251,14 +247,9 @@ private:
     bool movedLastTick_ = false;
     bool piecesReleased_ = false;  // the first accepted swap has freed the frozen pieces
     std::vector<platform::Ref<platform::GameObject>> missiles_;
-    // A press is kept until the board has read it, so a tap shorter than a poll is never lost:
-    // one latch for the swap input, one for the armed boosts of the game-process tick.
-    bool boardPress_ = false, boostPress_ = false;
-    platform::Vector2 boardPressAt_, boostPressAt_;
-    uint64_t latchedFrame_ = ~uint64_t(0);
-    void LatchPointer();
+    BoardPointer pointer_;
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
-    std::map<std::string, int> templateTypes_;  // piece type of each template, read once
+    PieceMaker pieces_;
 
 
     platform::Routine FillCheck();
@@ -267,15 +258,13 @@ private:
     platform::Routine WaitForDescription();
     platform::Routine AnimateHint(platform::Ref<platform::GameObject> target);
     void PlayMatchSound(int lastType, int times);
-    platform::Vector2 PointerWorld() const;
-    static platform::Vector2 ScreenToBoardWorld(platform::Vector2 screen);
     // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
     enum class Mobility { Now, ByNature };
-    void SyncBoard(Mobility mobility = Mobility::Now) const;
+    // The board's model, its mobility read as asked.
+    CellBoard& SyncBoard(Mobility mobility = Mobility::Now) const;
     static CellBoard::Scan ScanGrid(const Grid& grid);
     static MatchResult ToPieces(const CellBoard::Scan& scan, const Grid& grid);
-    mutable CellBoard board_;
     // The board's cells and entry columns as the fields give them now.
     const LevelSetup& Setup() const;
     mutable LevelSetup setup_;

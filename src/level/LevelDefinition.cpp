@@ -14,6 +14,25 @@ namespace {
 
 using Checker = platform::DataFault;
 
+// Entries any one list of a level may hold. The authored levels hold at most 9 (rows, pieces,
+// blockers); a list that grew by the thousand is a broken export, refused before any of it is used.
+constexpr size_t MaxListEntries = 256;
+
+// The first list anywhere in the level that holds more than MaxListEntries, named by its field.
+bool ListsWithinBounds(const json& j, const std::string& field, Checker& c) {
+    if (j.is_array()) {
+        if (j.size() > MaxListEntries)
+            return c.Fail(field, "holds " + std::to_string(j.size()) + " entries; a level's list holds at most " +
+                                     std::to_string(MaxListEntries));
+        for (size_t i = 0; i < j.size(); ++i)
+            if (!ListsWithinBounds(j[i], field + "[" + std::to_string(i) + "]", c)) return false;
+    } else if (j.is_object()) {
+        for (const auto& [key, value] : j.items())
+            if (!ListsWithinBounds(value, field.empty() ? key : field + "." + key, c)) return false;
+    }
+    return true;
+}
+
 bool ReadRows(const json& doc, const char* key, Checker& c, std::vector<std::string>& rows) {
     if (!doc.contains(key)) return c.Fail(key, "missing");
     const json& j = doc[key];
@@ -117,6 +136,7 @@ std::optional<LevelDefinition> LevelDefinition::Parse(const json& doc, const std
         c.Fail("(document)", "expected an object");
         return std::nullopt;
     }
+    if (!ListsWithinBounds(doc, "", c)) return std::nullopt;
     if (!doc.contains("board") || !doc["board"].is_object()) {
         c.Fail("board", "missing");
         return std::nullopt;

@@ -11,8 +11,9 @@ void Match4Blocks::Deserialize(const Fields& f) {
     f.Get("_dirArrow", _dirArrow);
 }
 
-void Match4Blocks::init(GameSystem* sys) {
-    Blocks::init(sys);
+void Match4Blocks::init(PieceBoard* board) {
+    Blocks::init(board);
+    GameSystem* sys = GameSystem::Of(_system);
     _useType = USETYPE::CLICK;
     if (sys && sys->_lastMoveDir.y != 0) {
         _direct = true;
@@ -24,7 +25,7 @@ void Match4Blocks::init(GameSystem* sys) {
 void Match4Blocks::destroyEvent() {
     if (_isDestroy) return;
     Blocks::destroyEvent();
-    GameSystem* sys = _system.get();
+    GameSystem* sys = GameSystem::Of(_system);
     if (!sys) return;
     GameObject* fx = SpawnEffect(_particle);
     sys->PlayEffectSound("special");
@@ -40,5 +41,5 @@ void Match4Blocks::destroyEvent() {
 }
 
 void Match4Blocks::Click() {
-    if (GameSystem* sys = _system.get()) sys->DestroyBlock(int(_posInBoard.x), int(_posInBoard.y));
+    if (GameSystem* sys = GameSystem::Of(_system)) sys->DestroyBlock(int(_posInBoard.x), int(_posInBoard.y));
 }

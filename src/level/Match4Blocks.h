@@ -13,7 +13,7 @@ public:
     void Deserialize(const platform::Fields& f) override;
     CREATETYPE CreateType() const override { return CREATETYPE::MATCH4; }
     // Takes the direction from the controller's last swap, once.
-    void init(GameSystem* sys) override;
+    void init(PieceBoard* board) override;
     void destroyEvent() override;
     void Click() override;
 };

@@ -13,15 +13,16 @@ void Match5Blocks::Deserialize(const Fields& f) {
     f.Get("_effect", _effect);
 }
 
-void Match5Blocks::init(GameSystem* sys) {
-    Blocks::init(sys);
+void Match5Blocks::init(PieceBoard* board) {
+    Blocks::init(board);
     _useType = USETYPE::CLICK;
 }
 
 void Match5Blocks::swapEvent(Blocks* target) {
-    if (!target || !_system) return;
+    GameSystem* sys = GameSystem::Of(_system);
+    if (!target || !sys) return;
     _destroyType = target->type();
-    _system->DestroyBlock(int(_posInBoard.x), int(_posInBoard.y));
+    sys->DestroyBlock(int(_posInBoard.x), int(_posInBoard.y));
 }
 
 int Match5Blocks::MostFrequentResource(GameSystem& sys) {
@@ -42,7 +43,7 @@ int Match5Blocks::MostFrequentResource(GameSystem& sys) {
 void Match5Blocks::destroyEvent() {
     if (_isDestroy) return;
     Blocks::destroyEvent();
-    GameSystem* sys = _system.get();
+    GameSystem* sys = GameSystem::Of(_system);
     if (!sys || !_effect) return;
     sys->PlayEffectSound("bomb");
     if (_destroyType == NoTarget) _destroyType = MostFrequentResource(*sys);

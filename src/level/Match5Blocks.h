@@ -4,6 +4,8 @@
 #pragma once
 #include "level/Blocks.h"
 
+class GameSystem;
+
 class Match5Blocks : public Blocks {
 public:
     static constexpr int NoTarget = -1;
@@ -13,7 +15,7 @@ public:
 
     void Deserialize(const platform::Fields& f) override;
     CREATETYPE CreateType() const override { return CREATETYPE::MATCH5; }
-    void init(GameSystem* sys) override;
+    void init(PieceBoard* board) override;
     void destroyEvent() override;
     void swapEvent(Blocks* target) override;
 

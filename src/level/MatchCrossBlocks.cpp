@@ -10,15 +10,15 @@ void MatchCrossBlocks::Deserialize(const Fields& f) {
     f.Get("_particle", _particle);
 }
 
-void MatchCrossBlocks::init(GameSystem* sys) {
-    Blocks::init(sys);
+void MatchCrossBlocks::init(PieceBoard* board) {
+    Blocks::init(board);
     _useType = USETYPE::CLICK;
 }
 
 void MatchCrossBlocks::destroyEvent() {
     if (_isDestroy) return;
     Blocks::destroyEvent();
-    GameSystem* sys = _system.get();
+    GameSystem* sys = GameSystem::Of(_system);
     if (!sys) return;
     SpawnEffect(_particle);
     SpawnEffect(_particle, 90);
@@ -31,5 +31,5 @@ void MatchCrossBlocks::destroyEvent() {
 }
 
 void MatchCrossBlocks::Click() {
-    if (GameSystem* sys = _system.get()) sys->DestroyBlock(int(_posInBoard.x), int(_posInBoard.y));
+    if (GameSystem* sys = GameSystem::Of(_system)) sys->DestroyBlock(int(_posInBoard.x), int(_posInBoard.y));
 }

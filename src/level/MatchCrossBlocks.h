@@ -9,7 +9,7 @@ public:
 
     void Deserialize(const platform::Fields& f) override;
     CREATETYPE CreateType() const override { return CREATETYPE::MATCHCROSS; }
-    void init(GameSystem* sys) override;
+    void init(PieceBoard* board) override;
     void destroyEvent() override;
     void Click() override;
 };

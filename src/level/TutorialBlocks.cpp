@@ -28,7 +28,7 @@ void TutorialBlocks::AnimatorDisable() {
         own->_canMove = true;
         // The swap the animation showed needs a partner: the side neighbours move again too,
         // unless they are immovable by nature. The rest wait for the first accepted swap.
-        if (GameSystem* sys = own->_system.get()) {
+        if (GameSystem* sys = GameSystem::Of(own->_system)) {
             int x = int(own->pos().x), y = int(own->pos().y);
             const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
             for (int i = 0; i < 4; ++i)

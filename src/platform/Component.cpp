@@ -47,8 +47,10 @@ Component::~Component() = default;
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    NoteStructureChange();
-    if (Engine* e = Engine::TryGet()) e->OnEnabledChanged(this);
+    if (Engine* e = Engine::TryGet()) {
+        e->NoteComponentChange(this);
+        e->OnEnabledChanged(this);
+    }
 }
 
 bool Component::isActiveAndEnabled() const { return IsAlive() && enabled_ && owner_ && owner_->activeInHierarchy(); }
@@ -65,7 +67,9 @@ Coroutine Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(Coroutine c) { Engine::Get().Routines().Stop(c); }
 void Component::StopAllCoroutines() { Engine::Get().Routines().StopAll(this); }
 
-void Component::Invoke(const std::string& name, float seconds) { Engine::Get().AddInvoke(this, name, seconds, nullptr); }
+void Component::Invoke(const std::string& name, float seconds) {
+    Engine::Get().AddInvoke(this, name, seconds, nullptr);
+}
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> fn) {
     Engine::Get().AddInvoke(this, name, seconds, std::move(fn));

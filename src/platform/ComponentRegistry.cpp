@@ -15,6 +15,7 @@ namespace {
 struct Tables {
     std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
     std::unordered_map<std::type_index, std::string> names;
+    std::map<std::string, const std::type_info*, std::less<>> types;
     bool engineDone = false;
 };
 Tables& T() {
@@ -23,9 +24,16 @@ Tables& T() {
 }
 }  // namespace
 
-void ComponentRegistry::Add(const std::string& name, std::type_index type, Factory factory) {
+void ComponentRegistry::Add(const std::string& name, const std::type_info& type, Factory factory) {
     T().factories[name] = std::move(factory);
-    T().names.emplace(type, name);
+    T().names.emplace(std::type_index(type), name);
+    T().types[name] = &type;
+}
+
+const std::type_info* ComponentRegistry::TypeOf(std::string_view name) {
+    EnsureEngineComponents();
+    auto it = T().types.find(name);
+    return it == T().types.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {

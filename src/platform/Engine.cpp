@@ -87,11 +87,13 @@ Engine& Engine::Get() {
 
 Engine* Engine::TryGet() { return g_current; }
 
-void Engine::Guarded(const char* what, Component* c, const std::function<void()>& fn) {
+template <class F>
+void Engine::Guarded(const char* what, Component* c, F&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + (c ? c->TypeName() : std::string("?")) + "." + what + ": " + e.what());
+        Log::Error(std::string("Exception in ") + (c ? c->TypeName() : std::string("?")) + "." + what + ": " +
+                   e.what());
     } catch (...) {
         Log::Error(std::string("Unknown exception in ") + (c ? c->TypeName() : std::string("?")) + "." + what);
     }
@@ -100,7 +102,6 @@ void Engine::Guarded(const char* what, Component* c, const std::function<void()>
 // ---- objects -------------------------------------------------------------------------------
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
-    Object::NoteStructureChange();
     auto owned = std::make_unique<GameObject>(std::move(name));
     GameObject* object = owned.get();
     object->poolIndex_ = objects_.size();
@@ -113,15 +114,16 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
         object->scene_ = activeScene_;
         activeScene_->roots.push_back(object);
     }
+    NoteTreeChange(object);
     return object;
 }
 
 Component* Engine::Attach(GameObject* object, std::unique_ptr<Component> component, std::string typeName) {
-    Object::NoteStructureChange();
     Component* c = component.get();
     c->owner_ = object;
     c->typeName_ = typeName.empty() ? ComponentRegistry::NameOf(*c) : std::move(typeName);
     object->components_.push_back(std::move(component));
+    NoteComponentChange(c);
     if (object->built_ && object->activeInHierarchy() && !object->IsDestroying()) {
         CallAwake(c);
         if (c->IsAlive() && c->enabled_ && object->activeInHierarchy()) CallEnable(c);
@@ -133,6 +135,7 @@ void Engine::CallAwake(Component* c) {
     if (c->awakened_) return;
     c->awakened_ = true;
     updateList_.emplace_back(c);
+    lateUpdateList_.emplace_back(c);
     startQueue_.emplace_back(c);
     Guarded("Awake", c, [c] { c->Awake(); });
 }
@@ -156,6 +159,7 @@ void Engine::CallDestroy(Component* c) {
     CancelInvokes(c, nullptr);
     if (c->awakened_) Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
     c->Invalidate();
+    NoteComponentChange(c);
 }
 
 void Engine::Activate(GameObject* root) {
@@ -228,7 +232,7 @@ void Engine::DestroyImmediate(Object* object) {
     }
     auto* c = static_cast<Component*>(object);
     c->destroying_ = true;
-    Object::NoteStructureChange();
+    NoteComponentChange(c);
     CallDisable(c);
     CallDestroy(c);
     GameObject* owner = c->owner_;
@@ -263,7 +267,7 @@ void Engine::DestroyTree(GameObject* object) {
 }
 
 void Engine::DetachFromParentOrScene(GameObject* object) {
-    Object::NoteStructureChange();
+    NoteTreeChange(object);
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
@@ -307,12 +311,114 @@ GameObject* Engine::ObjectAtPath(const std::string& path) {
 }
 
 void Engine::VisitAll(bool includeInactive, const std::function<void(GameObject*)>& fn) {
+    ++treeWalks_;
     auto roots = activeScene_->roots;
     for (GameObject* r : roots)
         if (r->IsAlive()) r->Visit(includeInactive, fn);
     auto longLived = longLived_.roots;
     for (GameObject* r : longLived)
         if (r->IsAlive()) r->Visit(includeInactive, fn);
+}
+
+// ---- kept answers of the finders ---------------------------------------------------------
+
+const std::vector<std::pair<Component*, void*>>& Engine::Found(const std::type_info& type, bool includeInactive,
+                                                               void* (*cast)(Component*)) {
+    return FoundIn(findIndex_[includeInactive ? 1 : 0], type, includeInactive, cast);
+}
+
+const std::vector<std::pair<Component*, void*>>& Engine::FoundIn(
+    std::unordered_map<const std::type_info*, size_t>& index, const std::type_info& type, bool includeInactive,
+    std::function<void*(Component*)> cast) {
+    auto [at, added] = index.try_emplace(&type, findEntries_.size());
+    if (added) findEntries_.push_back({std::move(cast), includeInactive, false, {}});
+    FindCacheEntry& entry = findEntries_[at->second];
+    if (!entry.valid) {
+        entry.found.clear();
+        VisitAll(includeInactive, [&](GameObject* o) {
+            for (auto& c : o->components_)
+                if (c->IsAlive())
+                    if (void* t = entry.cast(c.get())) entry.found.emplace_back(c.get(), t);
+        });
+        entry.valid = true;
+        ++validAnswers_;
+    }
+    return entry.found;
+}
+
+const std::vector<GameObject*>& Engine::TagAnswer(std::string_view tag) {
+    auto at = tagCache_.find(tag);
+    if (at == tagCache_.end()) at = tagCache_.emplace(std::string(tag), TagCacheEntry{}).first;
+    TagCacheEntry& entry = at->second;
+    if (!entry.valid) {
+        entry.found.clear();
+        VisitAll(false, [&](GameObject* o) {
+            if (o->tag_ == tag) entry.found.push_back(o);
+        });
+        entry.valid = true;
+        ++validAnswers_;
+    }
+    return entry.found;
+}
+
+std::vector<Component*> Engine::ComponentsNamed(std::string_view typeName, bool includeInactive) {
+    std::vector<Component*> out;
+    const std::type_info* type = ComponentRegistry::TypeOf(typeName);
+    if (!type) return out;
+    auto exact = [type](Component* c) -> void* { return typeid(*c) == *type ? c : nullptr; };
+    for (auto [c, t] : FoundIn(exactIndex_[includeInactive ? 1 : 0], *type, includeInactive, exact))
+        if (c->IsAlive() && c->TypeName() == typeName) out.push_back(c);
+    return out;
+}
+
+std::vector<GameObject*> Engine::ObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* o : TagAnswer(tag))
+        if (o->IsAlive()) out.push_back(o);
+    return out;
+}
+
+GameObject* Engine::FirstWithTag(std::string_view tag) {
+    for (GameObject* o : TagAnswer(tag))
+        if (o->IsAlive()) return o;
+    return nullptr;
+}
+
+void Engine::ForgetAnswer(bool& valid) {
+    if (!valid) return;
+    valid = false;
+    --validAnswers_;
+}
+
+void Engine::ForgetAllAnswers() {
+    for (auto& e : findEntries_) e.valid = false;
+    for (auto& [tag, e] : tagCache_) e.valid = false;
+    validAnswers_ = 0;
+}
+
+void Engine::NoteChangeOfType(Component* c) {
+    TypeMatches& matches = typeMatches_[&typeid(*c)];
+    for (; matches.checked < findEntries_.size(); ++matches.checked)
+        if (findEntries_[matches.checked].cast(c)) matches.entries.push_back(matches.checked);
+    for (size_t i : matches.entries) ForgetAnswer(findEntries_[i].valid);
+}
+
+void Engine::NoteChangeOf(GameObject* object) {
+    if (!tagCache_.empty())
+        if (auto at = tagCache_.find(object->tag_); at != tagCache_.end()) ForgetAnswer(at->second.valid);
+    for (auto& c : object->components_) NoteChangeOfType(c.get());
+}
+
+void Engine::NoteTreeChange(GameObject* subtree) {
+    if (validAnswers_ == 0 || !subtree) return;
+    NoteChangeOf(subtree);
+    // Children of a destroyed subtree are still alive here: the destroy detaches before it frees.
+    for (GameObject* child : subtree->children_) NoteTreeChange(child);
+}
+
+void Engine::NoteComponentChange(Component* component) {
+    if (validAnswers_ == 0 || !component) return;
+    NoteChangeOfType(component);
 }
 
 // ---- frame ---------------------------------------------------------------------------------
@@ -411,14 +517,15 @@ void Engine::Frame() {
     size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i].get();
-        if (c && c->started_ && c->enabledCalled_) Guarded("Update", c, [c] { c->Update(); });
+        if (c && c->started_ && c->enabledCalled_ && !c->noUpdate_) Guarded("Update", c, [c] { c->Update(); });
     }
     RunInvokes();
     routines_.Tick();
-    n = updateList_.size();
+    n = lateUpdateList_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i].get();
-        if (c && c->started_ && c->enabledCalled_) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+        Component* c = lateUpdateList_[i].get();
+        if (c && c->started_ && c->enabledCalled_ && !c->noLateUpdate_)
+            Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
     }
     RunHooks(HookPhase::AfterLateUpdate);
     backend_->Draw(*this);
@@ -446,7 +553,8 @@ void Engine::DrainDestroyQueue() {
 void Engine::EndOfFrame() {
     DrainDestroyQueue();
     SceneManager::ProcessPending(*this);
-    std::erase_if(updateList_, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(updateList_, [](const Ref<Component>& r) { return !r || r.get()->noUpdate_; });
+    std::erase_if(lateUpdateList_, [](const Ref<Component>& r) { return !r || r.get()->noLateUpdate_; });
     graveyard_.clear();
     if (store_) store_->Tick(realtime);
 }
@@ -461,11 +569,12 @@ void Engine::SwitchScene(const std::string& name) {
     record->name = name;
     record->buildIndex = SceneManager::BuildIndexOf(name);
     SceneRecord* previous = activeScene_;
-    Object::NoteStructureChange();
+    ForgetAllAnswers();
     activeScene_ = record.get();
     scenes_.push_back(std::move(record));
     std::erase_if(scenes_, [previous](const std::unique_ptr<SceneRecord>& s) { return s.get() == previous; });
-    SceneLoader::BuildScene(*this, name);
+    sceneBroken_ = !SceneLoader::BuildScene(*this, name);
+    if (sceneBroken_) ++brokenScenes_;
     sceneLoaded_.Invoke(name);
 }
 

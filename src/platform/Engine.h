@@ -8,11 +8,12 @@
 #pragma once
 #include <functional>
 #include <map>
-#include <tuple>
-#include <typeindex>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -34,11 +35,11 @@ struct SceneRecord {
 };
 
 struct EngineOptions {
-    std::string dataDir;        // "" keeps the store in memory
+    std::string dataDir;  // "" keeps the store in memory
     bool headless = true;
     uint64_t seed = 0;
     bool hasSeed = false;
-    std::string assetsDir;      // "" = the build's assets folder
+    std::string assetsDir;  // "" = the build's assets folder
 };
 
 class Engine {
@@ -77,11 +78,30 @@ public:
     // objects, active or not; nullptr when there is none.
     GameObject* ObjectAtPath(const std::string& path);
     // Walks the loaded scenes' objects in hierarchy order (active scene, then long-lived ones).
+    // Every call is one whole-tree walk (TreeWalks); per-frame work asks the finders instead.
     void VisitAll(bool includeInactive, const std::function<void(GameObject*)>& fn);
+    // The finders keep each answer until something it depends on changes: a component of the
+    // asked type attached, switched, moved or freed, or an object with the asked tag. Pieces made
+    // and freed every frame leave an answer about buttons standing, so asking every frame walks
+    // no tree. Answers are in hierarchy order.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false);
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // Components whose type name (as scene data spells it) is `typeName`, in hierarchy order.
+    std::vector<Component*> ComponentsNamed(std::string_view typeName, bool includeInactive = false);
+    // Active objects with this tag, in hierarchy order.
+    std::vector<GameObject*> ObjectsWithTag(std::string_view tag);
+    GameObject* FirstWithTag(std::string_view tag);
+    // Whole-tree walks since the engine started: VisitAll and every finder's answer that had to
+    // be walked for. A frame whose components ask what they asked before adds none.
+    uint64_t TreeWalks() const { return treeWalks_; }
+
+    // Told by objects and components whenever what the finders see of them changes.
+    // A subtree made, moved, reordered, switched on or off, retagged or freed:
+    void NoteTreeChange(GameObject* subtree);
+    // A component attached, enabled, disabled or destroyed:
+    void NoteComponentChange(Component* component);
 
     // Scenes.
     SceneRecord& ActiveScene() { return *activeScene_; }
@@ -90,6 +110,10 @@ public:
     // and calls this at the end of a frame).
     void LoadSceneNow(const std::string& name);
     Event<const std::string&>& SceneLoaded() { return sceneLoaded_; }
+    // The active scene's data could not be built (the reason is in the log): it stands empty.
+    bool SceneBroken() const { return sceneBroken_; }
+    // Scenes whose data could not be built since the engine started.
+    int BrokenScenes() const { return brokenScenes_; }
 
     // Services.
     RoutineScheduler& Routines() { return routines_; }
@@ -99,9 +123,9 @@ public:
     const std::string& AssetsDir() const { return assetsDir_; }
 
     // Time, driven by the backend's clock.
-    double time = 0;              // scaled game time since start
-    double realtime = 0;          // real time since start
-    double deltaTime = 0;         // scaled
+    double time = 0;       // scaled game time since start
+    double realtime = 0;   // real time since start
+    double deltaTime = 0;  // scaled
     double unscaledDeltaTime = 0;
     double timeScale = 1;
     uint64_t frameCount = 0;
@@ -126,16 +150,19 @@ private:
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<PrefStore> store_;
     RoutineScheduler routines_;
-    std::vector<std::unique_ptr<GameObject>> objects_;   // owns every object
-    std::vector<std::unique_ptr<Object>> graveyard_;     // freed at the end of the frame
+    std::vector<std::unique_ptr<GameObject>> objects_;  // owns every object
+    std::vector<std::unique_ptr<Object>> graveyard_;    // freed at the end of the frame
     std::vector<Ref<Object>> destroyQueue_;
-    std::vector<Ref<Component>> updateList_;
+    std::vector<Ref<Component>> updateList_;      // woken components, until their type proves to have no Update
+    std::vector<Ref<Component>> lateUpdateList_;  // the same for LateUpdate
     std::vector<Ref<Component>> startQueue_;
     SceneRecord* activeScene_ = nullptr;
     std::vector<std::unique_ptr<SceneRecord>> scenes_;
     SceneRecord longLived_;
     Event<const std::string&> sceneLoaded_;
     bool quitRequested_ = false;
+    bool sceneBroken_ = false;
+    int brokenScenes_ = 0;
     bool quitDone_ = false;
     bool paused_ = false;
     struct Hook {
@@ -169,55 +196,66 @@ private:
     void CallDestroy(Component* c);
     void DetachFromParentOrScene(GameObject* object);
     void FreeObject(GameObject* object);
-    static void Guarded(const char* what, Component* c, const std::function<void()>& fn);
+    template <class F>
+    static void Guarded(const char* what, Component* c, F&& fn);
 
+    // One kept answer of FindObjectsOfType: every live component of one type (on active objects
+    // unless includeInactive), enabled or not, in hierarchy order.
     struct FindCacheEntry {
-        uint64_t version = 0;
-        std::vector<void*> found;  // T* of the entry's type, as void*
+        std::function<void*(Component*)> cast;  // the component as the entry's type, or null
+        bool includeInactive = false;
+        bool valid = false;
+        std::vector<std::pair<Component*, void*>> found;
     };
-    std::map<std::tuple<std::type_index, bool, bool>, FindCacheEntry> findCache_;
+    // Which kept answers a component's concrete type belongs to; entries are tested once each,
+    // as they appear, so a change costs one lookup per component and no cast.
+    struct TypeMatches {
+        size_t checked = 0;
+        std::vector<size_t> entries;
+    };
+    struct TagCacheEntry {
+        bool valid = false;
+        std::vector<GameObject*> found;
+    };
+    // Entries are keyed by type_info address: the game links statically, one address per type.
+    std::unordered_map<const std::type_info*, size_t> findIndex_[2];   // [includeInactive]
+    std::unordered_map<const std::type_info*, size_t> exactIndex_[2];  // one concrete type only
+    std::vector<FindCacheEntry> findEntries_;
+    std::unordered_map<const std::type_info*, TypeMatches> typeMatches_;
+    std::map<std::string, TagCacheEntry, std::less<>> tagCache_;
+    size_t validAnswers_ = 0;
+    uint64_t treeWalks_ = 0;
+
+    template <class T>
+    static void* CastTo(Component* c) {
+        return dynamic_cast<T*>(c);
+    }
+    const std::vector<std::pair<Component*, void*>>& Found(const std::type_info& type, bool includeInactive,
+                                                           void* (*cast)(Component*));
+    const std::vector<std::pair<Component*, void*>>& FoundIn(std::unordered_map<const std::type_info*, size_t>& index,
+                                                             const std::type_info& type, bool includeInactive,
+                                                             std::function<void*(Component*)> cast);
+    const std::vector<GameObject*>& TagAnswer(std::string_view tag);
+    void ForgetAnswer(bool& valid);
+    void ForgetAllAnswers();
+    void NoteChangeOf(GameObject* object);
+    void NoteChangeOfType(Component* component);
 };
 
-// Finders run every frame in game code; their answers are kept until the objects change
-// (Object::StructureVersion), so a frame with nothing made, freed or switched walks no tree.
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) {
-    FindCacheEntry& entry = findCache_[{std::type_index(typeid(T)), includeInactive, false}];
-    if (entry.version == Object::StructureVersion())
-        return entry.found.empty() ? nullptr : static_cast<T*>(entry.found.front());
-    T* found = nullptr;
-    VisitAll(includeInactive, [&](GameObject* o) {
-        if (found) return;
-        for (auto& c : o->Components()) {
-            if (!c->IsAlive()) continue;
-            if (!includeInactive && !c->enabled()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                found = t;
-                return;
-            }
-        }
-    });
-    entry.found.assign(found ? 1 : 0, found);
-    entry.version = Object::StructureVersion();
-    return found;
+    for (auto [c, t] : Found(typeid(T), includeInactive, &CastTo<T>))
+        if (c->IsAlive() && (includeInactive || c->enabled())) return static_cast<T*>(t);
+    return nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
-    FindCacheEntry& entry = findCache_[{std::type_index(typeid(T)), includeInactive, true}];
+    const auto& found = Found(typeid(T), includeInactive, &CastTo<T>);
     std::vector<T*> out;
-    if (entry.version == Object::StructureVersion()) {
-        out.reserve(entry.found.size());
-        for (void* p : entry.found) out.push_back(static_cast<T*>(p));
-        return out;
-    }
-    VisitAll(includeInactive, [&](GameObject* o) {
-        for (auto& c : o->Components())
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    });
-    entry.found.assign(out.begin(), out.end());
-    entry.version = Object::StructureVersion();
+    out.reserve(found.size());
+    for (auto [c, t] : found)
+        if (c->IsAlive()) out.push_back(static_cast<T*>(t));
     return out;
 }
 

@@ -18,10 +18,11 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on || !IsAlive()) return;
-    NoteStructureChange();
+    Engine* e = Engine::TryGet();
+    if (e) e->NoteTreeChange(this);
     bool was = activeInHierarchy();
     activeSelf_ = on;
-    if (Engine* e = Engine::TryGet()) e->OnActiveChanged(this, was);
+    if (e) e->OnActiveChanged(this, was);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -33,7 +34,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         }
     Vector3 world = Position();
     bool was = activeInHierarchy();
-    NoteStructureChange();
+    if (Engine* e = Engine::TryGet()) e->NoteTreeChange(this);
     if (parent_) {
         auto& s = parent_->children_;
         s.erase(std::remove(s.begin(), s.end(), this), s.end());
@@ -76,7 +77,7 @@ int GameObject::GetSiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     auto* list = SiblingList(this);
     if (!list) return;
-    NoteStructureChange();
+    if (Engine* e = Engine::TryGet()) e->NoteTreeChange(this);
     list->erase(std::remove(list->begin(), list->end(), this), list->end());
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
@@ -137,8 +138,8 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // [a c tx; b d ty]
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine Inverse() const {
         float det = a * d - b * c;
@@ -151,8 +152,8 @@ struct Affine {
 Affine LocalMatrix(const Transform& t) {
     float rad = t.localRotationZ * 3.14159265f / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
-    return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y, cs * t.localScale.y, t.localPosition.x,
-            t.localPosition.y};
+    return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y,
+            cs * t.localScale.y, t.localPosition.x,   t.localPosition.y};
 }
 
 Affine WorldMatrix(const GameObject* o) {
@@ -233,9 +234,14 @@ UiSpace ComputeUi(const GameObject* o) {
     UiSpace parent = ComputeUi(o->parent());
     const RectTransform* prt = o->parent()->rectOrNull();
     // The parent's scale and rotation-free offset act around its pivot.
-    Vector2 pivot{parent.local.x + prt->pivot.x * parent.local.width, parent.local.y + prt->pivot.y * parent.local.height};
+    Vector2 pivot{parent.local.x + prt->pivot.x * parent.local.width,
+                  parent.local.y + prt->pivot.y * parent.local.height};
     const Transform& pt = o->parent()->transform;
-    Affine scale{pt.localScale.x, 0, 0, pt.localScale.y, pivot.x - pt.localScale.x * pivot.x,
+    Affine scale{pt.localScale.x,
+                 0,
+                 0,
+                 pt.localScale.y,
+                 pivot.x - pt.localScale.x * pivot.x,
                  pivot.y - pt.localScale.y * pivot.y};
     Affine toCanvas = parent.toCanvas * scale;
     return {LocalRect(o, {parent.local.x, parent.local.y, parent.local.width, parent.local.height}), toCanvas};
@@ -286,7 +292,9 @@ void GameObject::SendMessage(std::string_view name, const MessageArg& arg) {
     SendMessage(name, arg, SendMessageOptions::RequireReceiver);
 }
 
-void GameObject::SendMessage(std::string_view name) { SendMessage(name, MessageArg{}, SendMessageOptions::RequireReceiver); }
+void GameObject::SendMessage(std::string_view name) {
+    SendMessage(name, MessageArg{}, SendMessageOptions::RequireReceiver);
+}
 
 // ---- finders -------------------------------------------------------------------------------
 
@@ -314,20 +322,18 @@ GameObject* GameObject::FindObject(std::string_view nameOrPath) {
     return found;
 }
 
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    Engine::Get().VisitAll(false, [&](GameObject* o) {
-        if (!found && o->tag_ == tag) found = o;
-    });
-    return found;
-}
+GameObject* GameObject::FindWithTag(std::string_view tag) { return Engine::Get().FirstWithTag(tag); }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> out;
-    Engine::Get().VisitAll(false, [&](GameObject* o) {
-        if (o->tag_ == tag) out.push_back(o);
-    });
-    return out;
+    return Engine::Get().ObjectsWithTag(tag);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    Engine* e = Engine::TryGet();
+    if (e) e->NoteTreeChange(this);
+    tag_ = std::move(tag);
+    if (e) e->NoteTreeChange(this);
 }
 
 }  // namespace platform

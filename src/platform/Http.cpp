@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/SharedLibrary.h"
 
 namespace platform {
@@ -72,6 +73,7 @@ struct HttpState {
     // Every request whose callback has not run yet, in the order they were sent.
     std::vector<std::shared_ptr<HttpTransfer>> transfers;
     bool polling = false;
+    std::size_t asked = 0;
 };
 
 HttpState& State() {
@@ -305,6 +307,7 @@ const HttpResponse* HttpHandle::Response() const {
 }
 
 HttpHandle Http::Send(HttpRequest request, HttpCallback callback) {
+    ++State().asked;
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->callback = std::move(callback);
     transfer->maxBodyBytes = request.maxBodyBytes;
@@ -369,9 +372,12 @@ void Http::CancelAll() {
 
 std::size_t Http::Pending() { return State().transfers.size(); }
 
+std::size_t Http::Asked() { return State().asked; }
+
 void Http::Shutdown() {
     CancelAll();
     HttpState& state = State();
+    state.asked = 0;
     if (state.multi) {
         Curl().multi_cleanup(state.multi);
         state.multi = nullptr;
@@ -406,6 +412,7 @@ bool Http::IsPrivateChannel(std::string_view url) {
     if (!IsWebUrl(url)) return false;
     std::string lower = ToLower(url);
     if (lower.rfind("https://", 0) == 0) return true;
+    if (!Settings::GetBool(PlainLoopbackSetting, false)) return false;
     std::string_view rest = std::string_view(lower).substr(7);
     // The host ends at the first '/', '?', '#'; user info before an '@' would hide the real host.
     std::string_view host = rest.substr(0, rest.find_first_of("/?#"));

@@ -24,9 +24,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;     // the last answer's HTTP status; 0 whenever error is set
-    std::string body;   // empty whenever error is set
-    std::string error;  // transport failure: refused, reset, timeout, too large, bad request
+    int status = 0;                              // the last answer's HTTP status; 0 whenever error is set
+    std::string body;                            // empty whenever error is set
+    std::string error;                           // transport failure: refused, reset, timeout, too large, bad request
     std::map<std::string, std::string> headers;  // of the final answer, names in lower case
 
     // True when the transfer worked and the server answered 2xx.
@@ -79,9 +79,16 @@ public:
     static std::string UrlEncode(std::string_view text);
     // True only for http:// and https:// (any case) followed by something.
     static bool IsWebUrl(std::string_view url);
-    // A web URL whose traffic nobody on the way can read: https, or plain http to this machine
-    // itself (127.0.0.0/8, localhost, [::1]). Secrets such as a REST key go only to these.
+    // A web URL whose traffic nobody on the way can read: https; plain http to this machine
+    // itself (127.0.0.0/8, localhost, [::1]) only while the setting PlainLoopbackSetting is on,
+    // which the tests' loopback servers need and no build ships with. Secrets such as a REST key
+    // go only to these.
     static bool IsPrivateChannel(std::string_view url);
+    static constexpr const char* PlainLoopbackSetting = "net.plainHttpToLoopback";
+
+    // Requests handed to Send since the process started (or since the last Shutdown): a game with
+    // no address configured must leave it at 0.
+    static std::size_t Asked();
 
     // Tests and tools only, never the game: polls with short real-time sleeps until nothing is
     // pending or the seconds have passed. Returns whether everything was delivered.

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <deque>
+#include <mutex>
+#include <utility>
+
 #include "platform/Log.h"
 #include "platform/SharedLibrary.h"
 
@@ -62,5 +66,48 @@ bool ImageLibrary::SavePng(SDL_Surface* surface, const std::string& path) {
 }
 
 std::string ImageLibrary::LastError() { return SDL_GetError(); }
+
+namespace {
+
+struct Handed {
+    std::mutex lock;
+    std::deque<std::pair<std::string, SDL_Surface*>> surfaces;  // oldest first
+};
+
+Handed& HandedStore() {
+    static auto* store = new Handed;  // never destroyed: a worker may hand over during exit
+    return *store;
+}
+
+}  // namespace
+
+void ImageLibrary::Hand(const std::string& path, SDL_Surface* surface) {
+    if (!surface) return;
+    Handed& store = HandedStore();
+    std::lock_guard<std::mutex> guard(store.lock);
+    for (auto it = store.surfaces.begin(); it != store.surfaces.end(); ++it) {
+        if (it->first != path) continue;
+        SDL_FreeSurface(it->second);
+        store.surfaces.erase(it);
+        break;
+    }
+    store.surfaces.emplace_back(path, surface);
+    while (store.surfaces.size() > MaxHanded) {
+        SDL_FreeSurface(store.surfaces.front().second);
+        store.surfaces.pop_front();
+    }
+}
+
+SDL_Surface* ImageLibrary::TakeHanded(const std::string& path) {
+    Handed& store = HandedStore();
+    std::lock_guard<std::mutex> guard(store.lock);
+    for (auto it = store.surfaces.begin(); it != store.surfaces.end(); ++it) {
+        if (it->first != path) continue;
+        SDL_Surface* surface = it->second;
+        store.surfaces.erase(it);
+        return surface;
+    }
+    return nullptr;
+}
 
 }  // namespace platform

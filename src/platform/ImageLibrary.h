@@ -24,6 +24,14 @@ public:
     static bool SavePng(SDL_Surface* surface, const std::string& path);
     // Why the last call on this thread failed.
     static std::string LastError();
+
+    // A picture decoded and converted off the frame, handed over to be drawn from `path` without
+    // reading or converting the file again on the frame. The store owns the surface until
+    // TakeHanded gives it away; at most MaxHanded wait (the oldest is dropped). Thread-safe.
+    static constexpr std::size_t MaxHanded = 4;
+    static void Hand(const std::string& path, SDL_Surface* surface);
+    // The surface handed over for `path` (the caller frees it), or nullptr.
+    static SDL_Surface* TakeHanded(const std::string& path);
 };
 
 }  // namespace platform

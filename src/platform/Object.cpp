@@ -10,40 +10,22 @@
 #include "platform/Log.h"
 
 namespace platform {
-namespace {
-struct Slots {
-    std::vector<uint32_t> generations{1};  // slot 0 is never handed out
-    std::vector<void*> pointers{nullptr};
-    std::vector<uint32_t> free;
-};
-Slots& Table() {
-    static Slots slots;
-    return slots;
-}
-}  // namespace
-
 uint32_t HandleTable::Acquire() {
-    Slots& t = Table();
-    if (!t.free.empty()) {
-        uint32_t slot = t.free.back();
-        t.free.pop_back();
+    if (!free_.empty()) {
+        uint32_t slot = free_.back();
+        free_.pop_back();
         return slot;
     }
-    t.generations.push_back(1);
-    t.pointers.push_back(nullptr);
-    return static_cast<uint32_t>(t.generations.size() - 1);
+    generations_.push_back(1);
+    pointers_.push_back(nullptr);
+    return static_cast<uint32_t>(generations_.size() - 1);
 }
 
 void HandleTable::Release(uint32_t slot) {
-    Slots& t = Table();
-    ++t.generations[slot];
-    t.pointers[slot] = nullptr;
-    t.free.push_back(slot);
+    ++generations_[slot];
+    pointers_[slot] = nullptr;
+    free_.push_back(slot);
 }
-
-uint32_t HandleTable::Generation(uint32_t slot) { return Table().generations[slot]; }
-void* HandleTable::Pointer(uint32_t slot) { return Table().pointers[slot]; }
-void HandleTable::SetPointer(uint32_t slot, void* p) { Table().pointers[slot] = p; }
 
 Object::Object() : slot_(HandleTable::Acquire()), gen_(HandleTable::Generation(slot_)) {
     HandleTable::SetPointer(slot_, this);
@@ -56,7 +38,6 @@ Object::~Object() {
 void Object::Invalidate() {
     if (!alive_) return;
     alive_ = false;
-    NoteStructureChange();
     HandleTable::Release(slot_);
 }
 

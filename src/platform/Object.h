@@ -15,9 +15,15 @@ class HandleTable {
 public:
     static uint32_t Acquire();
     static void Release(uint32_t slot);
-    static uint32_t Generation(uint32_t slot);
-    static void* Pointer(uint32_t slot);
-    static void SetPointer(uint32_t slot, void* p);
+    // Asked by every handle followed, so kept inline.
+    static uint32_t Generation(uint32_t slot) { return generations_[slot]; }
+    static void* Pointer(uint32_t slot) { return pointers_[slot]; }
+    static void SetPointer(uint32_t slot, void* p) { pointers_[slot] = p; }
+
+private:
+    static inline std::vector<uint32_t> generations_{1};  // slot 0 is never handed out
+    static inline std::vector<void*> pointers_{nullptr};
+    static inline std::vector<uint32_t> free_;
 };
 
 class Object {
@@ -34,20 +40,12 @@ public:
     // True from Destroy() until the object is gone.
     bool IsDestroying() const { return destroying_; }
 
-    // Moves on whenever what the finders see can change: an object or component made, freed,
-    // moved, switched on or off, or a scene switched. Cached finder results of an older count
-    // are stale.
-    static uint64_t StructureVersion() { return structureVersion_; }
-    static void NoteStructureChange() { ++structureVersion_; }
-
 protected:
     friend class Engine;
     void Invalidate();  // makes every handle absent; memory stays until the end of the frame
     bool destroying_ = false;
 
 private:
-    static inline uint64_t structureVersion_ = 1;
-
     uint32_t slot_;
     uint32_t gen_;
     bool alive_ = true;

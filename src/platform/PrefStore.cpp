@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,9 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -25,6 +29,9 @@ constexpr int CommitBusyTimeoutMs = 10;
 // it stays far below SQLite's default of about 4 MB, which alone can fill a nearly full disk.
 constexpr int WalCheckpointPages = 32;
 constexpr int WalSizeLimitBytes = 128 * 1024;
+
+// Below this much free space a commit cannot fit its journal: the disk is told as full.
+constexpr unsigned long long NoSpaceBytes = 64 * 1024;
 
 constexpr const char* CreateTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ivalue INTEGER, "
@@ -64,6 +71,39 @@ int Run(sqlite3_stmt* statement) {
 
 std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
 
+// "file:" URI of a path, so a read can ask SQLite for no shared memory beside the file.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char buffer[4];
+            std::snprintf(buffer, sizeof buffer, "%%%02X", c);
+            uri += buffer;
+        }
+    }
+    return uri + "?" + query;
+}
+
+const char* Describe(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::NoSpace:
+            return "the disk is full";
+        case SaveProblem::ReadOnlyFolder:
+            return "its folder is read-only";
+        case SaveProblem::ReadOnlyFile:
+            return "the file is read-only";
+        case SaveProblem::NotAFile:
+            return "a folder or a link that leads nowhere stands in its place";
+        case SaveProblem::Unwritable:
+            return "the disk refused the write";
+        case SaveProblem::None:
+            break;
+    }
+    return "no problem";
+}
+
 std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -82,8 +122,7 @@ PrefStore::PrefStore(std::string path, double commitInterval)
 
 PrefStore::~PrefStore() {
     if (IsDirty() && !Commit()) {
-        Log(SeverityError, "PrefStore: " + std::to_string(dirty_.size()) +
-                               " unsaved keys lost on close of " + path_);
+        Log(SeverityError, "PrefStore: " + std::to_string(dirty_.size()) + " unsaved keys lost on close of " + path_);
     }
     Close();
 }
@@ -144,9 +183,7 @@ void PrefStore::SetFloat(std::string_view key, float value) {
     // Bits, not ==: NaN never equals itself and 0.0 equals -0.0.
     Set(
         key, PrefType::Float,
-        [&](const Value& old) {
-            return std::bit_cast<uint32_t>(old.floatValue) == std::bit_cast<uint32_t>(value);
-        },
+        [&](const Value& old) { return std::bit_cast<uint32_t>(old.floatValue) == std::bit_cast<uint32_t>(value); },
         [&](Value& slot) { slot.floatValue = value; });
 }
 
@@ -178,8 +215,7 @@ std::vector<PrefStore::Entry> PrefStore::All() const {
     for (const auto& [key, value] : cache_) {
         entries.push_back({key, value.type, value.intValue, value.floatValue, value.stringValue});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return entries;
 }
 
@@ -201,12 +237,13 @@ bool PrefStore::Commit() {
     // would spend every frame on I/O.
     if (clockStarted_) lastCommit_ = lastTick_;
     if (!IsDirty()) return true;
-    if (!db_) {
+    if (path_.empty()) {
         dirty_.clear();
         deleteAllPending_ = false;
         return true;
     }
     std::string error;
+    if (!db_ && !Attach(error)) return Refused(lastRc_, error);
     bool written = WriteDirty(error);
     if (!written) {
         if (!sqlite3_get_autocommit(db_)) Run(rollback_);
@@ -219,6 +256,7 @@ bool PrefStore::Commit() {
     if (written) {
         dirty_.clear();
         deleteAllPending_ = false;
+        problem_ = SaveProblem::None;
         if (failing_) {
             failing_ = false;
             Log(SeverityInfo, "PrefStore: saving to " + path_ + " works again");
@@ -226,18 +264,47 @@ bool PrefStore::Commit() {
         return true;
     }
     if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+    return Refused(lastRc_, error);
+}
+
+// Keeps the cache and the dirty keys, names the cause and logs it once until a commit succeeds.
+bool PrefStore::Refused(int rc, const std::string& error) {
+    problem_ = Diagnose(rc);
     if (!failing_) {
         failing_ = true;
         Log(SeverityError, "PrefStore: progress is not being saved: " + std::to_string(dirty_.size()) +
-                               " changed keys could not be written to " + path_ + " (" + error +
+                               " changed keys could not be written to " + path_ + " (" + error + "; " +
+                               Describe(problem_) +
                                "); they stay in memory and are written at the next commit that succeeds");
     }
     return false;
 }
 
+// Asks the file system rather than SQLite: "disk I/O error" is all SQLite says of a full disk
+// when it cannot make its shared-memory file.
+SaveProblem PrefStore::Diagnose(int rc) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path file(path_);
+    if (fs::is_symlink(fs::symlink_status(file, ec)) && !fs::exists(file, ec)) return SaveProblem::NotAFile;
+    if (fs::is_directory(file, ec)) return SaveProblem::NotAFile;
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if ((rc & 0xff) == SQLITE_FULL) return SaveProblem::NoSpace;
+    // access() reports a read-only volume and an immutable file to root as well.
+    if (access(folder.c_str(), W_OK) != 0) return SaveProblem::ReadOnlyFolder;
+    if (fs::exists(file, ec) && access(file.c_str(), W_OK) != 0) return SaveProblem::ReadOnlyFile;
+    struct statvfs volume {};
+    if (statvfs(folder.c_str(), &volume) == 0 &&
+        static_cast<unsigned long long>(volume.f_bavail) * volume.f_frsize < NoSpaceBytes)
+        return SaveProblem::NoSpace;
+    if ((rc & 0xff) == SQLITE_READONLY) return SaveProblem::ReadOnlyFile;
+    return SaveProblem::Unwritable;
+}
+
 bool PrefStore::WriteDirty(std::string& error) {
     auto failed = [&](const char* what) {
         error = std::string(what) + ": " + sqlite3_errmsg(db_);
+        lastRc_ = sqlite3_extended_errcode(db_);
         return false;
     };
     if (Run(begin_) != SQLITE_DONE) return failed("begin");
@@ -264,8 +331,8 @@ bool PrefStore::WriteDirty(std::string& error) {
                 }
                 break;
             case PrefType::String:
-                sqlite3_bind_text(upsert_, 5, value.stringValue.data(),
-                                  static_cast<int>(value.stringValue.size()), SQLITE_STATIC);
+                sqlite3_bind_text(upsert_, 5, value.stringValue.data(), static_cast<int>(value.stringValue.size()),
+                                  SQLITE_STATIC);
                 break;
         }
         if (Run(upsert_) != SQLITE_DONE) return failed("write");
@@ -283,6 +350,29 @@ void PrefStore::Open() {
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
 
     std::string error;
+    if (Attach(error)) return;
+    // The saved game is shown even when it cannot be written; changes wait in memory.
+    bool shown = LoadWithoutWriting();
+    problem_ = Diagnose(lastRc_);
+    failing_ = true;
+    Log(SeverityError, "PrefStore: cannot write " + path_ + " (" + error + "; " + Describe(problem_) + "); " +
+                           (shown ? "the saved game is read without writing and changes" : "changes") +
+                           " stay in memory until it can be written");
+}
+
+// Opens the file for writing and reads in every row the cache does not know yet. False leaves
+// the file closed and untouched, with the reason in error.
+bool PrefStore::Attach(std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path file(path_);
+    bool dangling = fs::is_symlink(fs::symlink_status(file, ec)) && !fs::exists(file, ec);
+    if (dangling || fs::is_directory(file, ec)) {
+        // Opening would create a file where the link points, or fail on the folder each time.
+        error = dangling ? "a link that leads nowhere" : "a folder";
+        lastRc_ = SQLITE_CANTOPEN;
+        return false;
+    }
     OpenResult result = TryOpen(error);
     if (result == OpenResult::Invalid) {
         // Closing normally would checkpoint or delete the journal; keep it with the bad file.
@@ -290,33 +380,55 @@ void PrefStore::Open() {
         Close();
         std::string movedTo;
         if (!MoveAside(movedTo)) {
-            Log(SeverityError, "PrefStore: " + path_ + " is not a valid store (" + error +
-                                   ") and could not be moved aside; keeping preferences in "
-                                   "memory only");
-            return;
+            // Retried at every commit: told once.
+            if (!failing_)
+                Log(SeverityError,
+                    "PrefStore: " + path_ + " is not a valid store (" + error + ") and could not be moved aside");
+            lastRc_ = SQLITE_CANTOPEN;
+            return false;
         }
-        Log(SeverityError, "PrefStore: " + path_ + " is not a valid store (" + error +
-                               "); moved to " + movedTo + ", starting empty");
+        Log(SeverityError,
+            "PrefStore: " + path_ + " is not a valid store (" + error + "); moved to " + movedTo + ", starting empty");
+        movedAside_ = movedTo;
         result = TryOpen(error);
     }
-    if (result != OpenResult::Ok) {
+    if (result != OpenResult::Ok || !Load()) {
         Close();
-        Log(SeverityError, "PrefStore: cannot open " + path_ + " (" + error +
-                               "); keeping preferences in memory only");
-        return;
+        return false;
     }
-    Load();
+    return true;
+}
+
+// Reads the store through a connection that writes nothing, not even SQLite's shared-memory
+// file (which a full disk or a read-only folder refuses). A journal that could not be read this
+// way is read when the file opens for writing.
+bool PrefStore::LoadWithoutWriting() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return false;
+    for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+        int rc = sqlite3_open_v2(FileUri(path_, query).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        bool loaded = rc == SQLITE_OK && Load();
+        Close();
+        if (loaded) return true;
+    }
+    return false;
 }
 
 PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
     auto fail = [&](int rc) {
         error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        lastRc_ = rc;
         return IsCorruption(rc) ? OpenResult::Invalid : OpenResult::Unavailable;
     };
-    int rc =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db_, 1);
+    // SQLite quietly opens a file it may not write read-only; every commit would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file opens read-only";
+        lastRc_ = SQLITE_READONLY;
+        return OpenResult::Unavailable;
+    }
     sqlite3_busy_timeout(db_, OpenBusyTimeoutMs);
 
     sqlite3_stmt* check = nullptr;
@@ -334,7 +446,6 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
         error = "quick_check: " + verdict;
         return OpenResult::Invalid;
     }
-
 
     // Checked before anything is written: a file that is not ours is moved aside untouched.
     bool needsTable = false;
@@ -362,12 +473,11 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
     sqlite3_finalize(mode);
     if (rc != SQLITE_ROW) return fail(rc);
     if (journal != "wal") {
-        Log(SeverityWarning,
-            "PrefStore: " + path_ + " runs in journal mode '" + journal + "' instead of wal");
+        Log(SeverityWarning, "PrefStore: " + path_ + " runs in journal mode '" + journal + "' instead of wal");
     }
     sqlite3_wal_autocheckpoint(db_, WalCheckpointPages);
-    rc = sqlite3_exec(db_, ("PRAGMA journal_size_limit=" + std::to_string(WalSizeLimitBytes)).c_str(), nullptr,
-                      nullptr, nullptr);
+    rc = sqlite3_exec(db_, ("PRAGMA journal_size_limit=" + std::to_string(WalSizeLimitBytes)).c_str(), nullptr, nullptr,
+                      nullptr);
     if (rc != SQLITE_OK) return fail(rc);
 
     // The table is made after the journal mode is set, so a first start writes one WAL commit
@@ -384,8 +494,7 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
         const char* sql;
     };
     const Statement statements[] = {
-        {&upsert_,
-         "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?, ?, ?, ?, ?)"},
+        {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?, ?, ?, ?, ?)"},
         {&erase_, "DELETE FROM prefs WHERE key = ?"},
         {&eraseAll_, "DELETE FROM prefs"},
         {&begin_, "BEGIN IMMEDIATE"},
@@ -393,8 +502,7 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& error) {
         {&rollback_, "ROLLBACK"},
     };
     for (const Statement& statement : statements) {
-        rc = sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.slot,
-                                nullptr);
+        rc = sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.slot, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
     sqlite3_busy_timeout(db_, CommitBusyTimeoutMs);
@@ -459,19 +567,21 @@ PrefStore::OpenResult PrefStore::Validate(std::string& error, bool& needsTable) 
 // A row the game could not have written reads as absent and is removed at the next commit, so
 // the file converges to what the game sees.
 void PrefStore::MarkStale(std::string_view key, const std::string& why) {
-    Log(SeverityWarning,
-        "PrefStore: key " + Quoted(key) + " in " + path_ + " " + why + "; it reads as absent");
+    Log(SeverityWarning, "PrefStore: key " + Quoted(key) + " in " + path_ + " " + why + "; it reads as absent");
     cache_.erase(std::string(key));
     MarkDirty(key);
 }
 
-void PrefStore::Load() {
+// Rows for keys the cache holds or has dirty (changed or deleted while the file could not be
+// written) are skipped: what the player did since wins over the file.
+bool PrefStore::Load() {
+    if (deleteAllPending_) return true;
     sqlite3_stmt* rows = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, ivalue, fvalue, svalue FROM prefs", -1,
-                                &rows, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, ivalue, fvalue, svalue FROM prefs", -1, &rows, nullptr);
     if (rc != SQLITE_OK) {
-        Log(SeverityError, "PrefStore: cannot read " + path_ + ": " + sqlite3_errmsg(db_));
-        return;
+        lastRc_ = rc;
+        Log(SeverityWarning, "PrefStore: cannot read " + path_ + ": " + sqlite3_errmsg(db_));
+        return false;
     }
     while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
         if (sqlite3_column_type(rows, 0) != SQLITE_TEXT) {
@@ -480,8 +590,8 @@ void PrefStore::Load() {
         }
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
                         static_cast<size_t>(sqlite3_column_bytes(rows, 0)));
-        int64_t type =
-            sqlite3_column_type(rows, 1) == SQLITE_INTEGER ? sqlite3_column_int64(rows, 1) : 0;
+        if (cache_.find(key) != cache_.end() || dirty_.find(key) != dirty_.end()) continue;
+        int64_t type = sqlite3_column_type(rows, 1) == SQLITE_INTEGER ? sqlite3_column_int64(rows, 1) : 0;
         int ivalueType = sqlite3_column_type(rows, 2);
         int64_t ivalue = sqlite3_column_int64(rows, 2);
         int fvalueType = sqlite3_column_type(rows, 3);
@@ -531,10 +641,10 @@ void PrefStore::Load() {
         cache_.insert_or_assign(std::move(key), std::move(value));
     }
     if (rc != SQLITE_DONE) {
-        Log(SeverityError,
-            "PrefStore: reading " + path_ + " stopped early: " + sqlite3_errmsg(db_));
+        Log(SeverityError, "PrefStore: reading " + path_ + " stopped early: " + sqlite3_errmsg(db_));
     }
     sqlite3_finalize(rows);
+    return true;
 }
 
 bool PrefStore::MoveAside(std::string& movedTo) {
@@ -556,8 +666,7 @@ bool PrefStore::MoveAside(std::string& movedTo) {
 }
 
 void PrefStore::Close() {
-    for (sqlite3_stmt** statement :
-         {&upsert_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_}) {
+    for (sqlite3_stmt** statement : {&upsert_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }

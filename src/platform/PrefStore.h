@@ -18,6 +18,16 @@ namespace platform {
 
 enum class PrefType : int { Int = 1, Float = 2, String = 3 };
 
+// Why progress is not reaching the disk, in the terms the player is told.
+enum class SaveProblem {
+    None,
+    NoSpace,         // the volume is full
+    ReadOnlyFolder,  // the folder of the store cannot be written (read-only volume or folder)
+    ReadOnlyFile,    // the store file itself cannot be written (read-only, immutable)
+    NotAFile,        // a folder, or a link that leads nowhere, stands where the store should be
+    Unwritable,      // the disk refused for another reason (I/O error, a lock held elsewhere)
+};
+
 class PrefStore {
 public:
     // Severities passed to the logger; the same order as LogSeverity (Info, Warning, Error).
@@ -39,11 +49,13 @@ public:
 
     // path "" keeps everything in memory (nothing is ever written). Otherwise the file is created
     // if missing (with its folder); a file that is not a valid store (not SQLite, another schema,
-    // fails quick_check) is moved aside to "<path>.corrupt-YYYYMMDD-HHMMSS" (with its -wal/-shm),
-    // one error is logged and the store starts empty. A file that cannot be opened at all (no
-    // permission, still locked by another process after a second) is left alone and the store
-    // runs in memory only. Never throws. commitInterval is in real seconds (tests shorten it).
-    // Not thread-safe: every call belongs to the frame thread.
+    // fails quick_check) is moved aside to "<path>.corrupt-YYYYMMDD-HHMMSS" (with its -wal/-shm;
+    // MovedAsidePath names it), one error is logged and the store starts empty. A store that
+    // cannot be opened for writing (a full disk, a read-only folder or file) is read without
+    // writing to it, so the saved game is still shown; every change then stays in memory and each
+    // commit tries the file again until it can be written, losing nothing. A folder or a link
+    // that leads nowhere in place of the file is never touched. Never throws. commitInterval is
+    // in real seconds (tests shorten it). Not thread-safe: every call belongs to the frame thread.
     explicit PrefStore(std::string path, double commitInterval = DefaultCommitInterval);
     // Commits what is dirty; a failure here is logged and those writes are lost.
     ~PrefStore();
@@ -70,21 +82,26 @@ public:
     // commit or commit attempt (the first Tick only starts the clock). A failed commit keeps the
     // cache and the dirty keys and is retried one interval later.
     void Tick(double realSeconds);
-    // Writes every dirty key and deletion in one transaction now (pause, quit, scene change).
-    // Returns false when the disk refused it (full, locked, I/O error): nothing is lost from the
-    // cache, the keys stay dirty, the failure is logged once until a commit succeeds again.
+    // Writes every dirty key and deletion in one transaction now (pause, quit, scene change),
+    // first opening the file for writing if it could not be until now. Returns false when the
+    // disk refused it (full, read-only, locked, I/O error): nothing is lost from the cache, the
+    // keys stay dirty, the failure is logged once until a commit succeeds again.
     bool Commit();
     bool IsDirty() const { return deleteAllPending_ || !dirty_.empty(); }
     // True from a failed commit until one succeeds: progress is only in memory meanwhile.
     bool SavingFails() const { return failing_; }
-    // True when progress made now would not reach the disk: the store could not be opened (a
-    // read-only folder, a folder in its place) and runs in memory, or saving fails.
+    // True when progress made now would not reach the disk: the store could not be opened for
+    // writing (a read-only folder, a folder in its place) and runs in memory, or saving fails.
     bool ProgressUnsaved() const { return failing_ || (!path_.empty() && !db_); }
+    // The cause while ProgressUnsaved, else None.
+    SaveProblem Problem() const { return ProgressUnsaved() ? problem_ : SaveProblem::None; }
+    // Where an unreadable store was kept at start-up ("" when none was).
+    const std::string& MovedAsidePath() const { return movedAside_; }
     std::size_t DirtyCount() const { return dirty_.size(); }
 
     // Every key with its value, sorted by key (for --dump-prefs).
     std::vector<Entry> All() const;
-    // True when the store is backed by a file (false for "" and after a failed open).
+    // True when the store is open for writing to its file (false for "" and while it cannot be).
     bool IsPersistent() const { return db_ != nullptr; }
     const std::string& Path() const { return path_; }
 
@@ -100,9 +117,7 @@ private:
     };
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept {
-            return std::hash<std::string_view>{}(key);
-        }
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
     };
     using Cache = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
     using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
@@ -115,9 +130,13 @@ private:
     const Value* Find(std::string_view key, PrefType type) const;
 
     void Open();
+    bool Attach(std::string& error);
+    bool LoadWithoutWriting();
+    SaveProblem Diagnose(int rc) const;
+    bool Refused(int rc, const std::string& error);
     OpenResult TryOpen(std::string& error);
     OpenResult Validate(std::string& error, bool& needsTable);
-    void Load();
+    bool Load();
     void Close();
     bool MoveAside(std::string& movedTo);
     bool WriteDirty(std::string& error);
@@ -137,6 +156,9 @@ private:
     KeySet dirty_;  // keys set or deleted since the last commit
     bool deleteAllPending_ = false;
     bool failing_ = false;  // a commit failed and was logged; quiet until one succeeds
+    SaveProblem problem_ = SaveProblem::None;
+    std::string movedAside_;
+    int lastRc_ = 0;  // SQLite's code of the last failed open or write
 
     bool clockStarted_ = false;
     double lastTick_ = 0.0;

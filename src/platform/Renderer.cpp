@@ -493,6 +493,8 @@ struct Renderer::Impl {
     }
     const TextureCache::Entry& File(const std::string& path) {
         return cache.Get("file|" + path, [&]() -> SDL_Surface* {
+            // A picture decoded off the frame costs this frame only its upload.
+            if (SDL_Surface* handed = ImageLibrary::TakeHanded(path)) return handed;
             SDL_Surface* s = ImageLibrary::Load(path);
             if (!s) Log::Error("Renderer: cannot load " + path + ": " + ImageLibrary::LastError());
             return s;

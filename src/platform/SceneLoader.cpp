@@ -25,6 +25,10 @@ constexpr int SceneMaxDepth = 64;
 // Objects one tree may expand to: templates that fan out into one another would otherwise grow
 // without bound before anything is built.
 constexpr int MaxExpandedObjects = 20000;
+// Objects a whole scene may hold, its roots and all they expand to. The camp, the largest
+// authored scene, holds about 800; a file far past the bound is refused before anything is built,
+// so a runaway export costs a second, not a quarter of a minute.
+constexpr int MaxSceneObjects = 20000;
 // A broken file can hold thousands of faults; the first ones tell the author what to fix.
 constexpr int MaxReportedProblems = 20;
 
@@ -534,12 +538,25 @@ bool SceneLoader::BuildScene(Engine& engine, const std::string& name) {
     }
     std::vector<std::shared_ptr<const json>> trees;
     const json& objects = doc["objects"];
+    if (objects.size() > static_cast<size_t>(MaxSceneObjects)) {
+        Log::Error(path + ": objects: holds " + std::to_string(objects.size()) + " objects; a scene holds at most " +
+                   std::to_string(MaxSceneObjects));
+        Log::Error(path + ": the scene is not built");
+        return false;
+    }
+    int sceneObjects = 0;
     for (size_t i = 0; i < objects.size(); ++i) {
         if (!objects[i].is_object()) {
             problems.Add(path + ": objects[" + std::to_string(i) + "]: is not an object");
             continue;
         }
         if (auto tree = Prepare(objects[i], path, problems)) trees.push_back(std::move(tree));
+        sceneObjects += problems.objects;
+        if (sceneObjects > MaxSceneObjects) {
+            problems.Add(path + ": objects[" + std::to_string(i) + "]: the scene expands to more than " +
+                         std::to_string(MaxSceneObjects) + " objects");
+            break;
+        }
     }
     if (problems.Any()) {
         problems.Report(path, "the scene is not built");

@@ -284,7 +284,7 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
         return "";
     }
     if (cmd == "expect") {
-        if (w.size() < 3) return usage("expect scene|text|visible|hidden|pref ...");
+        if (w.size() < 3) return usage("expect scene|text|visible|hidden|absent|pref ...");
         const std::string& what = w[1];
         if (what == "scene" && need(2)) {
             std::string active = SceneManager::ActiveSceneName();
@@ -298,11 +298,14 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
             for (auto& t : texts) seen += (seen.empty() ? "\"" : ", \"") + t.second + "\"";
             return "no visible text \"" + w[2] + "\"; visible: " + (seen.empty() ? "none" : seen);
         }
-        if ((what == "visible" || what == "hidden") && need(2)) {
+        if ((what == "visible" || what == "hidden" || what == "absent") && need(2)) {
             GameObject* o = ObjectAtPath(w[2]);
+            // "hidden" names an object that is there but not shown: a path that names nothing is a
+            // typo as often as not, so it fails; "absent" is the check that nothing is there.
+            if (what == "absent") return o ? "an object is at " + w[2] : "";
+            if (!o) return "no object at " + w[2];
             bool visible = Visible(o);
-            if (what == "visible")
-                return visible ? "" : (o ? w[2] + " is hidden" : "no object at " + w[2]);
+            if (what == "visible") return visible ? "" : w[2] + " is hidden";
             return visible ? w[2] + " is visible" : "";
         }
         if (what == "pref" && need(3)) {
@@ -313,7 +316,7 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
             if (value == w[3] || (ParseNumber(value, a) && ParseNumber(w[3], b) && std::fabs(a - b) < 1e-4)) return "";
             return w[2] + " is \"" + value + "\"";
         }
-        return usage("expect scene NAME | text \"TEXT\" | visible PATH | hidden PATH | pref KEY VALUE");
+        return usage("expect scene NAME | text \"TEXT\" | visible PATH | hidden PATH | absent PATH | pref KEY VALUE");
     }
     if (cmd == "screenshot") {
         if (!need(1)) return usage("screenshot FILE.png");

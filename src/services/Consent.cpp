@@ -4,3 +4,7 @@
 #include "services/PrivacyPolicyApplyWindow.h"
 
 bool Consent::Declined() { return platform::PlayerPrefs::GetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 0) == 1; }
+
+bool Consent::Accepted() {
+    return !Declined() && platform::PlayerPrefs::GetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 0) == 1;
+}

@@ -9,6 +9,8 @@ namespace {
 
 void Log(const std::string& name) {
     if (Consent::Declined()) return;
+    // Until the player has answered, events wait in memory; the service starts at the acceptance.
+    if (Consent::Accepted()) platform::AnalyticsSdk::Start();
     platform::AnalyticsSdk::LogEvent(name);
 }
 
@@ -73,31 +75,44 @@ void FirebaseSendAnalytics::SendAdsEvent(AdsType type) { SendAdsEvent(type, "", 
 
 std::string_view FirebaseSendAnalytics::Name(AdsType type) {
     switch (type) {
-        case AdsType::BANNER: return "BANNER";
-        case AdsType::INTERSTITIAL_UNITY: return "INTERSTITIAL_UNITY";
-        case AdsType::INTERSTITIAL_ADMOB: return "INTERSTITIAL_ADMOB";
-        case AdsType::REWARDED_UNITY: return "REWARDED_UNITY";
-        case AdsType::REWARDED_ADMOB: return "REWARDED_ADMOB";
+        case AdsType::BANNER:
+            return "BANNER";
+        case AdsType::INTERSTITIAL_UNITY:
+            return "INTERSTITIAL_UNITY";
+        case AdsType::INTERSTITIAL_ADMOB:
+            return "INTERSTITIAL_ADMOB";
+        case AdsType::REWARDED_UNITY:
+            return "REWARDED_UNITY";
+        case AdsType::REWARDED_ADMOB:
+            return "REWARDED_ADMOB";
     }
     return "";
 }
 
 std::string_view FirebaseSendAnalytics::Name(StandartButton button) {
     switch (button) {
-        case StandartButton::START: return "START";
-        case StandartButton::MORE_GAMES: return "MORE_GAMES";
-        case StandartButton::RATING: return "RATING";
-        case StandartButton::SHARE: return "SHARE";
-        case StandartButton::INAPP_STORE: return "INAPP_STORE";
+        case StandartButton::START:
+            return "START";
+        case StandartButton::MORE_GAMES:
+            return "MORE_GAMES";
+        case StandartButton::RATING:
+            return "RATING";
+        case StandartButton::SHARE:
+            return "SHARE";
+        case StandartButton::INAPP_STORE:
+            return "INAPP_STORE";
     }
     return "";
 }
 
 std::string_view FirebaseSendAnalytics::Name(StandartProgress progress) {
     switch (progress) {
-        case StandartProgress::TUTOR: return "TUTOR";
-        case StandartProgress::LEVEL: return "LEVEL";
-        case StandartProgress::QUEST: return "QUEST";
+        case StandartProgress::TUTOR:
+            return "TUTOR";
+        case StandartProgress::LEVEL:
+            return "LEVEL";
+        case StandartProgress::QUEST:
+            return "QUEST";
     }
     return "";
 }

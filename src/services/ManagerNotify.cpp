@@ -75,7 +75,9 @@ std::string StoredPushId() {
 }  // namespace
 
 void ManagerNotify::BuildPostNotifiaction(double seconds, const std::string& LocalizatorTag) {
-    if (!instance || Consent::Declined()) return;
+    if (!instance || !Consent::Accepted()) return;
+    // No address configured: nothing is asked of the network, not even a name lookup.
+    if (BaseUrl().empty()) return;
     CancelNotify(StoredPushId());
     nlohmann::ordered_json request =
         BuildRequest(seconds, LocalizatorTag, platform::PushSdk::SubscriptionId(), platform::Clock::UtcNow());
@@ -127,6 +129,7 @@ bool ManagerNotify::IsValidPushId(std::string_view id) {
 }
 
 platform::Routine ManagerNotify::GetClear(std::string notificationId) {
+    if (BaseUrl().empty()) co_return;
     std::string restKey = Settings::Get(RestKeySetting);
     if (restKey.empty()) {
         Log::Info("ManagerNotify: no push REST key in this build; the pending notification is not deleted");
@@ -157,8 +160,16 @@ void ManagerNotify::Start() {
     key = Settings::Get(AppIdSetting);
     instance = this;
     platform::DontDestroyOnLoad(&gameObject());
-    // A player who declined the privacy policy gets no push subscription at all.
-    if (Consent::Declined()) return;
+    // Until the player has accepted the privacy policy there is no push subscription at all; the
+    // consent window starts it at the acceptance.
+    if (Consent::Accepted()) StartPushLayer();
+}
+
+void ManagerNotify::ConsentAccepted() {
+    if (instance && Consent::Accepted() && !platform::PushSdk::Initialized()) instance->StartPushLayer();
+}
+
+void ManagerNotify::StartPushLayer() {
     platform::Ref<ManagerNotify> self(this);
     platform::PushSdk::StartInit(
         key,

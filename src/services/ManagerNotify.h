@@ -1,4 +1,5 @@
-// ManagerNotify: the long-lived push controller. It starts the push layer and keeps at most one
+// ManagerNotify: the long-lived push controller. Once the player has accepted the privacy policy
+// it starts the push layer, and with a push address configured it keeps at most one
 // building notification pending: each new one first deletes the previous one through the push
 // service's REST interface, then posts the new one in all seven languages. The REST key is a build
 // setting that never reaches a log line, an analytics event or the save; without it nothing is
@@ -29,7 +30,8 @@ public:
     static std::string LastResponse;  // the latest success or failure log text
 
     // Replaces the pending notification by one due `seconds` from now with the texts of
-    // `LocalizatorTag`. Does nothing while no controller runs.
+    // `LocalizatorTag`. Does nothing while no controller runs, before the player's acceptance and
+    // without a push address.
     static void BuildPostNotifiaction(double seconds, const std::string& LocalizatorTag);
     // Starts the deletion of `notificationId` on the live controller.
     static void CancelNotify(const std::string& notificationId);
@@ -47,6 +49,11 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // The consent window's acceptance: starts the push layer on the live controller (once).
+    static void ConsentAccepted();
 
     static void Reset();
+
+private:
+    void StartPushLayer();
 };

@@ -44,7 +44,15 @@ std::string OmbrixClient::ClickUrl(std::string_view pathPrefix, const std::strin
     return BaseUrl() + std::string(pathPrefix) + Http::UrlEncode(key) + "/click/";
 }
 
+bool OmbrixClient::Configured() { return !BaseUrl().empty(); }
+
 platform::Routine OmbrixClient::LoadOffer(Form form, std::string key) {
+    // No address configured: the offer stays away and nothing is asked of the network, not even
+    // a name lookup.
+    if (!Configured()) {
+        Failed(form);
+        co_return;
+    }
     platform::HttpRequest request;
     request.url = OfferUrl(form.pathPrefix, key);
     request.maxBodyBytes = MaxOfferBytes;
@@ -103,6 +111,7 @@ platform::Routine OmbrixClient::LoadImage(Form form) {
 }
 
 void OmbrixClient::SendClick(std::string_view pathPrefix, const std::string& key) {
+    if (!Configured()) return;
     platform::HttpRequest request;
     request.url = ClickUrl(pathPrefix, key);
     request.maxBodyBytes = MaxOfferBytes;
@@ -118,7 +127,8 @@ bool OmbrixClient::FillLayout(platform::GameObject* root, const OmbrixAdRecord& 
     auto* captionText = caption ? caption->GetComponent<platform::Text>() : nullptr;
     auto* labelText = label ? label->GetComponent<platform::Text>() : nullptr;
     if (!image || !captionText || !labelText) {
-        Log::Error("OmbrixClient: the offer window \"" + root->name() + "\" lacks its picture, caption or download label");
+        Log::Error("OmbrixClient: the offer window \"" + root->name() +
+                   "\" lacks its picture, caption or download label");
         return false;
     }
     image->sprite = record._sprite;
@@ -127,7 +137,7 @@ bool OmbrixClient::FillLayout(platform::GameObject* root, const OmbrixAdRecord& 
     captionText->SetText(record.name);
     // The offers come in English or Russian only, so the label follows the offer, not the game's texts.
     labelText->SetText(platform::Device::Language() == platform::SystemLanguage::Russian ? RussianDownloadLabel
-                                                                                          : EnglishDownloadLabel);
+                                                                                         : EnglishDownloadLabel);
     return true;
 }
 

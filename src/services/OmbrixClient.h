@@ -37,6 +37,8 @@ public:
     static std::string OfferUrl(std::string_view pathPrefix, const std::string& key);
     static std::string ClickUrl(std::string_view pathPrefix, const std::string& key);
 
+    // A cross-promotion address is configured; without one no offer is requested at all.
+    static bool Configured();
     // The offer request, then the picture; a routine of the component that asked.
     static platform::Routine LoadOffer(Form form, std::string key);
     static platform::Routine LoadImage(Form form);

@@ -6,8 +6,10 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ManagerNotify.h"
 
 using platform::PlayerPrefs;
 
@@ -107,6 +109,8 @@ void PrivacyPolicyApplyWindow::ApplyPolicy() {
     if (!toogleValue_) return;
     PlayerPrefs::SetInt(PrefsKeyAppear, 1);
     PlayerPrefs::Save();
+    ManagerNotify::ConsentAccepted();
+    platform::AnalyticsSdk::Start();
     gameObject().SetActive(false);
     LoadChosenScene();
 }
@@ -114,6 +118,7 @@ void PrivacyPolicyApplyWindow::ApplyPolicy() {
 void PrivacyPolicyApplyWindow::CancelPolicy() {
     PlayerPrefs::SetInt(PrefsKeyCancel, 1);
     PlayerPrefs::Save();
+    platform::AnalyticsSdk::Discard();
     gameObject().SetActive(false);
     LoadChosenScene();
 }

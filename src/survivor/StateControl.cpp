@@ -69,6 +69,18 @@ void StateControl::Awake() {
     platform::DontDestroyOnLoad(&gameObject());
     StartCoroutine(StateTick());
     StartCoroutine(DecayTick());
+    StartCoroutine(SaveTick());
+}
+
+// Game time like the other ticks: while a window freezes the game nothing is written, and
+// unfrozen the next tick writes what changed. Paused, the quit dates must stay at the pause, or
+// the time away would shrink to nothing.
+platform::Routine StateControl::SaveTick() {
+    double next = platform::Time::NowPrecise();
+    for (;;) {
+        co_await UntilNext(next, SaveTickSeconds);
+        if (!platform::Engine::Get().Paused()) SaveEverything();
+    }
 }
 
 // Each wait aims at the next point of a fixed grid of game time rather than a period after the

@@ -1,7 +1,8 @@
 // StateControl: the long-lived survivor controller. At its creation it loads the survivor and
 // the inventory and credits the stamina earned while the game was closed; then it drains water
 // and food, takes health for the conditions and regenerates stamina on two timed loops of game
-// time, saves everything when the application pauses or quits, and answers the back key on the
+// time, saves everything when the application pauses or quits (and once a second while it
+// runs, so that a crash or a lost display costs at most that second), and answers the back key on the
 // start screen, the camp and the map. It changes the survivor only through PersonState and
 // PersonResources, and its loops stand still while a window sets the time scale to 0.
 #pragma once
@@ -19,6 +20,9 @@ class StateControl : public platform::Component {
 public:
     static constexpr float StateTickSeconds = 0.1f;
     static constexpr float DecayTickSeconds = 60.0f;
+    // Seconds of game time between two writes of what a pause writes; the store commits once a
+    // real second, so a crash or a lost display costs at most about a second.
+    static constexpr float SaveTickSeconds = 1.0f;
     static constexpr int BleedingLoss = 2;
     static constexpr int PoisonLoss = 5;
     static constexpr int ZeroStateLoss = 2;
@@ -66,5 +70,6 @@ private:
     static platform::WaitForSeconds UntilNext(double& next, float period);
     platform::Routine StateTick();
     platform::Routine DecayTick();
+    platform::Routine SaveTick();
     void UpdateStaminaStep();
 };

@@ -168,12 +168,7 @@ void TutorialStepEngine::InitTutorialObjects() {
 }
 
 std::vector<platform::Component*> TutorialStepEngine::ComponentsOfType(std::string_view typeName) {
-    std::vector<platform::Component*> out;
-    platform::Engine::Get().VisitAll(true, [&](GameObject* o) {
-        for (auto& c : o->Components())
-            if (c->IsAlive() && c->TypeName() == typeName) out.push_back(c.get());
-    });
-    return out;
+    return platform::Engine::Get().ComponentsNamed(typeName, true);
 }
 
 GameObject* TutorialStepEngine::TargetOf(const StepStruct& s) const {

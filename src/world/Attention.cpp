@@ -2,7 +2,6 @@
 
 #include "platform/Fields.h"
 #include "platform/PlayerPrefs.h"
-#include "world/Tasks.h"
 
 using platform::PlayerPrefs;
 
@@ -10,6 +9,7 @@ bool Attention::WasActivated = false;
 bool Attention::WasShown = false;
 std::function<void()> Attention::SelfOpened;
 std::function<bool()> Attention::KeepWindowClosed;
+std::function<bool()> Attention::CurrentMissionComplete;
 
 Attention::Attention() { Expose("Pressed", &Attention::Pressed); }
 
@@ -35,7 +35,7 @@ platform::Routine Attention::Check() {
         co_await platform::WaitForSeconds(CheckSeconds);
         if (AttentionObject && AttentionObject->activeSelf() != WasActivated) AttentionObject->SetActive(WasActivated);
         bool tutorialFree = !Tutorial || (!Tutorial->activeSelf() && (!UITasks || !UITasks->activeSelf()));
-        if (Tasks::CurrentComplete() && tutorialFree && !WasShown) {
+        if (CurrentMissionComplete && CurrentMissionComplete() && tutorialFree && !WasShown) {
             WasShown = true;
             if (UITasks) UITasks->SetActive(true);
             if (SelfOpened) SelfOpened();

@@ -28,6 +28,9 @@ public:
     // empty.
     static std::function<void()> SelfOpened;
     static std::function<bool()> KeepWindowClosed;
+    // Set by the world's registration from the mission model (Tasks): whether the current
+    // mission's goals are met. Empty, nothing is complete and the window never opens by itself.
+    static std::function<bool()> CurrentMissionComplete;
 
     platform::Ref<platform::GameObject> Tutorial;         // while active the window does not open by itself
     platform::Ref<platform::GameObject> AttentionObject;  // the marker

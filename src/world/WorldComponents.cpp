@@ -30,7 +30,8 @@
 
 namespace {
 
-// The level and the camp report to the missions and the map through these.
+// The level and the camp report to the missions and the map through these; the mission marker
+// asks the missions through its own.
 void FillLowerHooks() {
     auto& level = LevelHooks::hooks;
     level.episode = [] { return Tasks::CurrentEpisode; };
@@ -76,6 +77,10 @@ void FillLowerHooks() {
         if (!m) return std::nullopt;
         return MissionReports::CurrentMission{m->Name, m->MissionInProcess || m->MissionComplete};
     };
+
+    // The mission marker reads the mission model through a hook, so that the model, which lights
+    // the marker, and the marker do not include each other.
+    Attention::CurrentMissionComplete = [] { return Tasks::CurrentComplete(); };
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "FreshProcess.h"
 #include "camp/BuildBar.h"
 #include "camp/BuildingsState.h"
 #include "camp/CampJobComponent.h"
@@ -49,7 +50,8 @@ TEST(CampJob, BuildOrCraftRecordsRestoreWithTimeAwayAndNeverExceedTheirTotal) {
         {"7;812;900;1", 0, 812.f},       // the lean-to, as saved
         {"7;812;900;1", 600, 212.f},     // ten minutes away
         {"7;812;900;1", 900, -88.f},     // longer away than it had left: done at start
-        {"7;812;900;1", -3600, 900.f},   // a clock set back never lengthens a job past its start
+        {"7;812;900;1", -3600, 812.f},   // a clock set back never gives a job time back
+        {"7;261;300;1", -3600, 261.f},
         {"7;1500;900;1", 0, 900.f},      // nor does a record that claims more than its total
         {"6;300;300;1", 0, 300.f},
         {"", 0, std::nullopt},
@@ -84,6 +86,9 @@ TEST(CampJob, UpgradeRecordsNameTheirObjectAndTargetLevel) {
     EXPECT_EQ(storage->GetItemType(), Modification_::ModificateType::Storage);
     EXPECT_EQ(storage->level(), 1);
     EXPECT_EQ(storage->GetSaveString(), "2;100;2700;1");
+    auto setBack = Modification_::Item::FromRecord("2;1759;1800;1", nullptr, -3600);
+    ASSERT_TRUE(setBack);
+    EXPECT_EQ(setBack->GetSaveString(), "2;1759;1800;1") << "a clock set back gives no time back";
 }
 
 TEST(CampJob, RecordsAreWrittenAsWholeNumbers) {
@@ -187,8 +192,11 @@ protected:
         platform::PlayerPrefs::DeleteAll();
         RegisterTutorialComponents();  // the timers' lesson gate reads the main tutorial's step
         TutorialConstructor::Step = 30;
+        // The time away is counted on a pinned wall clock, never the machine's.
+        platform::Clock::Set(TestWallClock, 0);
     }
     void TearDown() override {
+        platform::Clock::Reset();
         BuildingsState::Reset();
         TutorialConstructor::Step = TutorialConstructor::FirstStep;
     }

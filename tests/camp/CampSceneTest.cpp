@@ -60,11 +60,10 @@ protected:
         engine.reset();
         FreshProcess();
         engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-        static bool registered = [] {
-            RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
+        // Again for every engine: the shell's scene hooks (the long-lived controllers, the loading
+        // overlay) attach to the engine that runs, so a second test of the process would play its
+        // videos with no ads controller.
+        RegisterGameComponents();
         PlayerPrefs::DeleteAll();
         platform::Device::SetLanguageCode("en");
         Localizator::Reset();
@@ -179,6 +178,41 @@ TEST_F(CampSceneTest, CraftIsPaidWhenCraftIsPressedAndCrystalSpeedUpOnlyWhenPaid
     Play(1.1);
     EXPECT_EQ(PersonResources::GetResource(Kind::Axe), 1);
     EXPECT_EQ(craft->JobCount(), 0);
+}
+
+// The first camp lesson pays the lean-to's speed-up and nothing else: the other buildings cost
+// their crystals at any step, and the lean-to costs them once the lesson is over.
+TEST_F(CampSceneTest, OnlyTheLeanTosCrystalSpeedUpIsFreeAndOnlyDuringTheFirstLesson) {
+    struct Case {
+        int index, craftType, mainStep;
+        int crystalsLeft;
+    };
+    // 600 s left is ten whole minutes: 20 crystals.
+    const Case cases[] = {
+        {Building::LeanToIndex, 7, 1, 100},
+        {Building::LeanToIndex, 7, Building::FirstPaidTutorialStep - 1, 100},
+        {Building::LeanToIndex, 7, Building::FirstPaidTutorialStep, 80},
+        {0, 6, 1, 80},
+        {2, 8, 1, 80},
+        {2, 8, Building::FirstPaidTutorialStep - 1, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("building " + std::to_string(c.index) + " at step " + std::to_string(c.mainStep));
+        SetUp();
+        PlayerPrefs::SetString("ItemsInProcessBuildingBuild", std::to_string(c.craftType) + ";600;600;1");
+        PlayerPrefs::SetInt("CurrentBuildingIndexBuild", c.index);
+        PlayerPrefs::SetString("BuildingDataTimeBuild", Stamp(0));
+        PlayerPrefs::SetInt("PersonResources.Crystals", 100);
+        LoadHome();
+        TutorialConstructor::Step = c.mainStep;
+        auto* build = Named<Building>("Build");
+        ASSERT_NE(build->ItemInProcess(), nullptr);
+        build->ButtonOpenBoostPreview(0);
+        build->ButtonBoostCraftProgress_Crystals();
+        EXPECT_EQ(PersonResources::GetResource(Kind::Crystals), c.crystalsLeft);
+        ASSERT_NE(build->ItemInProcess(), nullptr);
+        EXPECT_LE(build->ItemInProcess()->craftTime(), 0) << "sped up to its end either way";
+    }
 }
 
 TEST_F(CampSceneTest, VideoSpeedUpTakesItsSecondsOnlyWhenTheVideoCompletes) {
@@ -585,7 +619,8 @@ TEST_F(CampSceneTest, AJobFinishedInTheCampMeetsItsMissionGoalAndNoOther) {
     using B = BuildingsState::BuildingsTimeParameters;
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, std::string>> job;  // a job three seconds from its end
+        std::pair<std::string, std::string> job;  // a job three seconds from its end
+        std::string stampKey;                     // stamped now, on the engine's wall clock
         Tasks::MissionStruct wanted, other;
         bool (*met)(const Tasks::MissionStruct&);
     };
@@ -599,12 +634,14 @@ TEST_F(CampSceneTest, AJobFinishedInTheCampMeetsItsMissionGoalAndNoOther) {
     auto none = [](Tasks::MissionStruct&) {};
     const Case cases[] = {
         {"the bonfire built",
-         {{"ItemsInProcessBuildingBuild", "6;3;300;1"}, {"BuildingDataTimeBuild", Stamp(0)}},
+         {"ItemsInProcessBuildingBuild", "6;3;300;1"},
+         "BuildingDataTimeBuild",
          mission("Tasks.Name.3", T::Build, none),
          mission("Tasks.Name.1", T::Build, none),
          [](const Tasks::MissionStruct& m) { return m.isBuilded; }},
         {"an axe crafted",
-         {{"ItemsInProcessCraftStone0", "0;3;300;1"}, {"CraftDataTimeStone", Stamp(0)}},
+         {"ItemsInProcessCraftStone0", "0;3;300;1"},
+         "CraftDataTimeStone",
          mission("Tasks.Name.7", T::CraftItem,
                  [](auto& m) {
                      m.Items = {{Kind::Axe, 1, 1}};
@@ -615,7 +652,8 @@ TEST_F(CampSceneTest, AJobFinishedInTheCampMeetsItsMissionGoalAndNoOther) {
                  }),
          [](const Tasks::MissionStruct& m) { return m.Items[0].AmountOfItems == 0; }},
         {"the bonfire upgraded",
-         {{"ItemsInProcessModificationBonfire1", "0;3;1500;1"}, {"ModificatonDataTimeBonfire", Stamp(0)}},
+         {"ItemsInProcessModificationBonfire1", "0;3;1500;1"},
+         "ModificatonDataTimeBonfire",
          mission("Tasks.Name.12", T::Modify, [](auto& m) { m.ModifyType = B::Bonfire; }),
          mission("Tasks.Name.13", T::Modify, [](auto& m) { m.ModifyType = B::Abatis; }),
          [](const Tasks::MissionStruct& m) { return m.isModify; }},
@@ -623,7 +661,8 @@ TEST_F(CampSceneTest, AJobFinishedInTheCampMeetsItsMissionGoalAndNoOther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        for (const auto& [key, value] : c.job) PlayerPrefs::SetString(key, value);
+        PlayerPrefs::SetString(c.job.first, c.job.second);
+        PlayerPrefs::SetString(c.stampKey, Stamp(0));
         PlayerPrefs::SetInt("CurrentBuildingIndexBuild", 0);
         LoadHome();
         // The camp's mission model has loaded its episode; these two missions take its place.

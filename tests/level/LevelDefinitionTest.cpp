@@ -2,6 +2,9 @@
 // the file, the entry and the field instead of building a broken board.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "level/LevelDefinition.h"
 #include "platform/Engine.h"
 
@@ -101,3 +104,38 @@ TEST(LevelDefinition, EveryShippedLevelLoads) {
         EXPECT_GE(d->pieces.size(), 4u) << name;
     }
 }
+
+namespace {
+
+// A list that grew by the thousand is refused at load, naming the list, before any of it is used.
+TEST(LevelDefinition, AListPastItsBoundIsRefusedNamingTheField) {
+    platform::Engine engine(platform::EngineOptions{});
+    struct Case {
+        std::function<void(json&)> grow;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {[](json& d) {
+             json pieces = d["pieces"];
+             while (d["pieces"].size() < 3002) d["pieces"].push_back(pieces[d["pieces"].size() % pieces.size()]);
+         },
+         "Test.json: pieces: holds 3002 entries; a level's list holds at most 256"},
+        {[](json& d) {
+             for (int i = 0; i < 3000; ++i) d["over"].push_back(d["over"][0]);
+         },
+         "Test.json: over: holds 3001 entries"},
+        {[](json& d) {
+             for (int i = 0; i < 300; ++i) d["specials"]["line"].push_back("Level/Specials/Line");
+         },
+         "Test.json: specials.line: holds 301 entries"},
+    };
+    for (const Case& c : cases) {
+        json doc = Good();
+        c.grow(doc);
+        std::string error;
+        EXPECT_FALSE(LevelDefinition::Parse(doc, "Test.json", error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace

@@ -27,8 +27,9 @@ std::string Play(const Case& c, const fs::path& dir) {
         std::ofstream script(dir / "play.vscript");
         script << "frames 10\nautoplay 300\ndump board\n";
     }
-    std::string cmd = std::string("'") + VELTRANA_BINARY + "' --headless --lang en --seed " + std::to_string(c.seed) +
-                      " --data-dir '" + dir.string() + "' --scene " + c.level + " --script '" +
+    // A session that hangs ends as a failure after two minutes, however busy the machine.
+    std::string cmd = std::string("timeout -k 5 120 '") + VELTRANA_BINARY + "' --headless --lang en --seed " +
+                      std::to_string(c.seed) + " --data-dir '" + dir.string() + "' --scene " + c.level + " --script '" +
                       (dir / "play.vscript").string() + "' 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "EngineTestSupport.h"
 #include "platform/Log.h"
@@ -191,6 +192,109 @@ TEST_F(EngineTest, FindersRespectActiveFlags) {
     root->Find("Panel")->SetActive(true);
     EXPECT_EQ(GameObject::FindObject("Canvas/Panel/Image"), root->Find("Panel/Image"));
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Shown").size(), 2u);
+}
+
+class LoudRecorder : public Recorder {};
+class Bystander : public Component {};
+
+// Each change a kept finder answer depends on, and what the finders say after it. The tree:
+// Root{A[Recorder a], B(tag "T"), C[Recorder c]}.
+TEST_F(EngineTest, KeptFinderAnswersFollowEveryChangeTheyDependOn) {
+    struct Tree {
+        GameObject *root, *a, *b, *c;
+        Recorder *ra, *rc;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Engine&, Tree&)> make;
+        Lines active;      // FindObjectsOfType<Recorder>(), by label
+        Lines all;         // FindObjectsOfType<Recorder>(true)
+        std::string first; // FindObjectOfType<Recorder>()'s label
+        size_t tagged;     // FindGameObjectsWithTag("T")
+    };
+    auto add = [](GameObject* o, std::string label) {
+        auto* r = o->AddComponent<Recorder>();
+        r->label = std::move(label);
+        return r;
+    };
+    const Case cases[] = {
+        {"nothing", [](Engine&, Tree&) {}, {"a", "c"}, {"a", "c"}, "a", 1},
+        {"a recorder added",
+         [&](Engine& e, Tree& t) { add(e.CreateObject("D", t.root), "d"); },
+         {"a", "c", "d"}, {"a", "c", "d"}, "a", 1},
+        {"a derived recorder added",
+         [](Engine& e, Tree& t) { e.CreateObject("D", t.root)->AddComponent<LoudRecorder>()->label = "loud"; },
+         {"a", "c", "loud"}, {"a", "c", "loud"}, "a", 1},
+        {"an object switched off", [](Engine&, Tree& t) { t.a->SetActive(false); }, {"c"}, {"a", "c"}, "c", 1},
+        {"a parent switched off", [](Engine&, Tree& t) { t.root->SetActive(false); }, {}, {"a", "c"}, "", 0},
+        {"a component disabled", [](Engine&, Tree& t) { t.ra->SetEnabled(false); }, {"a", "c"}, {"a", "c"}, "c", 1},
+        {"an object destroyed",
+         [](Engine& e, Tree& t) {
+             Destroy(t.a);
+             e.Frame();
+         },
+         {"c"}, {"c"}, "c", 1},
+        {"a component destroyed now", [](Engine&, Tree& t) { DestroyImmediate(t.ra); }, {"c"}, {"c"}, "c", 1},
+        {"siblings reordered", [](Engine&, Tree& t) { t.c->SetSiblingIndex(0); }, {"c", "a"}, {"c", "a"}, "c", 1},
+        {"moved under an inactive parent",
+         [](Engine&, Tree& t) { t.c->SetParent(t.b), t.b->SetActive(false); },
+         {"a"}, {"a", "c"}, "a", 0},
+        {"moved to the end", [](Engine&, Tree& t) { t.a->SetParent(t.c); }, {"c", "a"}, {"c", "a"}, "c", 1},
+        {"retagged", [](Engine&, Tree& t) { t.b->SetTag("U"); }, {"a", "c"}, {"a", "c"}, "a", 0},
+        {"tagged", [](Engine&, Tree& t) { t.c->SetTag("T"); }, {"a", "c"}, {"a", "c"}, "a", 2},
+    };
+    auto labels = [](const std::vector<Recorder*>& found) {
+        Lines out;
+        for (Recorder* r : found) out.push_back(r->label);
+        return out;
+    };
+    for (const Case& k : cases) {
+        engine.reset();
+        engine = std::make_unique<Engine>(EngineOptions{});
+        Tree t;
+        t.root = engine->CreateObject("Root");
+        t.a = engine->CreateObject("A", t.root);
+        t.b = engine->CreateObject("B", t.root);
+        t.b->SetTag("T");
+        t.c = engine->CreateObject("C", t.root);
+        t.ra = add(t.a, "a");
+        t.rc = add(t.c, "c");
+        // The answers are kept before the change, as a frame's Update would have kept them.
+        engine->FindObjectsOfType<Recorder>();
+        engine->FindObjectsOfType<Recorder>(true);
+        engine->FindObjectOfType<Recorder>();
+        GameObject::FindGameObjectsWithTag("T");
+        k.make(*engine, t);
+        EXPECT_EQ(labels(engine->FindObjectsOfType<Recorder>()), k.active) << k.change;
+        EXPECT_EQ(labels(engine->FindObjectsOfType<Recorder>(true)), k.all) << k.change;
+        Recorder* first = engine->FindObjectOfType<Recorder>();
+        EXPECT_EQ(first ? first->label : "", k.first) << k.change;
+        EXPECT_EQ(GameObject::FindGameObjectsWithTag("T").size(), k.tagged) << k.change;
+        EXPECT_EQ(GameObject::FindWithTag("T") != nullptr, k.tagged > 0) << k.change;
+    }
+}
+
+TEST_F(EngineTest, ObjectsOfOtherTypesComingAndGoingWalkNoTree) {
+    GameObject* root = engine->CreateObject("Root");
+    root->AddComponent<Recorder>();
+    root->SetTag("T");
+    engine->FindObjectsOfType<Recorder>();
+    GameObject::FindWithTag("T");
+    uint64_t walks = engine->TreeWalks();
+    for (int i = 0; i < 20; ++i) {
+        GameObject* piece = engine->CreateObject("Piece", root);
+        piece->AddComponent<Bystander>();
+        piece->SetActive(false);
+        piece->SetActive(true);
+        if (i % 2) Destroy(piece);
+        engine->Frame();
+        EXPECT_EQ(engine->FindObjectsOfType<Recorder>().size(), 1u);
+        EXPECT_EQ(GameObject::FindWithTag("T"), root);
+    }
+    EXPECT_EQ(engine->TreeWalks(), walks);
+    root->AddComponent<LoudRecorder>();
+    EXPECT_EQ(engine->FindObjectsOfType<Recorder>().size(), 2u);
+    EXPECT_EQ(engine->TreeWalks(), walks + 1) << "a change of the asked type walks once";
 }
 
 TEST_F(EngineTest, SiblingIndexClampsOutOfRangeValues) {

@@ -225,7 +225,9 @@ TEST_F(HttpTest, TotalTimeoutFiresAsAnErrorWhilePollKeepsReturning) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 0);
     EXPECT_NE(answer->error.find("timed out"), std::string::npos) << answer->error;
-    EXPECT_GT(polls, 20);
+    // A waiting Poll returns once or twice in the whole timeout; a busy machine may stretch each
+    // 1 ms sleep many times over, so only that fault's count is ruled out.
+    EXPECT_GT(polls, 4);
     EXPECT_EQ(server.RequestCount(), 1u);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -55,7 +56,13 @@ TEST(Http, PrivateChannelIsHttpsOrThisMachine) {
         {"http://127.0.0.1@evil.com/", false},      {"ftp://127.0.0.1/", false},
         {"https://x --version", false},
     };
+    // Plain http to this machine only behind the tests' setting; https needs none.
+    for (const Case& c : cases)
+        EXPECT_EQ(Http::IsPrivateChannel(c.url), c.privateChannel && std::string(c.url).rfind("http://", 0) != 0)
+            << c.url;
+    platform::Settings::Set(Http::PlainLoopbackSetting, "true");
     for (const Case& c : cases) EXPECT_EQ(Http::IsPrivateChannel(c.url), c.privateChannel) << c.url;
+    platform::Settings::Reset();
 }
 
 TEST(Device, OpenUrlTakesOnlyWhatTheWebClientWouldFetch) {

@@ -530,7 +530,9 @@ TEST_F(PrefStoreFile, PathThatCannotBeOpenedRunsInMemoryAndLeavesTheFileAlone) {
     EXPECT_EQ(log.Count(PrefStore::SeverityError), 1);
     store.SetInt("a", 1);
     EXPECT_EQ(store.GetInt("a"), 1);
-    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Commit()) << "the write was refused, not done";
+    EXPECT_TRUE(store.IsDirty()) << "and the change is kept for the next try";
+    EXPECT_EQ(log.Count(PrefStore::SeverityError), 1) << "told once, not at every retry";
     EXPECT_EQ(ReadBytes(blocker), "keep me");
     EXPECT_TRUE(CorruptFiles().empty());
 }
@@ -559,6 +561,28 @@ TEST(PlayerPrefs, ForwardsToTheBoundStoreAndFallsBackToItsOwnMemoryStore) {
     EXPECT_FALSE(PlayerPrefs::HasKey("bound"));
     PlayerPrefs::DeleteKey("unbound");
     EXPECT_FALSE(PlayerPrefs::HasKey("unbound"));
+}
+
+}  // namespace
+
+namespace {
+
+// A link that leads nowhere in place of the store is never followed: opening it would create a
+// save somewhere the player never chose.
+TEST_F(PrefStoreFile, ALinkThatLeadsNowhereIsNeitherFollowedNorReplacedAndIsNamedAsTheCause) {
+    const fs::path target = dir_ / "elsewhere" / "prefs.db";
+    fs::create_symlink(target, path_);
+    LogSink log;
+    {
+        PrefStore store(path_);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.Problem(), platform::SaveProblem::NotAFile);
+        store.SetInt("a", 1);
+        EXPECT_FALSE(store.Commit());
+        EXPECT_EQ(store.GetInt("a"), 1);
+    }
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_FALSE(fs::exists(target));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -19,8 +21,8 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/ScriptDriver.h"
 #include "platform/PrefStore.h"
+#include "platform/ScriptDriver.h"
 
 using platform::PrefStore;
 namespace fs = std::filesystem;
@@ -126,6 +128,42 @@ TEST_F(SmallVolume, ChangesMadeWhileTheDiskIsFullSurviveAQuitOnceSpaceReturnsBef
     EXPECT_EQ(reopened.GetString("during199").size(), 500u);
 }
 
+// The write-ahead log may hold the very space a commit needs: a commit that fails on a full disk
+// folds the log into the file, cuts it back and tries once more, so it saves with no byte freed.
+TEST_F(SmallVolume, ACommitOnAFullDiskSavesInTheSpaceTheCutBackLogFrees) {
+    const std::string path = (dir_ / "prefs.db").string();
+    PrefStore::SetLogger([](int, const std::string&) {});
+    constexpr int Keys = 40;
+    const auto value = [](int key, char fill) { return std::to_string(key) + std::string(1500, fill); };
+    {
+        PrefStore store(path);
+        for (int k = 0; k < Keys; ++k) store.SetString("k" + std::to_string(k), value(k, 'a'));
+        // Room inside the file: the rewritten rows below move into these freed pages, so folding
+        // the log in never needs the file to grow.
+        for (int k = 0; k < Keys; ++k) store.SetString("pad" + std::to_string(k), value(k, 'p'));
+        ASSERT_TRUE(store.Commit());
+        for (int k = 0; k < Keys; ++k) store.DeleteKey("pad" + std::to_string(k));
+        ASSERT_TRUE(store.Commit());
+    }  // closing folds the log into the file
+    PrefStore store(path);
+    // Each commit rewrites a page that exists: the log grows, the file does not. Few enough that
+    // the log is not folded in by itself, which would let the next commit reuse its space.
+    for (int k = 0; k < 6; ++k) {
+        store.SetString("k" + std::to_string(k), value(k, 'b'));
+        ASSERT_TRUE(store.Commit());
+    }
+    ASSERT_GT(WalBytes(), 20u * 1024) << "the log holds pages to give back";
+    Fill();
+    store.SetString("k30", value(30, 'c'));
+    EXPECT_TRUE(store.Commit()) << "the log was cut back and the commit tried again";
+    EXPECT_FALSE(store.SavingFails());
+    FreeSpace();
+    PrefStore::SetLogger(nullptr);
+    PrefStore reopened(path);
+    EXPECT_EQ(reopened.GetString("k30"), value(30, 'c'));
+    EXPECT_EQ(reopened.GetString("k5"), value(5, 'b'));
+}
+
 TEST_F(SmallVolume, AFullDiskIsToldOnScreenOnceWhileTheGameGoesOn) {
     PrefStore::SetLogger([](int, const std::string&) {});
     platform::EngineOptions options;
@@ -138,7 +176,8 @@ TEST_F(SmallVolume, AFullDiskIsToldOnScreenOnceWhileTheGameGoesOn) {
         engine.Frame();
         EXPECT_EQ(engine.ObjectAtPath("SaveNotice/SaveNoticeStrip(Clone)"), nullptr);
         Fill();
-        for (int i = 0; i < 300; ++i) platform::PlayerPrefs::SetString("full" + std::to_string(i), std::string(400, 'f'));
+        for (int i = 0; i < 300; ++i)
+            platform::PlayerPrefs::SetString("full" + std::to_string(i), std::string(400, 'f'));
         EXPECT_FALSE(platform::PlayerPrefs::Store().Commit());
         engine.Frame();
         auto texts = platform::ScriptDriver::VisibleTexts();
@@ -162,7 +201,7 @@ TEST_F(SmallVolume, AFullDiskIsToldOnScreenOnceWhileTheGameGoesOn) {
     EXPECT_EQ(PrefStore((dir_ / "prefs.sqlite").string()).GetString("full299").size(), 400u);
 }
 
-TEST_F(SmallVolume, ReadOnlyFolderOrAFolderInPlaceOfTheStoreStartsInMemoryAndNeverWritesThere) {
+TEST_F(SmallVolume, ReadOnlyFolderShowsTheSavedGameAndAFolderInPlaceIsLeftAlone) {
     const std::string path = (dir_ / "prefs.db").string();
     PrefStore::SetLogger([](int, const std::string&) {});
     {
@@ -173,20 +212,144 @@ TEST_F(SmallVolume, ReadOnlyFolderOrAFolderInPlaceOfTheStoreStartsInMemoryAndNev
     fs::create_directories(dir_ / "folder.db");
     ASSERT_EQ(mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
     auto before = fs::last_write_time(path);
-    for (const std::string& where : {path, (dir_ / "folder.db").string()}) {
-        SCOPED_TRACE(where);
-        PrefStore store(where);
+    struct Case {
+        std::string where;
+        int shown;
+        platform::SaveProblem problem;
+    };
+    for (const Case& c : {Case{path, 5, platform::SaveProblem::ReadOnlyFolder},
+                          Case{(dir_ / "folder.db").string(), 0, platform::SaveProblem::NotAFile}}) {
+        SCOPED_TRACE(c.where);
+        PrefStore store(c.where);
         EXPECT_FALSE(store.IsPersistent());
         EXPECT_TRUE(store.ProgressUnsaved());
+        EXPECT_EQ(store.Problem(), c.problem);
+        EXPECT_EQ(store.GetInt("kept"), c.shown) << "the saved game is shown";
         store.SetInt("kept", 6);
-        EXPECT_TRUE(store.Commit());
+        EXPECT_FALSE(store.Commit());
         EXPECT_EQ(store.GetInt("kept"), 6);
     }
-    ASSERT_EQ(mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
     PrefStore::SetLogger(nullptr);
     EXPECT_EQ(fs::last_write_time(path), before);
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.db"));
+    ASSERT_EQ(mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
     EXPECT_EQ(PrefStore(path).GetInt("kept"), 5);
+}
+
+// A store that cannot be written at start (the volume, the folder or the file) is read without
+// writing, every change waits in memory, and all of it reaches the file once it can be written.
+TEST_F(SmallVolume, AStoreThatCannotBeWrittenAtStartShowsTheSaveAndKeepsEveryChangeUntilItCan) {
+    const std::string path = (dir_ / "prefs.db").string();
+    auto remount = [&](unsigned long flags) {
+        return mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | flags, nullptr) == 0;
+    };
+    // The file alone read-only: bound onto itself read-only (root ignores permission bits).
+    auto fileReadOnly = [&](bool on) {
+        if (!on) return umount2(path.c_str(), 0) == 0;
+        return mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(bool)> block;
+        platform::SaveProblem problem;
+    };
+    const std::vector<Case> cases = {
+        {"full disk",
+         [&](bool on) {
+             on ? Fill() : FreeSpace();
+             return true;
+         },
+         platform::SaveProblem::NoSpace},
+        {"read-only folder", [&](bool on) { return remount(on ? MS_RDONLY : 0); },
+         platform::SaveProblem::ReadOnlyFolder},
+        {"read-only file", fileReadOnly, platform::SaveProblem::ReadOnlyFile},
+    };
+    std::vector<std::string> log;
+    PrefStore::SetLogger([&](int severity, const std::string& line) {
+        if (severity == PrefStore::SeverityError) log.push_back(line);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        {
+            PrefStore store(path);
+            store.SetInt("crystals", 250);
+            store.SetString("gone", "x");
+            ASSERT_TRUE(store.Commit());
+        }
+        const std::string saved = [&] {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        ASSERT_TRUE(c.block(true)) << std::strerror(errno);
+        log.clear();
+        {
+            PrefStore store(path, 0.0);
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.Problem(), c.problem);
+            EXPECT_EQ(store.GetInt("crystals"), 250) << "the saved crystals are shown";
+            store.SetInt("crystals", 300);
+            store.DeleteKey("gone");
+            for (int i = 0; i < 50; ++i) store.SetString("new" + std::to_string(i), std::string(300, 'n'));
+            EXPECT_FALSE(store.Commit());
+            store.Tick(1.0);
+            store.Tick(2.0);
+            EXPECT_TRUE(store.SavingFails());
+            EXPECT_EQ(log.size(), 1u) << "told once, not at each retry";
+            ASSERT_TRUE(c.block(false)) << std::strerror(errno);
+            store.SetInt("after", 1);
+            store.Tick(3.0);
+            EXPECT_FALSE(store.SavingFails()) << "the next commit writes it all";
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_EQ(store.Problem(), platform::SaveProblem::None);
+        }
+        PrefStore reopened(path);
+        EXPECT_EQ(reopened.GetInt("crystals"), 300);
+        EXPECT_FALSE(reopened.HasKey("gone"));
+        EXPECT_EQ(reopened.GetString("new49").size(), 300u);
+        EXPECT_EQ(reopened.GetInt("after"), 1);
+    }
+    PrefStore::SetLogger(nullptr);
+}
+
+// The strip names the cause and the place, in the player's language.
+TEST_F(SmallVolume, TheNoticeNamesTheRealCauseAndWhereTheOldSaveWasKept) {
+    PrefStore::SetLogger([](int, const std::string&) {});
+    auto toldOnScreen = [](const std::string& needle) {
+        for (auto& [object, text] : platform::ScriptDriver::VisibleTexts())
+            if (text.find(needle) != std::string::npos) return true;
+        return false;
+    };
+    platform::EngineOptions options;
+    options.dataDir = dir_.string();
+    const std::string path = (dir_ / "prefs.sqlite").string();
+    {
+        std::ofstream(path) << "not a save at all, but long enough to be taken for a database file";
+        platform::Engine engine{options};
+        platform::Device::SetLanguageCode("en");
+        Localizator::Init();
+        SaveNotice::Install();
+        engine.Frame();
+        std::string kept = platform::PlayerPrefs::Store().MovedAsidePath();
+        ASSERT_NE(kept.find("prefs.sqlite.corrupt-"), std::string::npos) << kept;
+        EXPECT_TRUE(fs::exists(kept));
+        EXPECT_TRUE(toldOnScreen("kept aside as " + kept)) << kept;
+        platform::PlayerPrefs::SetInt("kept", 5);
+        EXPECT_TRUE(platform::PlayerPrefs::Store().Commit());
+    }
+    ASSERT_TRUE(mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) << std::strerror(errno);
+    {
+        platform::Engine engine{options};
+        platform::Device::SetLanguageCode("ru");
+        Localizator::Init();
+        SaveNotice::Install();
+        engine.Frame();
+        EXPECT_EQ(platform::PlayerPrefs::GetInt("kept"), 5);
+        EXPECT_TRUE(toldOnScreen("папка сохранений " + dir_.string() + " доступна только для чтения"));
+    }
+    ASSERT_TRUE(mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT, nullptr) == 0) << std::strerror(errno);
+    PrefStore::SetLogger(nullptr);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_F(SceneDataTest, MalformedSceneIsOneClearErrorAndBuildsNothing) {
         {"rect anchor unknown", R"({"objects":[{"name":"A","rect":{"anchor":"middle"}}]})",
          "A: rect.anchor: is not one of the anchor names"},
         {"template not a text", R"({"objects":[{"name":"A","template":1}]})", "A: template: is not a text"},
-        {"missing template", R"({"objects":[{"name":"A","template":"Nowhere"}]})", "A: template: no template \"Nowhere\""},
+        {"missing template", R"({"objects":[{"name":"A","template":"Nowhere"}]})",
+         "A: template: no template \"Nowhere\""},
         {"template outside the folder", R"({"objects":[{"name":"A","template":"../scenes/Bad"}]})",
          "is not a template path"},
         {"self-holding template", R"({"objects":[{"name":"A","template":"Loop"}]})", "templates nest too deep"},
@@ -157,7 +158,8 @@ TEST_F(SceneDataTest, TemplatesFanningOutWithoutBoundAreRefused) {
     // Ten of the next level at each of six levels would be a million objects.
     for (int level = 0; level < 6; ++level) {
         std::string children;
-        for (int i = 0; i < 10; ++i) children += std::string(i ? "," : "") + "{\"template\":\"T" + std::to_string(level + 1) + "\"}";
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? "," : "") + "{\"template\":\"T" + std::to_string(level + 1) + "\"}";
         Write("templates/T" + std::to_string(level) + ".json", "{\"children\":[" + children + "]}");
     }
     Write("templates/T6.json", R"({"name":"Leaf"})");
@@ -187,16 +189,39 @@ TEST(BuildScenes, AnEntryThatIsNotANameLeavesTheListEmpty) {
 }
 
 TEST_F(SceneDataTest, LongOrStrangeSceneNamesAreAbsentNotAnAbort) {
-    for (const std::string& name : {std::string(251, 'a'), std::string(5000, 'b'), std::string("a\nb"), std::string("..")})
+    for (const std::string& name :
+         {std::string(251, 'a'), std::string(5000, 'b'), std::string("a\nb"), std::string("..")})
         EXPECT_EQ(SceneLoader::ScenePath(name), "");
+}
+
+// A scene is named, never pathed: a name with a slash finds nothing even where a file of that
+// path exists under the scenes folder, so a script or a save cannot reach into subfolders.
+TEST_F(SceneDataTest, ASceneNameWithASlashNamesNoSceneEvenWhereItsFileExists) {
+    const std::string room = R"({"objects":[{"name":"Inside"}]})";
+    Write("scenes/Room.json", room);
+    Write("scenes/sub/Room.json", room);
+    EXPECT_EQ(SceneLoader::ScenePath("Room"), (assets / "scenes" / "Room.json").string());
+    for (const std::string& name : {std::string("sub/Room"), std::string("/sub/Room"), std::string("sub//Room")}) {
+        EXPECT_EQ(SceneLoader::ScenePath(name), "") << name;
+        EXPECT_FALSE(SceneManager::Exists(name)) << name;
+    }
 }
 
 // Replaces one random value of the tree by a value of another kind.
 void MutateTree(nlohmann::json& root, std::mt19937& rng) {
-    static const std::vector<nlohmann::json> values = {
-        nullptr, true, -1, 0, 2147483648LL, 1e39, "", "x", nlohmann::json::array(), nlohmann::json::object(),
-        nlohmann::json::array({1, 2}), nlohmann::json::parse(R"({"type":"Image"})"),
-        nlohmann::json::parse(R"({"template":"Level/UI/DeathWindow"})")};
+    static const std::vector<nlohmann::json> values = {nullptr,
+                                                       true,
+                                                       -1,
+                                                       0,
+                                                       2147483648LL,
+                                                       1e39,
+                                                       "",
+                                                       "x",
+                                                       nlohmann::json::array(),
+                                                       nlohmann::json::object(),
+                                                       nlohmann::json::array({1, 2}),
+                                                       nlohmann::json::parse(R"({"type":"Image"})"),
+                                                       nlohmann::json::parse(R"({"template":"Level/UI/DeathWindow"})")};
     nlohmann::json* node = &root;
     for (int depth = 0; depth < 60; ++depth) {
         if (node->is_structured() && !node->empty() && rng() % 12 != 0) {
@@ -218,9 +243,20 @@ void CollectComponents(nlohmann::json& node, std::vector<nlohmann::json*>& out) 
 
 // Gives one authored field of one component a value of another kind (the type stays).
 void MutateField(nlohmann::json& root, std::mt19937& rng) {
-    static const std::vector<nlohmann::json> values = {nullptr, true, -1, 0, 2147483648LL, -2147483649LL, 1e39, -1e39,
-                                                       "", "x", "../../etc", nlohmann::json::array(),
-                                                       nlohmann::json::object(), nlohmann::json::array({1e300, "a"})};
+    static const std::vector<nlohmann::json> values = {nullptr,
+                                                       true,
+                                                       -1,
+                                                       0,
+                                                       2147483648LL,
+                                                       -2147483649LL,
+                                                       1e39,
+                                                       -1e39,
+                                                       "",
+                                                       "x",
+                                                       "../../etc",
+                                                       nlohmann::json::array(),
+                                                       nlohmann::json::object(),
+                                                       nlohmann::json::array({1e300, "a"})};
     std::vector<nlohmann::json*> components;
     CollectComponents(root, components);
     if (components.empty()) return;
@@ -245,8 +281,9 @@ TEST(SceneLoaderFuzz, MutatedGameScenesNeverAbort) {
     fs::create_directories(dir);
     SceneLoader::AddSceneDirectory(dir.string());
     std::mt19937 rng(20261229);
-    const std::vector<std::string> tokens = {"{", "}", "[", "]", ",", ":", "\"", "0", "-1", "2147483648", "1e39",
-                                             "null", "true", "\"name\"", "\"type\"", "\"children\"", "\"template\""};
+    const std::vector<std::string> tokens = {
+        "{",          "}",    "[",    "]",    ",",        ":",        "\"",           "0",           "-1",
+        "2147483648", "1e39", "null", "true", "\"name\"", "\"type\"", "\"children\"", "\"template\""};
     std::vector<nlohmann::json> trees;
     for (auto& s : sources) trees.push_back(nlohmann::json::parse(s));
     constexpr int Iterations = 1200;
@@ -260,8 +297,10 @@ TEST(SceneLoaderFuzz, MutatedGameScenesNeverAbort) {
         if (structural) {
             nlohmann::json tree = trees[pick];
             for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
-                if (rng() % 4 == 0) MutateTree(tree, rng);
-                else MutateField(tree, rng);
+                if (rng() % 4 == 0)
+                    MutateTree(tree, rng);
+                else
+                    MutateField(tree, rng);
             }
             text = tree.dump();
         }
@@ -269,9 +308,15 @@ TEST(SceneLoaderFuzz, MutatedGameScenesNeverAbort) {
         for (int e = 0; e < edits && !text.empty(); ++e) {
             size_t at = rng() % text.size();
             switch (rng() % 4) {
-                case 0: text[at] = static_cast<char>(rng() % 256); break;
-                case 1: text.erase(at, 1 + rng() % 16); break;
-                case 2: text.insert(at, tokens[rng() % tokens.size()]); break;
+                case 0:
+                    text[at] = static_cast<char>(rng() % 256);
+                    break;
+                case 1:
+                    text.erase(at, 1 + rng() % 16);
+                    break;
+                case 2:
+                    text.insert(at, tokens[rng() % tokens.size()]);
+                    break;
                 case 3: {
                     // Swaps a value for one of another type, which is what most faults look like.
                     size_t colon = text.find(':', at);
@@ -291,6 +336,35 @@ TEST(SceneLoaderFuzz, MutatedGameScenesNeverAbort) {
     }
     // Most structural mutations leave a buildable scene, so components really meet bad fields.
     EXPECT_GT(built, Iterations / 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene of 200,000 objects is refused at load, naming the field, instead of being built for
+// a quarter of a minute; so is one whose roots together expand past the same bound.
+TEST_F(SceneDataTest, AScenePastItsObjectBoundIsRefusedNamingTheField) {
+    std::string roots;
+    for (int i = 0; i < 200000; ++i) roots += std::string(i ? "," : "") + "{\"name\":\"o" + std::to_string(i) + "\"}";
+    Write("scenes/Crowd.json", "{\"objects\":[" + roots + "]}");
+    std::string children;
+    for (int i = 0; i < 2000; ++i) children += std::string(i ? "," : "") + "{\"name\":\"c\"}";
+    Write("templates/Wide.json", "{\"name\":\"Wide\",\"children\":[" + children + "]}");
+    std::string wide;
+    for (int i = 0; i < 12; ++i) wide += std::string(i ? "," : "") + "{\"template\":\"Wide\"}";
+    Write("scenes/Wide.json", "{\"objects\":[" + wide + "]}");
+    struct Case {
+        const char* scene;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"Crowd", "Crowd.json: objects: holds 200000 objects; a scene holds at most 20000"},
+                          Case{"Wide", "Wide.json: objects[9]: the scene expands to more than 20000 objects"}}) {
+        LogCapture log;
+        EXPECT_FALSE(SceneLoader::BuildScene(engine, c.scene));
+        EXPECT_TRUE(log.Contains(c.expected)) << c.scene << ": " << (log.Count() ? log.Lines()[0].second : "");
+        EXPECT_EQ(SceneObjects(), 0);
+    }
 }
 
 }  // namespace

@@ -95,9 +95,17 @@ TEST_F(SettingsTest, TypedGettersFallBackOnMalformedValues) {
         int warnings;  // one for GetInt, one for GetBool when each rejects it
     };
     const Case cases[] = {
-        {"42", 42, false, 1},  {"-7", -7, false, 1},  {"0", 0, false, 0},   {"1", 1, true, 0},
-        {"true", -1, true, 1}, {"OFF", -1, false, 1}, {"yes", -1, true, 1}, {"", -1, false, 0},
-        {" 4", -1, false, 2},  {"4x", -1, false, 2},  {"99999999999", -1, false, 2},
+        {"42", 42, false, 1},
+        {"-7", -7, false, 1},
+        {"0", 0, false, 0},
+        {"1", 1, true, 0},
+        {"true", -1, true, 1},
+        {"OFF", -1, false, 1},
+        {"yes", -1, true, 1},
+        {"", -1, false, 0},
+        {" 4", -1, false, 2},
+        {"4x", -1, false, 2},
+        {"99999999999", -1, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.value + "'");
@@ -155,17 +163,19 @@ TEST_F(SettingsTest, MissingFileLeavesDefaults) {
 
 // The shipped file is what a fresh build reads without any Load.
 TEST_F(SettingsTest, ShippedFileHoldsEveryKeyAndNoSecret) {
-    const char* const keys[] = {"push.baseUrl",     "push.appId",     "promo.baseUrl", "promo.iconKey",
-                                "promo.offerKey",   "store.accountUrl", "store.pageBase", "fonts.text",
-                                "fonts.bold",       "fonts.emoji",    "ads.rewardedUnitId", "ads.fallbackGameId"};
+    const char* const keys[] = {"push.appId",         "promo.iconKey",     "promo.offerKey", "store.accountUrl",
+                                "store.pageBase",     "fonts.text",        "fonts.bold",     "fonts.emoji",
+                                "ads.rewardedUnitId", "ads.fallbackGameId"};
+    // No service address ships: a game nobody configured asks the network for nothing.
+    const char* const empty[] = {"push.restKey", "push.baseUrl", "promo.baseUrl"};
     std::vector<ScopedEnv> clean;
-    clean.reserve(std::size(keys) + 1);
+    clean.reserve(std::size(keys) + std::size(empty));
     for (const char* key : keys) clean.emplace_back(Settings::EnvName(key), std::nullopt);
-    clean.emplace_back("VELTRANA_PUSH_REST_KEY", std::nullopt);
+    for (const char* key : empty) clean.emplace_back(Settings::EnvName(key), std::nullopt);
     platform::LogCapture log;
 
     for (const char* key : keys) EXPECT_NE(Settings::Get(key), "") << key;
-    EXPECT_EQ(Settings::Get("push.restKey", "absent"), "") << "the key must be present and empty";
+    for (const char* key : empty) EXPECT_EQ(Settings::Get(key, "absent"), "") << key << " must be present and empty";
     EXPECT_EQ(log.Count(platform::LogSeverity::Warning), 0);
 }
 

@@ -73,6 +73,33 @@ TEST(WebPicture, AHugeDeclaredSizeIsRefusedBeforeDecoding) {
     EXPECT_EQ(WebPicture::InFlight(), 0);
 }
 
+// The side limit holds to the pixel: a side of exactly the limit decodes, one pixel more is refused
+// before any decoding, in either direction.
+TEST(WebPicture, TheSideLimitAcceptsItsLastPixelAndRefusesTheNext) {
+    EngineOptions options;
+    options.dataDir = (std::filesystem::temp_directory_path() / "picture-limit-data").string();
+    Engine engine{options};
+    struct Case {
+        int width, height;
+        bool accepted;
+    };
+    const int side = WebPicture::MaxSide;
+    for (Case c : {Case{side, 4, true}, Case{4, side, true}, Case{side + 1, 4, false}, Case{4, side + 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        LogCapture log;
+        auto pending = WebPicture::Decode(Png(c.width, c.height), "limit-" + std::to_string(c.width));
+        if (!c.accepted) {
+            EXPECT_TRUE(pending->IsDone()) << "refused at once, no worker";
+            EXPECT_TRUE(log.Contains("is dropped before decoding"));
+        }
+        SpriteRef sprite = pending->Result();
+        EXPECT_EQ(sprite != nullptr, c.accepted);
+        if (sprite) EXPECT_EQ(sprite->PixelSize().x, c.width);
+    }
+    EXPECT_EQ(WebPicture::InFlight(), 0);
+    std::filesystem::remove_all(options.dataDir);
+}
+
 TEST(WebPicture, AnAcceptedPictureDecodesOffTheFrameAndKeptPicturesArePruned) {
     EngineOptions options;
     options.dataDir = (std::filesystem::temp_directory_path() / "picture-data").string();
@@ -85,9 +112,29 @@ TEST(WebPicture, AnAcceptedPictureDecodesOffTheFrameAndKeptPicturesArePruned) {
         EXPECT_EQ(sprite->PixelSize().x, WebPicture::MaxSide);
     }
     int kept = 0;
-    for (auto& entry : std::filesystem::directory_iterator(options.dataDir + "/web-pictures")) kept += entry.is_regular_file();
+    for (auto& entry : std::filesystem::directory_iterator(options.dataDir + "/web-pictures"))
+        kept += entry.is_regular_file();
     EXPECT_LE(kept, WebPicture::MaxKeptPictures);
     EXPECT_EQ(WebPicture::InFlight(), 0);
+}
+
+// The frame the picture arrives in gets it finished: decoded and in the texture's pixel format,
+// so the renderer neither reads the file back nor converts it there.
+TEST(WebPicture, TheDecodedPictureIsHandedOverReadyToDraw) {
+    EngineOptions options;
+    options.dataDir = (std::filesystem::temp_directory_path() / "picture-handed").string();
+    Engine engine{options};
+    auto pending = WebPicture::Decode(Png(300, 200), "https://example.com/handed.png");
+    SpriteRef sprite = pending->Result();
+    ASSERT_NE(sprite, nullptr);
+    SDL_Surface* handed = platform::ImageLibrary::TakeHanded(sprite->Source());
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(handed->w, 300);
+    EXPECT_EQ(handed->h, 200);
+    EXPECT_EQ(handed->format->format, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FreeSurface(handed);
+    EXPECT_EQ(platform::ImageLibrary::TakeHanded(sprite->Source()), nullptr) << "handed over once";
+    std::filesystem::remove_all(options.dataDir);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "ServicesTestSupport.h"
 #include "localization/PrivacyLocalizator.h"
 #include "platform/ui/Button.h"
@@ -121,6 +125,56 @@ TEST_F(ConsentTest, WithdrawingKeepsAStoredDecline) {
     EXPECT_FALSE(PlayerPrefs::HasKey(PrivacyPolicyApplyWindow::PrefsKeyAppear));
     EXPECT_TRUE(PrivacyPolicyApplyWindow::ChoiceStored()) << "the decline still keeps the consent window away";
     EXPECT_TRUE(platform::Device::QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+class ConsentFileTest : public ConsentTest {
+protected:
+    platform::EngineOptions Options() override {
+        platform::EngineOptions options;
+        options.dataDir = dir_.string();
+        return options;
+    }
+    std::string Sent() const {
+        std::ifstream in(dir_ / std::string(platform::AnalyticsSdk::FileName));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_ = [] {
+        char pattern[] = "/tmp/veltrana-consent-XXXXXX";
+        return std::filesystem::path(mkdtemp(pattern));
+    }();
+};
+
+// The first run: events the game reports while the consent window waits are not sent; the
+// acceptance starts the service with them, a decline drops them.
+TEST_F(ConsentFileTest, AnalyticsSendsNothingBeforeTheAcceptanceAndDropsItAllAtADecline) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accept" : "decline");
+        platform::AnalyticsSdk::Reset();
+        PlayerPrefs::DeleteAll();
+        std::filesystem::remove(dir_ / std::string(platform::AnalyticsSdk::FileName));
+        GameObject* w = Window();
+        Frames(2);
+        FirebaseSendAnalytics::SendButtonEvent("Start", "Early_Tap");
+        EXPECT_FALSE(platform::AnalyticsSdk::Started());
+        EXPECT_EQ(Sent(), "");
+        if (accept) {
+            Of(w)->CheckBoxChanged();
+            Of(w)->ApplyPolicy();
+        } else {
+            Of(w)->CancelPolicy();
+        }
+        FirebaseSendAnalytics::SendButtonEvent("Start", "Later_Tap");
+        EXPECT_EQ(platform::AnalyticsSdk::Started(), accept);
+        EXPECT_EQ(Sent().find("BUTTON_Start_Early_Tap") != std::string::npos, accept) << Sent();
+        EXPECT_EQ(Sent().find("BUTTON_Start_Later_Tap") != std::string::npos, accept) << Sent();
+        platform::Destroy(w);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ServicesTestSupport.h"
 #include "platform/Json.h"
+#include "services/PrivacyPolicyApplyWindow.h"
 
 using Analytics = FirebaseSendAnalytics;
 using servicestest::ServicesTest;
@@ -78,6 +79,11 @@ protected:
         platform::EngineOptions options;
         options.dataDir = Folder();
         return options;
+    }
+    // The file is what goes out, which starts with the player's acceptance.
+    void SetUp() override {
+        ServicesTest::SetUp();
+        platform::PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
     }
     ~AnalyticsFileTest() override {
         engine.reset();

@@ -1,4 +1,5 @@
 #include "services/ManagerNotify.h"
+#include "services/PrivacyPolicyApplyWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,9 @@ protected:
         platform::Settings::Set("push.baseUrl", server.Url("/"));
         platform::Settings::Set("push.appId", AppId);
         platform::Settings::Set("push.restKey", RestKey);
+        // The loopback server speaks plain http, which the REST key takes only behind this setting.
+        platform::Settings::Set(platform::Http::PlainLoopbackSetting, "true");
+        PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
         AnswerPost(200, std::string(R"({"id":")") + PostedId + R"(","recipients":1})");
         server.Answer("/api/v1/notifications/old-id-1", 200, R"({"success":true})");
     }
@@ -318,6 +322,68 @@ TEST_F(ManagerNotifyTest, AHugeAnswerIsLoggedOnlyInPart) {
     }
     EXPECT_TRUE(logged);
     EXPECT_EQ(PlayerPrefs::GetString("push_id"), PostedId) << "the answer itself is read whole";
+}
+
+}  // namespace
+
+namespace {
+
+// The very first run: the consent window is still up. Nothing of the push layer starts, nothing
+// is posted, until the player accepts; the acceptance starts it.
+TEST_F(ManagerNotifyTest, ThePushLayerStartsOnlyOnceThePlayerHasAccepted) {
+    PlayerPrefs::DeleteKey(PrivacyPolicyApplyWindow::PrefsKeyAppear);
+    MakeController();
+    EXPECT_FALSE(PushSdk::Initialized());
+    ManagerNotify::BuildPostNotifiaction(60, BonfireText);
+    Frames(20);
+    EXPECT_EQ(server.RequestCount(), 0u);
+
+    auto* window = platform::SceneLoader::BuildObject(
+        {{"name", "Consent"}, {"components", {{{"type", "PrivacyPolicyApplyWindow"}}}}}, nullptr, "test");
+    Frames(2);
+    auto* consent = window->GetComponent<PrivacyPolicyApplyWindow>();
+    consent->CheckBoxChanged();
+    consent->ApplyPolicy();
+    EXPECT_TRUE(PushSdk::Initialized());
+    EXPECT_EQ(PushSdk::AppId(), AppId);
+    ManagerNotify::BuildPostNotifiaction(60, BonfireText);
+    auto requests = WaitForRequests(2);
+    EXPECT_TRUE(Find(requests, "POST"));
+}
+
+TEST_F(ManagerNotifyTest, ADeclineKeepsThePushLayerSilent) {
+    PlayerPrefs::SetInt(PrivacyPolicyApplyWindow::PrefsKeyCancel, 1);
+    MakeController();
+    ManagerNotify::ConsentAccepted();
+    EXPECT_FALSE(PushSdk::Initialized()) << "only the window's acceptance starts it";
+    ManagerNotify::BuildPostNotifiaction(60, BonfireText);
+    Frames(20);
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// Plain http reaches the loopback server only behind the tests' setting; without it the REST key
+// stays home even for this machine's own address.
+TEST_F(ManagerNotifyTest, TheRestKeyTakesPlainHttpToThisMachineOnlyBehindTheTestsSetting) {
+    platform::Settings::Set(platform::Http::PlainLoopbackSetting, "false");
+    platform::LogCapture log;
+    MakeController();
+    PlayerPrefs::SetString("push_id", "old-id-1");
+    ManagerNotify::BuildPostNotifiaction(60, BonfireText);
+    auto requests = WaitForRequests(1);
+    Frames(5);
+    EXPECT_FALSE(Find(requests, "DELETE"));
+    for (const auto& r : requests) EXPECT_EQ(r.Header("Authorization"), "") << r.method;
+    EXPECT_TRUE(log.Contains("the REST key is not sent"));
+}
+
+TEST_F(ManagerNotifyTest, WithoutAPushAddressNothingIsAskedOfTheNetwork) {
+    platform::Settings::Set("push.baseUrl", "");
+    MakeController();
+    PlayerPrefs::SetString("push_id", "old-id-1");
+    ManagerNotify::BuildPostNotifiaction(60, BonfireText);
+    Frames(20);
+    EXPECT_EQ(platform::Http::Asked(), 0u);
+    EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 }  // namespace

@@ -92,6 +92,10 @@ TEST_F(UnityAdsTest, PrimaryVideoPaysWhenWatchedAndTheNextLoadsOnlyWhenItCloses)
     EXPECT_EQ(Crystals(), RewardedPlacement::Crystals);
     EXPECT_FALSE(UnityAds::isRewardedShowing) << "cleared by the reward, before the card is closed";
     EXPECT_EQ(Events(), Concat(CrystalsStart, CrystalsFinish));
+    // The network may tell of the same reward again before the card closes: one video, one reward.
+    RewardedVideoAd::Instance().OnAdRewarded.Invoke(platform::AdReward{"Crystals", 1});
+    EXPECT_EQ(Crystals(), RewardedPlacement::Crystals) << "a second reward notice for one video pays nothing";
+    EXPECT_EQ(Events(), Concat(CrystalsStart, CrystalsFinish)) << "and reports nothing";
     EXPECT_EQ(RewardedVideoAd::Instance().LoadCount(), 1) << "no new video while this one is still open";
 
     ASSERT_TRUE(VideoStandIn::Skip());

@@ -128,7 +128,10 @@ TEST(BuildConfiguration, AnUnknownAssetNameIsAnError) {
     platform::LogCapture log;
     EXPECT_EQ(AndroidProjectConfig::Find("iPhone"), nullptr);
     EXPECT_EQ(log.Count(platform::LogSeverity::Error), 1);
-    EXPECT_EQ(AndroidProjectConfig::Find("Android"), AndroidProjectConfig::Find("Android")) << "one asset per build";
+    const auto android = AndroidProjectConfig::Find("Android");
+    ASSERT_NE(android, nullptr) << "the build's own asset is found";
+    EXPECT_EQ(AndroidProjectConfig::Find("Android"), android) << "one asset per build";
+    EXPECT_EQ(log.Count(platform::LogSeverity::Error), 1) << "finding it logs nothing";
 }
 
 TEST_F(ButtonMethodsTest, HideIosButtonKeepsOrHidesItsObjectWheneverItTurnsOn) {

@@ -6,12 +6,18 @@
 #include "ShellTestSupport.h"
 #include "platform/LoopbackServer.h"
 #include "platform/PrefStore.h"
-#include "shell/ButtonMethods.h"
 #include "services/UnityAds.h"
+#include "shell/ButtonMethods.h"
 #include "survivor/ComaState.h"
 #include "tutorials/TutorialConstructorBasics.h"
 #include "tutorials/TutorialConstructorBleeding.h"
+#include "tutorials/TutorialConstructorCraftBonfire.h"
+#include "tutorials/TutorialConstructorCraftStone.h"
+#include "tutorials/TutorialConstructorRequirment.h"
 #include "tutorials/TutorialConstructorSea.h"
+#include "tutorials/TutorialConstructorTasks.h"
+#include "tutorials/TutorialEquip.h"
+#include "tutorials/TutorialResourceUsage.h"
 
 using platform::PlayerPrefs;
 using testsupport::LoopbackServer;
@@ -25,6 +31,8 @@ protected:
         platform::Settings::Set("push.baseUrl", server.Url("/"));
         platform::Settings::Set("push.appId", "app-1");
         platform::Settings::Set("push.restKey", "rest-key");
+        // The loopback server speaks plain http, which the REST key takes only behind this setting.
+        platform::Settings::Set(platform::Http::PlainLoopbackSetting, "true");
         server.Answer("/api/v1/notifications/pending-7", 200, R"({"success":true})");
     }
     LoopbackServer server;
@@ -33,10 +41,15 @@ protected:
 TEST_F(ProgressResetTest, KeepsOnlyTheSwitchesAndTheGiftFlagAndStartsEveryStateOver) {
     Build({{"name", "Notify"}, {"components", {{{"type", "ManagerNotify"}}}}});
     Frames(1);
-    for (auto [key, value] : std::initializer_list<std::pair<const char*, int>>{
-             {"SoundButton.Sounds", 0}, {"SoundButton.Music", 1}, {"ClearReward.Achieved", 1}, {"loadIsAvailible", 1},
-             {"firstStart", 1}, {"PrivacyPolicyApplyWindow.Appear", 1}, {"TutorialConstructor.Step", 30},
-             {"MapData.OpenedLocations", 3}, {"Crystals.AddOnStart", 1}})
+    for (auto [key, value] : std::initializer_list<std::pair<const char*, int>>{{"SoundButton.Sounds", 0},
+                                                                                {"SoundButton.Music", 1},
+                                                                                {"ClearReward.Achieved", 1},
+                                                                                {"loadIsAvailible", 1},
+                                                                                {"firstStart", 1},
+                                                                                {"PrivacyPolicyApplyWindow.Appear", 1},
+                                                                                {"TutorialConstructor.Step", 30},
+                                                                                {"MapData.OpenedLocations", 3},
+                                                                                {"Crystals.AddOnStart", 1}})
         PlayerPrefs::SetInt(key, value);
     PlayerPrefs::SetString("push_id", "pending-7");
     PersonResources::SetResource(PersonResources::AvailibleResources::Crystals, 40);
@@ -46,8 +59,16 @@ TEST_F(ProgressResetTest, KeepsOnlyTheSwitchesAndTheGiftFlagAndStartsEveryStateO
     MapData::OpenedLocations = 3;
     Tasks::CurrentMission = 4;
     TutorialConstructor::Step = 30;
-    TutorialConstructorBasics::Step = 7;
-    TutorialConstructorSea::Step = 5;
+    // The eight later tutorials that a new save starts over.
+    int* const laterSteps[] = {&TutorialConstructorBasics::Step,
+                               &TutorialConstructorCraftStone::Step,
+                               &TutorialConstructorCraftBonfire::Step,
+                               &TutorialConstructorTasks::Step,
+                               &TutorialConstructorRequirment::Step,
+                               &TutorialConstructorSea::Step,
+                               &TutorialEquip::Step,
+                               &TutorialResourceUsage::Step};
+    for (int* step : laterSteps) *step = 5;
 
     ButtonMethods::ClearProgress();
 
@@ -73,8 +94,7 @@ TEST_F(ProgressResetTest, KeepsOnlyTheSwitchesAndTheGiftFlagAndStartsEveryStateO
     EXPECT_EQ(Tasks::CurrentMission, 0);
     EXPECT_EQ(Tasks::CurrentEpisode, 1);
     EXPECT_EQ(TutorialConstructor::Step, 1);
-    EXPECT_EQ(TutorialConstructorBasics::Step, 1);
-    EXPECT_EQ(TutorialConstructorSea::Step, 1);
+    for (size_t i = 0; i < std::size(laterSteps); ++i) EXPECT_EQ(*laterSteps[i], 1) << "later tutorial " << i;
 
     // The pending notification is deleted under the id the reset forgot.
     ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() >= 1 && platform::Http::Pending() == 0; }));

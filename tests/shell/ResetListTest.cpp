@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -14,6 +15,19 @@
 #include "FreshProcess.h"
 #include "app/GameRegistry.h"
 #include "platform/ProcessState.h"
+#include "tutorials/TutorialBoosts.h"
+#include "tutorials/TutorialConstructor.h"
+#include "tutorials/TutorialConstructorBasics.h"
+#include "tutorials/TutorialConstructorBleeding.h"
+#include "tutorials/TutorialConstructorCraftBonfire.h"
+#include "tutorials/TutorialConstructorCraftStone.h"
+#include "tutorials/TutorialConstructorPoison.h"
+#include "tutorials/TutorialConstructorRequirment.h"
+#include "tutorials/TutorialConstructorSea.h"
+#include "tutorials/TutorialConstructorTasks.h"
+#include "tutorials/TutorialEquip.h"
+#include "tutorials/TutorialMap.h"
+#include "tutorials/TutorialResourceUsage.h"
 
 namespace {
 
@@ -86,6 +100,65 @@ TEST(ResetList, RegisteringTwiceKeepsOneEntryPerStateInTheAreasOrder) {
     EXPECT_LT(at("PersonState"), at("BoostsKeeper"));
     EXPECT_LT(at("BoostsKeeper"), at("Tasks"));
     EXPECT_LT(at("Tasks"), at("TutorialConstructor"));
+}
+
+// The tutorial classes share one entry of the list, which resets each class in turn: a class left
+// out of it keeps its step from one test into the next, whatever the scan above says.
+struct TutorialClass {
+    std::string name;
+    std::function<void()> move;
+    std::function<bool()> atStart;
+};
+template <class T>
+TutorialClass Of() {
+    return {std::string(T::ClassName),
+            [] {
+                T::Step = 5;
+                T::Screen = "Map";
+            },
+            [] { return T::Step == T::FirstStep && T::Screen == T::FirstScreen; }};
+}
+
+// Every class of src/tutorials that keeps its step in a TutorialOf (directly or through the
+// crafting tutorials' base), by its own name.
+std::set<std::string> TutorialClassesInTheTree() {
+    namespace fs = std::filesystem;
+    const std::regex derives(R"(\bclass\s+(\w+)\s*:\s*public\s+Tutorial(?:Of|Craft)\s*<\s*(\w+)\s*>)");
+    std::set<std::string> found;
+    for (const auto& file : fs::directory_iterator(fs::path(VELTRANA_TESTS_DIR) / ".." / "src" / "tutorials")) {
+        if (file.path().extension() != ".h") continue;
+        std::ifstream in(file.path());
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line))
+            if (std::regex_search(line, m, derives) && m[1] == m[2]) found.insert(m[1]);
+    }
+    return found;
+}
+
+TEST(ResetList, AFreshProcessPutsEveryTutorialClassBackAtItsFirstStepAndScreen) {
+    const std::vector<TutorialClass> classes = {
+        Of<TutorialConstructor>(),
+        Of<TutorialConstructorBleeding>(),
+        Of<TutorialConstructorPoison>(),
+        Of<TutorialConstructorBasics>(),
+        Of<TutorialConstructorCraftStone>(),
+        Of<TutorialConstructorCraftBonfire>(),
+        Of<TutorialConstructorTasks>(),
+        Of<TutorialConstructorRequirment>(),
+        Of<TutorialConstructorSea>(),
+        Of<TutorialBoosts>(),
+        Of<TutorialEquip>(),
+        Of<TutorialMap>(),
+        Of<TutorialResourceUsage>(),
+    };
+    std::set<std::string> named;
+    for (const auto& c : classes) named.insert(c.name);
+    EXPECT_EQ(named, TutorialClassesInTheTree()) << "this table names every tutorial class of the tree";
+
+    for (const auto& c : classes) c.move();
+    FreshProcess();
+    for (const auto& c : classes) EXPECT_TRUE(c.atStart()) << c.name << " kept its step or screen";
 }
 
 }  // namespace

@@ -223,6 +223,27 @@ TEST_F(StateControlTest, PauseWritesInventoryStampsAndSurvivorAndResumeCreditsTh
     EXPECT_EQ(PersonState::GetHungry(), 12) << "nothing is reloaded on resume";
 }
 
+// A crash or a lost display must cost at most the last second: what a pause writes also reaches
+// the store once a second while the game runs, and the quit dates stay at the pause while paused.
+TEST_F(StateControlTest, VitalsInventoryAndQuitDatesReachTheStoreWithinASecondWithoutAPause) {
+    StoreVitals(90, 95, 95, 40);
+    CreateController();
+    Play(75);
+    PersonState::SetHungry(77);
+    PersonState::SetDry(60);
+    PersonResources::Resource[static_cast<int>(PersonResources::AvailibleResources::Fish)] = 3;
+    Play(1.05);
+    EXPECT_EQ(PlayerPrefs::GetInt("food", -1), 77);
+    EXPECT_EQ(PlayerPrefs::GetInt("water", -1), 60);
+    EXPECT_EQ(PlayerPrefs::GetInt("PersonResources.Fish", -1), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("ParametrsForSave.Energy", ""), Clock::Format(Clock::Now()));
+    engine->Pause(true);
+    const std::string paused = PlayerPrefs::GetString("ParametrsForSave.Energy", "");
+    Clock::Shift(600);
+    Play(3);
+    EXPECT_EQ(PlayerPrefs::GetString("ParametrsForSave.Energy", ""), paused) << "the time away is kept";
+}
+
 TEST_F(StateControlTest, BackKeyLeavesCampAndMapForTheStartScreenAndIgnoresOtherScenes) {
     CreateController();
     for (const char* scene : {"Bush", "Event", "Comics"}) {

@@ -263,4 +263,79 @@ TEST_F(TutorialForms, AnotherGuideWaitsWhileTheMainTutorialTalks) {
     EXPECT_TRUE(other->_InstantiatedPanel);
 }
 
+// A frame held back while the main tutorial talks is shown only for the step it was held for: once
+// the step has moved on (another instance of the class completed it), the stale frame stays away.
+TEST_F(TutorialForms, AHeldBackFrameIsDroppedWhenItsStepHasMovedOn) {
+    for (bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "step moved on while held" : "step unchanged");
+        Fresh();
+        BuildScreen("TutorialConstructor", Steps(3, {{"complete", "panel"}, {"target", ""}, {"pointer", false}}));
+        json basics = {{"name", "Basics"},
+                       {"components", json::array({{{"type", "TutorialConstructorBasics"},
+                                                    {"Overlay", "Screen/Overlay"},
+                                                    {"TutorialPanelPrefab", "Tutorials/Panel"},
+                                                    {"Steps", Steps(4)}}})}};
+        auto* other =
+            platform::SceneLoader::BuildObject(basics, nullptr, "test")->GetComponent<TutorialConstructorBasics>();
+        Frames(2);
+        ASSERT_TRUE(Tutorial<TutorialConstructor>()->_InstantiatedPanel);
+        ASSERT_FALSE(other->_InstantiatedPanel) << "held back";
+        ASSERT_EQ(TutorialConstructorBasics::Step, 1);
+        if (moved) TutorialConstructorBasics::Step = 2;
+        Tutorial<TutorialConstructor>()->ActionComplited(1);
+        Tutorial<TutorialConstructor>()->ActionComplited(2);
+        Frames(2);
+        EXPECT_EQ(other->_InstantiatedPanel.get() != nullptr, !moved);
+    }
+}
+
+// A gated button of the beach opens at the beach tutorial's paid step, not one step later.
+TEST_F(TutorialForms, AButtonGatedByTheBeachTutorialOpensAtItsPaidStep) {
+    json gate = {
+        {"name", "Gate"},
+        {"components",
+         json::array({{{"type", "Image"}}, {{"type", "Button"}}, {{"type", "UnavailinleInTutor"}, {"btn", "Gate"}}})}};
+    auto* button = platform::SceneLoader::BuildObject(gate, nullptr, "test")->GetComponent<platform::Button>();
+    ASSERT_TRUE(button);
+    struct Case {
+        int step;
+        bool open;
+    };
+    for (Case c : {Case{1, false}, Case{TutorialConstructorSea::PaidFromStep - 1, false},
+                   Case{TutorialConstructorSea::PaidFromStep, true},
+                   Case{TutorialConstructorSea::PaidFromStep + 1, true}, Case{2, false}}) {
+        TutorialConstructorSea::Step = c.step;
+        Frames(1);
+        EXPECT_EQ(button->interactable(), c.open) << "step " << c.step;
+    }
+}
+
+// The equipment tutorial is once per installation: a pause while it shows marks it seen (the game
+// may never come back from the background), as does its removal while it shows; a removal once it
+// was hidden leaves it for the next visit.
+TEST_F(TutorialForms, TheEquipmentTutorialIsMarkedSeenWhenPausedOrClosedWhileItShows) {
+    struct Case {
+        const char* what;
+        bool hideFirst, pause;
+        int flag;
+    };
+    for (Case c : {Case{"paused while showing", false, true, 1}, Case{"removed while showing", false, false, 1},
+                   Case{"removed once hidden", true, false, 0}}) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        SetMission("Tasks.Name.16");
+        PersonResources::SetResource(Kind::Lance, 1);
+        BuildScreen("TutorialEquip", Steps(4));
+        Frames(1);
+        ASSERT_TRUE(At("Tutorial")->activeSelf());
+        ASSERT_EQ(PlayerPrefs::GetInt(TutorialEquip::OnceFlag, 0), 0) << "showing alone marks nothing";
+        if (c.hideFirst) At("Tutorial")->SetActive(false);
+        if (c.pause)
+            engine->Pause(true);
+        else
+            platform::DestroyImmediate(engine->ObjectAtPath("Screen"));
+        EXPECT_EQ(PlayerPrefs::GetInt(TutorialEquip::OnceFlag, 0), c.flag);
+    }
+}
+
 }  // namespace

@@ -198,9 +198,12 @@ TEST_F(TasksTest, TheRewardPaysOnceAndTheBranchMissionSkipsTheOtherBranch) {
     EXPECT_EQ(Tasks::CurrentMission, 14);
     Tasks::Current()->MissionComplete = true;
     int crystals = PersonResources::GetResource(Kind::Crystals);
+    int water = PersonResources::GetResource(Kind::Water);
     model->ButtonReward();
     EXPECT_EQ(Tasks::CurrentMission, 17);
-    EXPECT_GT(PersonResources::GetResource(Kind::Crystals), crystals);
+    // Its reward is five crystals and five water, paid once.
+    EXPECT_EQ(PersonResources::GetResource(Kind::Crystals), crystals + 5);
+    EXPECT_EQ(PersonResources::GetResource(Kind::Water), water + 5);
     EXPECT_EQ(PlayerPrefs::GetInt("Tasks.Tasks.Name.16.1.1.RewardAchieved", 0), 1);
     EXPECT_TRUE(Tasks::Current()->MissionInProcess);
     EXPECT_FALSE(Tasks::Current()->MissionComplete);

@@ -98,27 +98,38 @@ TEST_F(WorldMapTest, TheEntryPanelShowsEachLocationsRowAndItsEmptyTextsFollowIt)
 
 TEST_F(WorldMapTest, TheStartNeedsTheStaminaLifeAndTheCarriedTool) {
     struct Case {
+        const char* scene;
         int energy, health;
-        bool carried, inStorage;
+        std::vector<Kind> carried, inStorage;
         bool can;
     };
-    const Case cases[] = {{10, 1, true, false, true},
-                          {9, 100, true, true, false},
-                          {100, 0, true, true, false},
-                          {100, 100, false, true, false},
-                          {100, 100, true, true, true}};
+    // The forest and the bog want an axe carried, the bay a harpoon: one in the storage, or
+    // another tool carried, does not do.
+    const Case cases[] = {{"Forest", 10, 1, {Kind::Axe}, {}, true},
+                          {"Forest", 9, 100, {Kind::Axe}, {Kind::Axe}, false},
+                          {"Forest", 100, 0, {Kind::Axe}, {Kind::Axe}, false},
+                          {"Forest", 100, 100, {}, {Kind::Axe}, false},
+                          {"Forest", 100, 100, {Kind::Axe}, {Kind::Axe}, true},
+                          {"Forest", 100, 100, {Kind::Harpoon}, {}, false},
+                          {"Bay", 100, 100, {Kind::Harpoon}, {}, true},
+                          {"Bay", 100, 100, {}, {Kind::Harpoon}, false},
+                          {"Bay", 100, 100, {Kind::Axe}, {}, false},
+                          {"Bay", 9, 100, {Kind::Harpoon}, {}, false},
+                          {"Airplane", 100, 100, {}, {}, true}};
     for (const Case& c : cases) {
         SetUp();
         Open("Map");
         PersonState::SetEnergy(c.energy);
         PersonState::SetHealth(c.health);
-        if (c.inStorage) PersonResources::AddResource(Kind::Axe, 1);
-        if (c.carried) BoostsKeeper::AddBoost({Kind::Axe, 1, false, BoostsKeeper::ToolDefence});
-        Panel().Appear("Forest");
+        for (Kind k : c.inStorage) PersonResources::AddResource(k, 1);
+        for (Kind k : c.carried) BoostsKeeper::AddBoost({k, 1, false, BoostsKeeper::ToolDefence});
+        Panel().Appear(c.scene);
         engine->Frame();
-        EXPECT_EQ(Panel().CanStart(), c.can) << c.energy << " " << c.health << " " << c.carried;
+        std::string what = std::string(c.scene) + " energy " + std::to_string(c.energy) + " health " +
+                           std::to_string(c.health) + " carrying " + std::to_string(c.carried.size());
+        EXPECT_EQ(Panel().CanStart(), c.can) << what;
         auto* start = engine->ObjectAtPath("Windows/EnterPanel/Panel/Start")->GetComponent<platform::Button>();
-        EXPECT_EQ(start->interactable(), c.can);
+        EXPECT_EQ(start->interactable(), c.can) << what;
     }
 }
 

@@ -8,17 +8,18 @@ namespace {
 // kind, relative to C, then the step C takes (dy grows downwards). A step is a move only when the
 // cell it goes to holds a piece to swap with.
 constexpr int MovePatterns[16][6] = {
-    {-1, 1, 1, 1, 0, 1},     {-1, -1, 1, -1, 0, -1}, {-1, 1, -1, -1, -1, 0}, {1, 1, 1, -1, 1, 0},
+    {-1, 1, 1, 1, 0, 1},     {-1, -1, 1, -1, 0, -1},  {-1, 1, -1, -1, -1, 0}, {1, 1, 1, -1, 1, 0},
     {-2, 1, -1, 1, 0, 1},    {-2, -1, -1, -1, 0, -1}, {2, 1, 1, 1, 0, 1},     {1, -1, 2, -1, 0, -1},
-    {-1, -1, -1, -2, -1, 0}, {1, -1, 1, -2, 1, 0},   {-1, 2, -1, 1, -1, 0},   {1, 2, 1, 1, 1, 0},
-    {-2, 0, -3, 0, -1, 0},   {2, 0, 3, 0, 1, 0},     {0, -3, 0, -2, 0, -1},   {0, 2, 0, 3, 0, 1}};
+    {-1, -1, -1, -2, -1, 0}, {1, -1, 1, -2, 1, 0},    {-1, 2, -1, 1, -1, 0},  {1, 2, 1, 1, 1, 0},
+    {-2, 0, -3, 0, -1, 0},   {2, 0, 3, 0, 1, 0},      {0, -3, 0, -2, 0, -1},  {0, 2, 0, 3, 0, 1}};
 
 constexpr int LineLength = 3;
 constexpr size_t ExpectedLines = 8;
 constexpr size_t LinePieceLength = 4;
 constexpr size_t BombLength = 5;
 
-const CellBoard::Group* GroupHolding(int cell, const std::vector<CellBoard::Group>& list, const CellBoard::Group* skip) {
+const CellBoard::Group* GroupHolding(int cell, const std::vector<CellBoard::Group>& list,
+                                     const CellBoard::Group* skip) {
     for (auto& g : list) {
         if (&g == skip) continue;
         if (std::find(g.begin(), g.end(), cell) != g.end()) return &g;
@@ -35,24 +36,34 @@ CellBoard::CellBoard(int width, int height, const std::vector<int>& shape)
     for (size_t i = 0; i < n && i < shape.size(); ++i) board_[i] = shape[i] != 0 ? 1 : 0;
     type_.assign(n, NoPiece);
     flags_.assign(n, 0);
+    key_.assign(n, NoKey);
 }
 
-void CellBoard::Put(int x, int y, int type, bool matches, bool movable) {
+void CellBoard::Put(int x, int y, int type, bool matches, bool movable, bool movableByNature) {
     if (!Inside(x, y)) return;
     size_t i = size_t(Index(x, y));
     type_[i] = int16_t(std::clamp(type, 0, 32767));
-    flags_[i] = uint8_t((matches ? MatchFlag : 0) | (movable ? MovableFlag : 0));
+    flags_[i] = uint8_t((matches ? MatchFlag : 0) | (movable ? MovableFlag : 0) | (movableByNature ? NatureFlag : 0));
+    key_[i] = matches ? type_[i] : NoKey;
+}
+
+void CellBoard::SetMovable(int x, int y, bool movable) {
+    if (!Inside(x, y)) return;
+    uint8_t& f = flags_[size_t(Index(x, y))];
+    f = uint8_t(movable ? (f | MovableFlag) : (f & ~MovableFlag));
 }
 
 void CellBoard::Clear(int x, int y) {
     if (!Inside(x, y)) return;
     type_[size_t(Index(x, y))] = NoPiece;
     flags_[size_t(Index(x, y))] = 0;
+    key_[size_t(Index(x, y))] = NoKey;
 }
 
 void CellBoard::ClearAll() {
     std::fill(type_.begin(), type_.end(), NoPiece);
     std::fill(flags_.begin(), flags_.end(), 0);
+    std::fill(key_.begin(), key_.end(), NoKey);
 }
 
 bool CellBoard::Full() const {
@@ -64,6 +75,7 @@ bool CellBoard::Full() const {
 void CellBoard::Exchange(int a, int b) {
     std::swap(type_[size_t(a)], type_[size_t(b)]);
     std::swap(flags_[size_t(a)], flags_[size_t(b)]);
+    std::swap(key_[size_t(a)], key_[size_t(b)]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -73,13 +85,13 @@ CellBoard::Scan CellBoard::FindMatches() const {
     Scan result;
     auto& lines = result.lines;
     auto& crossings = result.crossings;
-    // A settled board rarely holds more than a few lines: one allocation instead of regrowth.
-    lines.reserve(ExpectedLines);
     // A run grows while pieces that match in lines share the first piece's type; anything else
     // closes it, and a piece starts the next one. A run is its first cell, length and stride.
     int first = -1, length = 0, stride = 1;
     auto close = [&] {
         if (length >= LineLength) {
+            // A settled board holds none; a cascade rarely more than a few: one allocation.
+            if (lines.empty()) lines.reserve(ExpectedLines);
             Group& g = lines.emplace_back(size_t(length));
             for (int k = 0; k < length; ++k) g[size_t(k)] = first + k * stride;
         }
@@ -181,25 +193,17 @@ CellBoard::Scan CellBoard::FindMatches() const {
     return result;
 }
 
-bool CellBoard::Extends(int prev, int cur) const {
-    return type_[size_t(prev)] != NoPiece && type_[size_t(cur)] != NoPiece && (flags_[size_t(cur)] & MatchFlag) &&
-           type_[size_t(cur)] == type_[size_t(prev)];
-}
-
 bool CellBoard::AnyLine() const {
+    const int16_t* k = key_.data();
     for (int y = 0; y < h_; ++y) {
-        int len = 1;
-        for (int x = 1; x < w_; ++x) {
-            len = Extends(Index(x - 1, y), Index(x, y)) ? len + 1 : 1;
-            if (len >= LineLength) return true;
-        }
+        const int16_t* row = k + y * w_;
+        for (int x = 2; x < w_; ++x)
+            if (row[x] != NoKey && row[x] == row[x - 1] && row[x] == row[x - 2]) return true;
     }
-    for (int x = 0; x < w_; ++x) {
-        int len = 1;
-        for (int y = 1; y < h_; ++y) {
-            len = Extends(Index(x, y - 1), Index(x, y)) ? len + 1 : 1;
-            if (len >= LineLength) return true;
-        }
+    for (int y = 2; y < h_; ++y) {
+        const int16_t* row = k + y * w_;
+        for (int x = 0; x < w_; ++x)
+            if (row[x] != NoKey && row[x] == row[x - w_] && row[x] == row[x - 2 * w_]) return true;
     }
     return false;
 }
@@ -208,21 +212,10 @@ bool CellBoard::AnyLine() const {
 // Moves
 
 bool CellBoard::HasMove() const {
+    int from, to;
+    if (FindSwap(from, to)) return true;
     // A line already standing survives any swap that does not touch it, so it counts as a move.
-    if (AnyLine()) return true;
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            size_t c = size_t(Index(x, y));
-            if (type_[c] == NoPiece || !(flags_[c] & MatchFlag) || !(flags_[c] & MovableFlag)) continue;
-            for (auto& p : MovePatterns) {
-                int ax = x + p[0], ay = y + p[1], bx = x + p[2], by = y + p[3];
-                if (!Inside(ax, ay) || !Inside(bx, by) || !Movable(x + p[4], y + p[5])) continue;
-                if (type_[size_t(Index(ax, ay))] == type_[c] && type_[size_t(Index(bx, by))] == type_[c] &&
-                    (flags_[size_t(Index(ax, ay))] & MatchFlag) && (flags_[size_t(Index(bx, by))] & MatchFlag))
-                    return true;
-            }
-        }
-    return false;
+    return AnyLine();
 }
 
 std::vector<std::pair<int, int>> CellBoard::MoveCandidates() const {
@@ -239,68 +232,60 @@ std::vector<std::pair<int, int>> CellBoard::MoveCandidates() const {
     return out;
 }
 
+bool CellBoard::LineAt(int x, int y) const {
+    const int c = Index(x, y);
+    const int16_t* k = key_.data();
+    const int16_t t = k[c];
+    if (t == NoKey) return false;
+    int n = 1;
+    for (int i = c - 1, left = x; left > 0 && n < LineLength && k[i] == t; --i, --left) ++n;
+    for (int i = c + 1, right = x + 1; right < w_ && n < LineLength && k[i] == t; ++i, ++right) ++n;
+    if (n >= LineLength) return true;
+    n = 1;
+    for (int i = c - w_, up = y; up > 0 && n < LineLength && k[i] == t; i -= w_, --up) ++n;
+    for (int i = c + w_, down = y + 1; down < h_ && n < LineLength && k[i] == t; i += w_, ++down) ++n;
+    return n >= LineLength;
+}
+
 bool CellBoard::SwapMakesLine(int a, int b) const {
-    // A swap leaves a line when the run through either swapped cell, along its row or column,
-    // reaches three pieces; two steps each way are enough to tell.
-    auto at = [&](int x, int y) {
-        int i = Index(x, y);
-        return i == a ? b : i == b ? a : i;
-    };
-    auto extends = [&](int prev, int cur) { return Extends(prev, cur); };
-    for (int cell : {a, b}) {
-        int cx = cell % w_, cy = cell / w_;
-        int c = at(cx, cy);
-        if (type_[size_t(c)] == NoPiece) continue;
-        int len = 1;
-        for (int x = cx - 1, m = c; x >= 0 && len < LineLength; --x) {
-            int n = at(x, cy);
-            if (!extends(n, m)) break;
-            ++len;
-            m = n;
+    // Two pieces that line up alike change nothing; otherwise the swap is made on the line keys,
+    // each swapped cell asked for a line through it, and undone.
+    if (key_[size_t(a)] == key_[size_t(b)]) return false;
+    std::swap(key_[size_t(a)], key_[size_t(b)]);
+    bool line = LineAt(a % w_, a / w_) || LineAt(b % w_, b / w_);
+    std::swap(key_[size_t(a)], key_[size_t(b)]);
+    return line;
+}
+
+bool CellBoard::FindSwap(int& from, int& to) const {
+    // A swap with the left or upper neighbour was tried when that neighbour was visited, earlier
+    // in this order, so each cell tries only its right and its lower neighbour.
+    for (int x = 0; x < w_; ++x)
+        for (int y = 0; y < h_; ++y) {
+            int c = Index(x, y);
+            if (type_[size_t(c)] == NoPiece || !(flags_[size_t(c)] & movableBit_)) continue;
+            if (x + 1 < w_ && Movable(x + 1, y) && SwapMakesLine(c, c + 1)) {
+                from = c;
+                to = c + 1;
+                return true;
+            }
+            if (y + 1 < h_ && Movable(x, y + 1) && SwapMakesLine(c, c + w_)) {
+                from = c;
+                to = c + w_;
+                return true;
+            }
         }
-        for (int x = cx + 1, m = c; x < w_ && len < LineLength; ++x) {
-            int n = at(x, cy);
-            if (!extends(m, n)) break;
-            ++len;
-            m = n;
-        }
-        if (len >= LineLength) return true;
-        len = 1;
-        for (int y = cy - 1, m = c; y >= 0 && len < LineLength; --y) {
-            int n = at(cx, y);
-            if (!extends(n, m)) break;
-            ++len;
-            m = n;
-        }
-        for (int y = cy + 1, m = c; y < h_ && len < LineLength; ++y) {
-            int n = at(cx, y);
-            if (!extends(m, n)) break;
-            ++len;
-            m = n;
-        }
-        if (len >= LineLength) return true;
-    }
     return false;
 }
 
 bool CellBoard::FirstLegalMove(int& fromX, int& fromY, int& toX, int& toY) const {
-    const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
-    for (int x = 0; x < w_; ++x)
-        for (int y = 0; y < h_; ++y) {
-            if (!Movable(x, y)) continue;
-            for (int d = 0; d < 4; ++d) {
-                int nx = x + dx[d], ny = y + dy[d];
-                if (!Movable(nx, ny)) continue;
-                if (SwapMakesLine(Index(x, y), Index(nx, ny))) {
-                    fromX = x;
-                    fromY = y;
-                    toX = nx;
-                    toY = ny;
-                    return true;
-                }
-            }
-        }
-    return false;
+    int from, to;
+    if (!FindSwap(from, to)) return false;
+    fromX = from % w_;
+    fromY = from / w_;
+    toX = to % w_;
+    toY = to / w_;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,7 +367,7 @@ std::vector<CellBoard::Move> CellBoard::Reshuffle(const std::function<bool()>& c
         for (int y = 0; y < h_; ++y) {
             int cur = Index(x, y);
             if (type_[size_t(prev)] != NoPiece && type_[size_t(cur)] != NoPiece && coin() &&
-                (flags_[size_t(prev)] & MovableFlag) && (flags_[size_t(cur)] & MovableFlag)) {
+                (flags_[size_t(prev)] & movableBit_) && (flags_[size_t(cur)] & movableBit_)) {
                 swaps.push_back({prev, cur});
                 Exchange(prev, cur);
             }

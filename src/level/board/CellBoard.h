@@ -32,10 +32,16 @@ public:
     bool IsBoardCell(int x, int y) const { return Inside(x, y) && board_[size_t(Index(x, y))]; }
     bool HasPiece(int x, int y) const { return Inside(x, y) && type_[size_t(Index(x, y))] != NoPiece; }
     int TypeAt(int x, int y) const { return Inside(x, y) ? type_[size_t(Index(x, y))] : NoPiece; }
-    bool Movable(int x, int y) const { return HasPiece(x, y) && (flags_[size_t(Index(x, y))] & MovableFlag); }
+    bool Movable(int x, int y) const { return HasPiece(x, y) && (flags_[size_t(Index(x, y))] & movableBit_); }
 
-    // A piece of `type` in a board cell; `matches` when it lines up with its kind.
-    void Put(int x, int y, int type, bool matches, bool movable);
+    // A piece of `type` in a board cell; `matches` when it lines up with its kind; `movable` as
+    // it is now (frozen by a tutorial or not), `movableByNature` unless it never moves (a rock).
+    void Put(int x, int y, int type, bool matches, bool movable, bool movableByNature);
+    void Put(int x, int y, int type, bool matches, bool movable) { Put(x, y, type, matches, movable, movable); }
+    void SetMovable(int x, int y, bool movable);
+    // Which mobility the moves, gravity and the reshuffle read: as pieces are now (the default),
+    // or by their nature (a board frozen for a tutorial's animation still has moves).
+    void UseMobilityByNature(bool byNature) { movableBit_ = byNature ? NatureFlag : MovableFlag; }
     void Clear(int x, int y);
     void ClearAll();
 
@@ -44,7 +50,8 @@ public:
     // The lines and crossings standing on the board now.
     Scan FindMatches() const;
     bool AnyLine() const;
-    // Some swap of two movable side neighbours leaves a line (a line standing counts too).
+    // Some swap of two movable side neighbours leaves a line (a line standing counts too). It
+    // stops at the first such swap and tries each swap once.
     bool HasMove() const;
     // The first swap, columns outer and rows inner, directions left, right, up, down, of two
     // movable pieces that leaves a line through one of them; false when there is none.
@@ -87,13 +94,24 @@ public:
 private:
     static constexpr uint8_t MatchFlag = 1;
     static constexpr uint8_t MovableFlag = 2;
+    static constexpr uint8_t NatureFlag = 4;
     int w_ = 0, h_ = 0;
+    uint8_t movableBit_ = MovableFlag;
     std::vector<uint8_t> board_;  // 1 for a board cell
     std::vector<int16_t> type_;
     std::vector<uint8_t> flags_;
+    // Per cell the type of a piece that lines up with its kind, NoKey for any other cell: one
+    // compare tells whether two cells line up. The move search exchanges two keys in place and
+    // puts them back before it returns.
+    static constexpr int16_t NoKey = -1;
+    mutable std::vector<int16_t> key_;
 
-    bool Extends(int prev, int cur) const;
+    // A line of three or more through cell (x, y) as the codes stand.
+    bool LineAt(int x, int y) const;
     bool SwapMakesLine(int a, int b) const;
+    // The first swap of two movable side neighbours that leaves a line, each swap tried once
+    // (with its right and its lower neighbour), columns outer and rows inner.
+    bool FindSwap(int& from, int& to) const;
     bool NothingFallsInto(int x, int s, bool passBlank) const;
     int SlideTarget(int x, int y, int dx, bool passBlank) const;
 };

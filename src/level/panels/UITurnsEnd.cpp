@@ -32,16 +32,24 @@ float UITurnsEnd::Factor(float now) const {
     return std::clamp(now / static_cast<float>(speed), 0.0f, 1.0f);
 }
 
+namespace {
+// The banner brings back normal speed (after a slow-motion effect), but a pause another window
+// holds (the bleeding explanation opened while the banner fades) is that window's to lift.
+void BackToNormalSpeed() {
+    if (platform::Time::TimeScale() != 0) platform::Time::SetTimeScale(1);
+}
+}  // namespace
+
 platform::Routine UITurnsEnd::AlphaDown() {
     for (;;) {
         auto* img = image.get();
         if (!img || img->color.a <= 0) break;
-        platform::Time::SetTimeScale(1);
+        BackToNormalSpeed();
         float t = Factor(platform::Time::Now());
         img->color = platform::Color::Lerp(img->color, alphed, t);
         if (auto* txt = text1.get()) txt->color = platform::Color::Lerp(img->color, alphed, t);
         co_await platform::WaitForSeconds(FadeStep);
     }
-    platform::Time::SetTimeScale(1);
+    BackToNormalSpeed();
     platform::Destroy(&gameObject());
 }

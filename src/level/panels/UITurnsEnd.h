@@ -1,6 +1,6 @@
 // UITurnsEnd: the "no moves left" banner the controller shows before it reshuffles the board. It
 // waits, then fades out and removes itself, so a level shows it once. While it fades it keeps the
-// game running at normal speed.
+// game running at normal speed, but never lifts a pause a window holds.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Object.h"

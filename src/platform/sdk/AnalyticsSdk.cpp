@@ -15,6 +15,16 @@ std::deque<AnalyticsEvent>& Events() {
     return events;
 }
 
+struct Service {
+    bool started = false;
+    std::deque<AnalyticsEvent> waiting;  // reported before the start, oldest first
+};
+
+Service& S() {
+    static Service service;
+    return service;
+}
+
 // One warning per path, so a read-only data folder does not flood the log with one line per tap.
 void WarnOnce(const std::string& path) {
     static std::string warned;
@@ -38,7 +48,12 @@ void Append(const AnalyticsEvent& event) {
 }
 
 void Record(AnalyticsEvent event) {
-    Append(event);
+    if (S().started) {
+        Append(event);
+    } else {
+        S().waiting.push_back(event);
+        while (S().waiting.size() > AnalyticsSdk::RecentCapacity) S().waiting.pop_front();
+    }
     auto& events = Events();
     events.push_back(std::move(event));
     while (events.size() > AnalyticsSdk::RecentCapacity) events.pop_front();
@@ -66,6 +81,20 @@ std::string AnalyticsSdk::FilePath() {
     return engine->Options().dataDir + "/" + std::string(FileName);
 }
 
-void AnalyticsSdk::Reset() { Events().clear(); }
+void AnalyticsSdk::Start() {
+    if (S().started) return;
+    S().started = true;
+    for (const AnalyticsEvent& event : S().waiting) Append(event);
+    S().waiting.clear();
+}
+
+bool AnalyticsSdk::Started() { return S().started; }
+
+void AnalyticsSdk::Discard() { S().waiting.clear(); }
+
+void AnalyticsSdk::Reset() {
+    Events().clear();
+    S() = Service{};
+}
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // AnalyticsSdk: our own stand-in for the analytics service the game reports to. It logs named
 // events, with at most one text parameter, as one JSON line each in the data directory and keeps
-// the latest ones in memory for tests. It never sends anything off the device and never fails or
-// blocks its caller: a file that cannot be written costs one log line and the event stays in memory.
+// the latest ones in memory for tests. Nothing reaches the file before Start (the player's
+// consent): until then events wait in memory, and Discard drops them. It never sends anything off the device and never
+// fails or blocks its caller: a file that cannot be written costs one log line and the event stays in memory.
 #pragma once
 #include <cstddef>
 #include <deque>
@@ -32,7 +33,13 @@ public:
     // The file the events go to on this engine, "" when the engine keeps its data in memory.
     static std::string FilePath();
 
-    static void Reset();  // forgets the events in memory (tests); the file is left alone
+    // Starts the service: the waiting events and every later one go to the file. Idempotent.
+    static void Start();
+    static bool Started();
+    // Drops the events waiting for a Start (a declined consent).
+    static void Discard();
+
+    static void Reset();  // forgets the events in memory and stops (tests); the file is left alone
 };
 
 }  // namespace platform

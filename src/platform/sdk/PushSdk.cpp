@@ -114,6 +114,11 @@ std::string PushSdk::SubscriptionId() {
 
 void PushSdk::PostNotification(const nlohmann::ordered_json& request, AnswerHandler onSuccess,
                                AnswerHandler onFailure) {
+    if (Settings::Get(PushSdk::BaseUrlSetting).empty()) {
+        // No address configured: nothing is asked of the network.
+        if (onFailure) onFailure(ErrorAnswer("no push address is configured"));
+        return;
+    }
     nlohmann::ordered_json body = request;
     body["app_id"] = S().appId;
     HttpRequest post;
@@ -121,14 +126,15 @@ void PushSdk::PostNotification(const nlohmann::ordered_json& request, AnswerHand
     post.url = PostUrl();
     post.headers = {{"Content-Type", "application/json; charset=utf-8"}};
     post.body = body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    Http::Send(std::move(post), [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](
-                                    const HttpResponse& response) {
+    Http::Send(std::move(post), [onSuccess = std::move(onSuccess),
+                                 onFailure = std::move(onFailure)](const HttpResponse& response) {
         auto fail = [&](const nlohmann::json& answer) {
             if (onFailure) onFailure(answer);
         };
         if (!response.error.empty()) return fail(ErrorAnswer(response.error));
         auto answer = ParseJson(response.body, AnswerMaxDepth);
-        if (!answer || !answer->is_object()) return fail(ErrorAnswer(response.ErrorText().empty() ? "unreadable answer" : response.ErrorText()));
+        if (!answer || !answer->is_object())
+            return fail(ErrorAnswer(response.ErrorText().empty() ? "unreadable answer" : response.ErrorText()));
         if (!response.ok() || answer->contains("errors")) return fail(*answer);
         if (onSuccess) onSuccess(*answer);
     });

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -131,8 +131,12 @@ std::shared_ptr<WebPicture::Pending> WebPicture::Decode(std::string bytes, const
         Pending::Decoded out;
         // The header may lie: the decoded size is the one that counts.
         if (surface->w > 0 && surface->h > 0 && surface->w <= MaxSide && surface->h <= MaxSide &&
-            ImageLibrary::SavePng(surface, path))
+            ImageLibrary::SavePng(surface, path)) {
             out = {path, surface->w, surface->h, false};
+            // The renderer draws it from this surface, already in the texture's pixel format, so
+            // the frame it arrives in neither reads the file back nor converts it.
+            ImageLibrary::Hand(path, SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        }
         SDL_FreeSurface(surface);
         if (!out.path.empty()) Prune(folder, path, MaxKeptPictures);
         // SDL keeps an error text per thread; this thread is not SDL's, so free it here.
@@ -157,9 +161,9 @@ SpriteRef WebPicture::Pending::Result() {
         if (!decoded.refused) Log::Warning("WebPicture: the picture does not decode");
         return nullptr;
     }
-    sprite_ = std::make_shared<Sprite>("web:" + key_, Sprite::Kind::File, decoded.path,
-                                       Vector2{static_cast<float>(decoded.width), static_cast<float>(decoded.height)},
-                                       0.0f);
+    sprite_ =
+        std::make_shared<Sprite>("web:" + key_, Sprite::Kind::File, decoded.path,
+                                 Vector2{static_cast<float>(decoded.width), static_cast<float>(decoded.height)}, 0.0f);
     return sprite_;
 }
 

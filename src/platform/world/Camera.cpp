@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 // A zero or negative size would divide by zero in every conversion.
 constexpr float MinOrthographicSize = 0.01f;
-}
+}  // namespace
 
 void Camera::Deserialize(const Fields& f) {
     f.Get("orthographicSize", orthographicSize);
@@ -21,20 +21,14 @@ void Camera::Deserialize(const Fields& f) {
 Camera* Camera::Main() {
     Engine* e = Engine::TryGet();
     if (!e) return nullptr;
+    // Asked for every sprite drawn and every point picked: the finder's kept answer, no walk.
     Camera* first = nullptr;
-    Camera* tagged = nullptr;
-    e->VisitAll(false, [&](GameObject* o) {
-        if (tagged) return;
-        for (auto* c : o->GetComponents<Camera>()) {
-            if (!c->enabled()) continue;
-            if (!first) first = c;
-            if (o->CompareTag("MainCamera")) {
-                tagged = c;
-                return;
-            }
-        }
-    });
-    return tagged ? tagged : first;
+    for (Camera* c : e->FindObjectsOfType<Camera>()) {
+        if (!c->enabled()) continue;
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
 }
 
 Vector2 Camera::ToScreen(Vector2 centre, float orthoSize, Vector3 world) {

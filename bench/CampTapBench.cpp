@@ -1,0 +1,142 @@
+// What the camp's Build buttons cost the frame that handles the tap: the slowest frame of a tap
+// on the bottom bar's Build button and on a building card of the build window, beside the camp
+// standing still; each with the frame's own work alone and with the software renderer drawing it
+// layered, as the window draws.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "app/GameRegistry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
+#include "platform/Renderer.h"
+#include "platform/ScriptDriver.h"
+#include "survivor/PersonResources.h"
+
+using namespace platform;
+
+namespace {
+
+struct Target {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ~Target() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+};
+
+class Camp {
+public:
+    // `stocked`: every kind at 50, so the building cards can be built; else a fresh camp's stock.
+    explicit Camp(bool stocked) : engine_(EngineOptions{}) {
+        PlayerPrefs::DeleteAll();
+        RegisterGameState();
+        ProcessState::ResetAll();
+        RegisterGameComponents();
+        if (stocked)
+            for (int kind = 0; kind < PersonResources::KindCount; ++kind) PersonResources::Resource[kind] = 50;
+        engine_.LoadSceneNow("Home");
+        for (int i = 0; i < 120; ++i) engine_.Frame();
+    }
+    Engine& engine() { return engine_; }
+
+    // The slowest of the frames a tap on `path` runs (press, release, one more), each drawn when
+    // a renderer is given; "" runs the same frames with nothing tapped.
+    double SlowestTapFrame(const std::string& path, Renderer* renderer) {
+        GameObject* object = path.empty() ? nullptr : ScriptDriver::ObjectAtPath(path);
+        if (!path.empty() && (!object || !object->activeInHierarchy())) return -1;
+        Vector2 at = object ? ScriptDriver::ScreenCentre(object) : Vector2{};
+        double slowest = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            if (object && frame < 2)
+                Input::PushPointer(frame == 0 ? PointerEvent::Type::Down : PointerEvent::Type::Up, at);
+            auto start = std::chrono::steady_clock::now();
+            engine_.Frame();
+            if (renderer) {
+                renderer->Prepare(engine_);
+                renderer->Draw(Renderer::DrawMode::Layered);
+            }
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return slowest;
+    }
+
+private:
+    Engine engine_;
+};
+
+// Each iteration is a player's first tap of a session: a fresh camp, drawn a few times by a
+// fresh renderer (layered, as the window draws), then the tap. `drawn` 0 times the frames' own
+// work alone.
+void TapBench(benchmark::State& state, const char* path, bool stocked) {
+    bool drawn = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        double slowest = 0;
+        {
+            Camp camp(stocked);
+            Target target;
+            Renderer renderer(target.sdl);
+            for (int i = 0; i < 3; ++i) camp.SlowestTapFrame("", &renderer);
+            state.ResumeTiming();
+            slowest = camp.SlowestTapFrame(path, drawn ? &renderer : nullptr);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+        if (slowest < 0) return state.SkipWithError((std::string("no active ") + path).c_str());
+        state.SetIterationTime(slowest);
+    }
+}
+
+// The reference: the same frames with nothing tapped.
+void BM_CampFirstFramesStanding(benchmark::State& state) { TapBench(state, "", false); }
+// The bottom bar's Build button.
+void BM_CampFirstTapOnTheBarsBuild(benchmark::State& state) { TapBench(state, "Canvas/BottomBar/Build", false); }
+// A building card the camp cannot pay for: it opens the window of what is missing.
+void BM_CampFirstTapOnABuildingItCannotPay(benchmark::State& state) {
+    TapBench(state, "Canvas/BuildWindow/Panel/Build0", false);
+}
+// A building card it can pay for: it opens the build preview.
+void BM_CampFirstTapOnABuildingItCanPay(benchmark::State& state) {
+    TapBench(state, "Canvas/BuildWindow/Panel/Build0", true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CampFirstFramesStanding)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampFirstTapOnTheBarsBuild)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampFirstTapOnABuildingItCannotPay)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampFirstTapOnABuildingItCanPay)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond);

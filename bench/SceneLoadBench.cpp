@@ -1,0 +1,85 @@
+// What each scene's first load costs in a session that visits every scene once, in the game's
+// order, from a fresh process (no scene or template file read yet, every static back to a fresh
+// start): the scene is built, woken and announced, its first frame runs and is drawn as a window
+// draws it (SDL's software renderer, textures made by earlier scenes kept, as a window keeps them). The counters give each scene's median in
+// milliseconds and the slowest of them, against the budget of two frames at 60 a second.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/GameRegistry.h"
+#include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
+#include "platform/Renderer.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneManager.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr double BudgetMs = 33;
+
+struct Target {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ~Target() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+};
+
+// One session that visits every scene once, in the game's order, from a fresh process: what each
+// visit costs, in milliseconds.
+std::map<std::string, double> FirstVisitsMs(const std::vector<std::string>& scenes) {
+    SceneLoader::ClearCache();
+    Target target;
+    Engine engine{EngineOptions{}};
+    PlayerPrefs::DeleteAll();
+    RegisterGameState();
+    ProcessState::ResetAll();
+    RegisterGameComponents();
+    Renderer renderer(target.sdl);
+    std::map<std::string, double> ms;
+    for (const std::string& scene : scenes) {
+        auto start = std::chrono::steady_clock::now();
+        engine.LoadSceneNow(scene);
+        engine.Frame();
+        renderer.Prepare(engine);
+        renderer.Draw(Renderer::DrawMode::Layered);
+        SDL_RenderFlush(target.sdl);
+        ms[scene] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    return ms;
+}
+
+void BM_SceneFirstLoad(benchmark::State& state) {
+    std::map<std::string, std::vector<double>> times;
+    std::vector<std::string> scenes;
+    {
+        Engine engine{EngineOptions{}};
+        scenes = SceneManager::BuildScenes();
+    }
+    for (auto _ : state)
+        for (auto& [scene, ms] : FirstVisitsMs(scenes)) times[scene].push_back(ms);
+    double worst = 0;
+    for (auto& [scene, ms] : times) {
+        std::sort(ms.begin(), ms.end());
+        double median = ms[ms.size() / 2];
+        state.counters[scene + "_ms"] = median;
+        worst = std::max(worst, median);
+    }
+    state.counters["slowest_ms"] = worst;
+    state.counters["slowest_over_budget"] = worst / BudgetMs;
+}
+
+}  // namespace
+
+BENCHMARK(BM_SceneFirstLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
