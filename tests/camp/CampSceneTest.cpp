@@ -361,6 +361,17 @@ TEST_F(CampSceneTest, SpeedUpVideoButtonSaysTheMinutesItTakesOff) {
         EXPECT_EQ(At(path)->GetComponent<LocalizedText>()->key, "Camp.Home.VideoSpeedUp") << path;
 }
 
+// A built building's card goes and the cards left close up in the middle of the sheet.
+TEST_F(CampSceneTest, BuildCardsLeftStandInTheMiddleWithoutAGap) {
+    PlayerPrefs::SetInt("BuildedBuild0", 1);
+    LoadHome();
+    const std::string panel = "Canvas/BuildWindow/Panel/";
+    EXPECT_FALSE(At(panel + "Build0")->activeSelf());
+    float a = At(panel + "Build1")->rect().anchoredPosition.x, b = At(panel + "Build2")->rect().anchoredPosition.x;
+    EXPECT_FLOAT_EQ(a, -b);
+    EXPECT_GT(b - a, At(panel + "Build1")->rect().sizeDelta.x);
+}
+
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {
     PlayerPrefs::SetInt("PersonResources.Wood", 60);
     PlayerPrefs::SetInt("PersonResources.Branches", 60);
