@@ -114,6 +114,9 @@ CASES = [
     ("Map", "tasks", DONE_GUIDES, ["tap Canvas/MissionButton", "frames 30"]),
     ("Event", "first-visit", [], []),
     ("Event", "beach", DONE_GUIDES, []),
+    ("Bay", "out-of-moves", LEVEL_DONE, ["autoplay 300", "frames 30"]),
+    ("Bay", "out-of-moves-no-video", LEVEL_DONE, ["ads unavailable", "autoplay 300", "frames 30"]),
+    ("Bush", "won", LEVEL_DONE, ["play-to-win 6", "frames 30"]),
 ] + [(level, "board", LEVEL_DONE, []) for level in LEVELS] + [("Bush", "guide", [], [])]
 
 # Findings that are meant, each with its reason: (scene, window, kind, path regex, reason).
