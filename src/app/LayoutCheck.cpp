@@ -34,8 +34,10 @@ constexpr float ScreenH = float(platform::Renderer::DesignHeight);
 constexpr float EdgeSlack = 2.0f;
 // Two texts share fewer square pixels than this where only their line boxes' spare room meets.
 constexpr float TextOverlapArea = 24.0f;
-// A label closer than this to its button's edge looks cut.
-constexpr float ButtonInset = 3.0f;
+// A label closer than this to its button's side looks cut; above and below, a line's own leading
+// already keeps its letters off the edge.
+constexpr float ButtonInset = 8.0f;
+constexpr float ButtonInsetY = 0.0f;
 // From this opacity a picture over the whole screen leaves nothing below it readable.
 constexpr float BackdropAlpha = 0.75f;
 // A picture file or an emoji paints the middle of its box; its corners are often see-through.
@@ -99,12 +101,18 @@ Rect OpaqueBox(const Drawn& d) {
 }
 
 // The face of the button a label sits on: the drawn, visible picture of the nearest button above
-// it, or nullptr when the label is on no button or the button has no face of its own.
+// it (or of the rounded pill it sits on), or nullptr when there is none or it draws nothing.
 const Rect* ButtonFaceOf(const GameObject& label, const std::vector<Drawn>& drawn) {
     for (const GameObject* p = label.parent(); p; p = p->parent()) {
         auto* b = p->GetComponent<platform::Button>();
-        if (!b) continue;
-        const platform::Graphic* face = b->targetGraphic();
+        const platform::Graphic* face = b ? b->targetGraphic() : nullptr;
+        // A pill or a badge drawn right behind its label counts as a face too.
+        if (!b && p == label.parent())
+            if (auto* img = p->GetComponent<platform::Image>();
+                img && img->sprite && img->sprite->GetKind() == platform::Sprite::Kind::Shape &&
+                img->sprite->Source() == "rounded")
+                face = img;
+        if (!face) continue;
         if (!face || face->color.a < 0.1f) return nullptr;
         for (const Drawn& d : drawn)
             if (d.graphic == face) return &d.box;
@@ -192,8 +200,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(platform::Engine& engine) {
             if (face && d.box.x >= face->x - 1 && d.box.y >= face->y - 1 &&
                 d.box.x + d.box.width <= face->x + face->width + 1 &&
                 d.box.y + d.box.height <= face->y + face->height + 1) {
-                Rect inner{face->x + ButtonInset, face->y + ButtonInset, face->width - 2 * ButtonInset,
-                           face->height - 2 * ButtonInset};
+                Rect inner{face->x + ButtonInset, face->y + ButtonInsetY, face->width - 2 * ButtonInset,
+                           face->height - 2 * ButtonInsetY};
                 if (shown.x < inner.x || shown.y < inner.y || shown.x + shown.width > inner.x + inner.width ||
                     shown.y + shown.height > inner.y + inner.height)
                     add(d, "overflow",
