@@ -110,8 +110,73 @@ void BM_CampFirstTapOnABuildingItCanPay(benchmark::State& state) {
     TapBench(state, "Canvas/BuildWindow/Panel/Build0", true);
 }
 
+// A new game's guided path up to the tap the guide asks for on the bottom bar's Build, as the
+// main tutorial session plays it, then that tap.
+void BM_CampGuidedTapOnTheBarsBuild(benchmark::State& state) {
+    bool drawn = state.range(0) != 0;
+    const char* path =
+        "set-pref int PrivacyPolicyApplyWindow.Appear 1\n"
+        "frames 5\ntap Canvas/MainMenu/Play\nframes 73\ntap Canvas/Skip\nframes 20\n"
+        "tap-text \"\u25b6\"\nframes 10\ntap Canvas/BottomBar/Storage\nframes 20\n"
+        "tap Canvas/StorageWindow/Card/Close\nframes 20\n";
+    for (auto _ : state) {
+        state.PauseTiming();
+        double slowest = 0;
+        {
+            PlayerPrefs::DeleteAll();
+            RegisterGameState();
+            ProcessState::ResetAll();
+            RegisterGameComponents();
+            Engine engine{EngineOptions{}};
+            Target target;
+            Renderer renderer(target.sdl);
+            engine.LoadSceneNow("Start");
+            ScriptDriver driver(engine);
+            if (driver.RunText(path, "guided") != 0) return state.SkipWithError("the guided path did not play");
+            renderer.Prepare(engine);
+            renderer.Draw(Renderer::DrawMode::Layered);
+            GameObject* build = ScriptDriver::ObjectAtPath("Canvas/BottomBar/Build");
+            if (!build) return state.SkipWithError("no Build button");
+            Vector2 at = ScriptDriver::ScreenCentre(build);
+            state.ResumeTiming();
+            double prepared = 0;
+            for (int frame = 0; frame < 3; ++frame) {
+                if (frame < 2) Input::PushPointer(frame == 0 ? PointerEvent::Type::Down : PointerEvent::Type::Up, at);
+                auto start = std::chrono::steady_clock::now();
+                engine.Frame();
+                auto framed = std::chrono::steady_clock::now();
+                if (drawn) {
+                    renderer.Prepare(engine);
+                    prepared = std::max(
+                        prepared, std::chrono::duration<double>(std::chrono::steady_clock::now() - framed).count());
+                    renderer.Draw(Renderer::DrawMode::Layered);
+                }
+                double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (drawn && took > slowest) {
+                    state.counters["fills"] = renderer.LastFrameCost().fills;
+                    state.counters["graphics"] = renderer.LastFrameCost().drawn;
+                    state.counters["layer_painted"] = renderer.LastFrameCost().layerPainted;
+                }
+                slowest =
+                    std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            state.PauseTiming();
+            state.counters["prepare_ms"] = prepared * 1000;
+        }
+        state.ResumeTiming();
+        state.SetIterationTime(slowest);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CampGuidedTapOnTheBarsBuild)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampFirstFramesStanding)
     ->ArgName("drawn")
     ->Arg(0)
