@@ -1,7 +1,6 @@
 #include "app/LayoutCheck.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <unordered_map>
@@ -72,8 +71,8 @@ bool IsDimmer(const GameObject& o) {
     return false;
 }
 
-// A window (or a popup on a canvas of its own) covers what lies under it on purpose: what a player reads starts at its
-// first picture.
+// The window an object belongs to (the innermost): a window, or a popup on a canvas of its own,
+// covers what was drawn before it on purpose.
 const GameObject* WindowOf(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->parent()) {
         if (p->CompareTag(WindowsManager::WindowsTag) || p->GetComponent<SearchWindow>() ||
