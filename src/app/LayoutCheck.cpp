@@ -179,9 +179,10 @@ std::vector<LayoutFinding> LayoutCheck::Check(platform::Engine& engine) {
         Rect shown = Shown(d);
         if (Area(shown) <= 0) continue;
 
-        // Outside the screen; a backdrop larger than the screen on every side is meant to be.
-        bool backdrop =
-            d.box.x <= 0 && d.box.y <= 0 && d.box.x + d.box.width >= ScreenW && d.box.y + d.box.height >= ScreenH;
+        // Outside the screen; a backdrop or a strip of sky or ground across the whole width (or
+        // height) of the screen is meant to run past its edges.
+        bool backdrop = !d.isText && ((d.box.x <= 0 && d.box.x + d.box.width >= ScreenW) ||
+                                      (d.box.y <= 0 && d.box.y + d.box.height >= ScreenH));
         if (!backdrop && (d.isText ? HasText(d) : true) &&
             (shown.x < -EdgeSlack || shown.y < -EdgeSlack || shown.x + shown.width > ScreenW + EdgeSlack ||
              shown.y + shown.height > ScreenH + EdgeSlack))
