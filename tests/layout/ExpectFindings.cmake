@@ -1,4 +1,5 @@
 # Runs the layout check on the broken fixture: it must fail and name each of its faults.
+file(REMOVE_RECURSE ${DATA_DIR})
 execute_process(COMMAND ${BINARY} --headless --lang en --seed 1 --data-dir ${DATA_DIR}
                         --scene-dir ${FIXTURE_DIR} --scene LayoutBroken --script ${FIXTURE_DIR}/LayoutBroken.vscript
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
