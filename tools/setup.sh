@@ -12,7 +12,7 @@ PACKAGES=(
   libsdl2-image-2.0-0 libcurl4
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
-  xvfb xauth python3
+  xvfb xauth python3 xdotool
 )
 
 missing=()

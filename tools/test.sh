@@ -14,6 +14,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 if command -v xvfb-run >/dev/null 2>&1; then
   echo "== window tests (virtual X display)"
   xvfb-run -a build/test_platform --gtest_filter='SdlBackend*'
+  # A new player's first minutes with real X pointer events: consent, start, comics, camp, map,
+  # a swap on the first board and back to the camp, each screen's picture checked not blank.
+  if command -v xdotool >/dev/null 2>&1; then
+    echo "== real window (X pointer events)"
+    timeout 300 xvfb-run -a -s "-screen 0 800x1400x24" python3 tools/window/check.py build/veltrana
+  fi
 fi
 echo "== tests (address and undefined-behaviour sanitizers)"
 tools/setup.sh --sanitize

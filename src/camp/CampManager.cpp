@@ -210,7 +210,9 @@ void CampManager::OpenCampButton_LoadData(Type type) {
 }
 
 bool CampManager::IsBuilt(Type type) {
-    if (type == Type::Stone || type == Type::Build) return true;  // the workbench stands from the start
+    // The workbench stands from the start, and the stock can always be looked at (eating and
+    // drinking from it come before the lean-to); the lean-to only adds its camp button.
+    if (type == Type::Stone || type == Type::Build || type == Type::Storage) return true;
     return PlayerPrefs::GetInt(std::string(OpenedCampButtonKey) + std::string(CampManager_::Name(type)), 0) != 0;
 }
 

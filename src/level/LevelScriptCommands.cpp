@@ -1,6 +1,7 @@
 #include "level/LevelScriptCommands.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 
 #include "level/Blocks.h"
@@ -9,8 +10,10 @@
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
 #include "platform/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/world/Camera.h"
 #include "survivor/BleedOrPoisonPanel.h"
+#include "survivor/ComaState.h"
 
 using namespace platform;
 
@@ -37,22 +40,53 @@ std::string NoLevel(const char* command) {
            "\" has none";
 }
 
-// The first explanation of bleeding or poison pauses the game until its button is pressed; the
-// automation presses it as a player would, so play goes on.
-void CloseInformationPanel() {
-    if (Time::TimeScale() != 0) return;
-    for (auto* panel : FindObjectsOfType<BleedOrPoisonPanel>())
-        if (panel->gameObject().activeInHierarchy()) panel->Close();
+// The level's own read-and-go-on windows. The goal explained after the first line covers the
+// board, so `autoplay` reads it and goes on as a player would; at the backpack tip it stops, as
+// at an end window, for a session to look at it; `play-to-win` reads both and plays on.
+const char* const GoalWindowOk = "Canvas/Panels/Guide/Description/Ok";
+const char* const BackpackTipOk = "Canvas/HUD/LevelHUD/BackpackTip/Card/Ok";
+constexpr int ReadOnFrames = 10;
+// Swaps in a row the board may refuse (nothing moves, no move is spent) before autoplay gives up.
+constexpr int RefusedSwapLimit = 3;
+
+bool Shown(const char* path) {
+    GameObject* o = ScriptDriver::ObjectAtPath(path);
+    return o && o->activeInHierarchy();
 }
 
+// Taps the button of each of these windows that is open; true when one was.
+bool CloseReadOnWindows(ScriptDriver& driver, std::initializer_list<const char*> buttons) {
+    bool closed = false;
+    for (const char* button : buttons)
+        if (Shown(button)) {
+            driver.TapAt(ScriptDriver::ScreenCentre(ScriptDriver::ObjectAtPath(button)));
+            driver.Frames(ReadOnFrames);
+            closed = true;
+        }
+    return closed;
+}
+
+// The explanation of a bleeding or poisoning bite covers the board until its button is pressed
+// (the first one also pauses the game); the automation presses it as a player would.
+void CloseInformationPanel(ScriptDriver& driver) {
+    for (auto* panel : FindObjectsOfType<BleedOrPoisonPanel>()) {
+        if (!panel->gameObject().activeInHierarchy()) continue;
+        Button* ok = nullptr;
+        for (auto* b : panel->gameObject().GetComponentsInChildren<Button>(false))
+            if (b->gameObject().activeInHierarchy() && b->interactable()) ok = b;
+        if (ok && Time::TimeScale() != 0) {
+            driver.TapAt(ScriptDriver::ScreenCentre(&ok->gameObject()));
+            if (!panel->gameObject().activeInHierarchy()) continue;
+        }
+        if (panel->gameObject().activeInHierarchy()) panel->Close();
+    }
+}
 
 // `play-to-win TRIES`: plays the open level to a win as a persistent player would, through the
 // level's own windows: first legal swaps; out of moves, five more moves for a video; after a loss
 // the Retry button, at most TRIES plays in all. It stops with the win window open.
 constexpr int PlayToWinSwapsPerRound = 200;
 constexpr int PanelFrames = 60;
-constexpr int TipFrames = 10;
-constexpr const char* BackpackTipOk = "Canvas/HUD/LevelHUD/BackpackTip/Card/Ok";
 constexpr const char* WinWindow = "Canvas/Panels/EndWindow";
 constexpr const char* MoreMovesVideo = "Canvas/Panels/DeathWindow/Card/Offer/Video";
 constexpr const char* MoreMovesDecline = "Canvas/Panels/DeathWindow/Card/Offer/Decline";
@@ -60,11 +94,6 @@ const char* const RetryButtons[] = {"Canvas/Panels/DeathWindow/Card/Death/Keep/R
                                     "Canvas/Panels/PostEndWindow/Card/Keep/Retry/Button"};
 const char* const NoStaminaPanels[] = {"Canvas/Panels/DeathWindow/Card/Death/Keep/NoStamina",
                                        "Canvas/Panels/PostEndWindow/Card/Keep/NoStamina"};
-
-bool Shown(const char* path) {
-    GameObject* o = ScriptDriver::ObjectAtPath(path);
-    return o && o->activeInHierarchy();
-}
 
 std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args) {
     int tries = 0;
@@ -77,11 +106,7 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
     for (int round = 0; round < tries * 3; ++round) {
         if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
         for (int swap = 0; swap < PlayToWinSwapsPerRound && !GameSystem::EndWindowOpen(); ++swap) {
-            // The first level's backpack tip may come up at any swap; a player reads it and goes on.
-            if (Shown(BackpackTipOk)) {
-                driver.RunText(std::string("tap ") + BackpackTipOk + "\n", "play-to-win");
-                driver.Frames(TipFrames);
-            }
+            CloseReadOnWindows(driver, {BackpackTipOk});
             std::string failure = LevelScriptCommands::Autoplay(driver, {"1"});
             if (!failure.empty()) return failure;
             if (!GameSystem::instance) return "the level \"" + level + "\" closed during play";
@@ -90,7 +115,8 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
         if (Shown(WinWindow)) return "";
         if (Shown(MoreMovesVideo) && !videoTaken) {
             videoTaken = true;
-            std::string video = std::string("ads ready\ntap ") + MoreMovesVideo + "\nframes 70\nwait 5\nads finish\nframes 30\n";
+            std::string video =
+                std::string("ads ready\ntap ") + MoreMovesVideo + "\nframes 70\nwait 5\nads finish\nframes 30\n";
             if (driver.RunText(video, "play-to-win") != 0) return "the five-more-moves video did not play";
             continue;
         }
@@ -103,14 +129,44 @@ std::string PlayToWin(ScriptDriver& driver, const std::vector<std::string>& args
         const char* retry = nullptr;
         for (const char* button : RetryButtons)
             if (Shown(button)) retry = button;
+        if (!retry && ComaState::IsComa)
+            return "lost " + std::to_string(played) + " time(s) and the survivor is in a coma: no retry";
         if (!retry) return "the level ended without a win, a video offer or a Retry button";
         if (played >= tries) return "no win in " + std::to_string(tries) + " plays";
-        ++played;
-        videoTaken = false;
+        // A Retry the level refuses (the survivor in a coma, too little stamina) starts no play.
+        auto* retryButton = ScriptDriver::ObjectAtPath(retry)->GetComponent<Button>();
+        if (retryButton && !retryButton->interactable())
+            return "lost " + std::to_string(played) + " time(s) and Retry is refused";
+        GameSystem* before = GameSystem::instance.get();
         if (driver.RunText(std::string("tap ") + retry + "\n", "play-to-win") != 0) return "Retry could not be pressed";
         driver.Frames(PanelFrames);
+        if (GameSystem::instance.get() == before && GameSystem::EndWindowOpen())
+            return "lost " + std::to_string(played) + " time(s) and Retry is refused" +
+                   (ComaState::IsComa ? " (the survivor is in a coma)" : "");
+        ++played;
+        videoTaken = false;
     }
     return "no win in " + std::to_string(tries) + " plays";
+}
+
+// `first-swap`: prints where the first legal swap's two pieces stand on the screen (design pixels,
+// y up), for a check that drags them through the window.
+std::string FirstSwap(ScriptDriver& driver, const std::vector<std::string>& args) {
+    if (!args.empty()) return "usage: first-swap";
+    if (!GameSystem::instance) return NoLevel("first-swap");
+    if (!LevelScriptCommands::WaitForSettled(driver)) return "the board did not come to rest";
+    Vector2 from, to;
+    // A guided first board frees its pieces when its animation ends.
+    for (int waited = 0; !GameSystem::instance->FirstMatchingSwap(from, to);
+         waited += LevelScriptCommands::NoMoveWaitFrames) {
+        if (waited >= LevelScriptCommands::SettleFrameLimit) return "no matching swap on the board";
+        driver.Frames(LevelScriptCommands::NoMoveWaitFrames);
+        if (!GameSystem::instance) return "the level closed";
+    }
+    GameSystem& g = *GameSystem::instance;
+    Vector2 a = ScreenOfCell(g, int(from.x), int(from.y)), b = ScreenOfCell(g, int(to.x), int(to.y));
+    std::cout << "where-swap " << a.x << " " << a.y << " " << b.x << " " << b.y << std::endl;
+    return "";
 }
 
 }  // namespace
@@ -119,6 +175,7 @@ void LevelScriptCommands::Register() {
     ScriptDriver::AddCommand("swap", &LevelScriptCommands::Swap);
     ScriptDriver::AddCommand("autoplay", &LevelScriptCommands::Autoplay);
     ScriptDriver::AddCommand("play-to-win", &PlayToWin);
+    ScriptDriver::AddCommand("first-swap", &FirstSwap);
     ScriptDriver::AddCommand("dump", [](ScriptDriver&, const std::vector<std::string>& args) -> std::string {
         if (args.size() == 1 && args[0] == "tree") {
             std::cout << ScriptDriver::DumpTree() << std::flush;
@@ -163,7 +220,7 @@ bool LevelScriptCommands::WaitForSettled(ScriptDriver& driver) {
     for (int frame = 0; frame < SettleFrameLimit && !e.QuitRequested(); ++frame) {
         GameSystem* g = GameSystem::instance.get();
         if (!g) return false;
-        CloseInformationPanel();
+        CloseInformationPanel(driver);
         quiet = Settled(*g) ? quiet + 1 : 0;
         if (quiet >= QuietFrames) return true;
         // An end window opens only on a settled board; once it is up nothing more will land.
@@ -187,7 +244,8 @@ std::string LevelScriptCommands::Swap(ScriptDriver& driver, const std::vector<st
         if (!g.GetBlocks().Inside(x, y) || !g.IsBoardCell(x, y)) return "no board cell at " + describe(x, y);
         if (!g.GetBlocks().At(x, y)) return "no piece at " + describe(x, y);
     }
-    if (std::abs(x1 - x2) + std::abs(y1 - y2) != 1) return describe(x1, y1) + " and " + describe(x2, y2) + " are not side neighbours";
+    if (std::abs(x1 - x2) + std::abs(y1 - y2) != 1)
+        return describe(x1, y1) + " and " + describe(x2, y2) + " are not side neighbours";
     driver.DragBetween(ScreenOfCell(g, x1, y1), ScreenOfCell(g, x2, y2));
     if (!WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest after the swap";
     return "";
@@ -197,10 +255,16 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
     int n = 0;
     if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return "usage: autoplay N";
     if (!GameSystem::instance) return NoLevel("autoplay");
+    int refused = 0;
+    bool settled = false;  // the last swap's own wait already saw the board at rest
     for (int i = 0; i < n; ++i) {
-        if (!WaitForSettled(driver)) return "the board did not come to rest";
+        if (!settled && !WaitForSettled(driver)) return "the board did not come to rest";
+        settled = false;
+        if (CloseReadOnWindows(driver, {GoalWindowOk}) && !WaitForSettled(driver))
+            return "the board did not come to rest";
         GameSystem* g = GameSystem::instance.get();
-        if (!g || GameSystem::EndWindowOpen()) return "";
+        // The backpack tip stops a run like an end window: a session reads it (play-to-win taps it).
+        if (!g || GameSystem::EndWindowOpen() || Shown(BackpackTipOk)) return "";
         Vector2 from, to;
         // A dead board reshuffles by itself, and a guided first board frees its pieces when its
         // animation ends: give either the time it takes.
@@ -211,8 +275,18 @@ std::string LevelScriptCommands::Autoplay(ScriptDriver& driver, const std::vecto
             g = GameSystem::instance.get();
             if (GameSystem::EndWindowOpen()) return "";
         }
+        const std::string board = DumpBoard(*g);
         driver.DragBetween(ScreenOfCell(*g, int(from.x), int(from.y)), ScreenOfCell(*g, int(to.x), int(to.y)));
+        // A board that takes no swap (something covers it) ends the run instead of spinning on.
+        if (!WaitForSettled(driver)) return GameSystem::instance ? "the board did not come to rest" : "";
+        settled = true;
+        if (!GameSystem::instance || GameSystem::EndWindowOpen() || Shown(BackpackTipOk)) return "";
+        refused = DumpBoard(*GameSystem::instance) == board ? refused + 1 : 0;
+        if (refused >= RefusedSwapLimit)
+            return "the board took none of " + std::to_string(RefusedSwapLimit) + " swaps in a row (the last (" +
+                   std::to_string(int(from.x)) + ", " + std::to_string(int(from.y)) + ") to (" +
+                   std::to_string(int(to.x)) + ", " + std::to_string(int(to.y)) + "))";
     }
-    if (!WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest";
+    if (!settled && !WaitForSettled(driver) && GameSystem::instance) return "the board did not come to rest";
     return "";
 }

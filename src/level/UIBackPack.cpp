@@ -127,7 +127,7 @@ void UIBackPack::PushResourceToBackPack(const std::string& type, int count) {
             if (auto* reward = cell->GetComponent<UIReward>()) {
                 int t = 0;
                 if (ParseType(type, t)) reward->SetImage(SpriteOfType(t));
-                reward->SetText(std::to_string(entry->count));
+                reward->SetText(std::to_string(count));  // what this cell holds, not the kind's total
             }
         }
         ++CurrentCellIndex;

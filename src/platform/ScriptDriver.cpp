@@ -251,6 +251,28 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
             }
         return "no visible element shows \"" + w[1] + "\"";
     }
+    // For a check that plays through real window events: where an object stands (design pixels,
+    // y up), and a wait for a pointer to be released over the window.
+    if (cmd == "where") {
+        if (!need(1)) return usage("where PATH");
+        GameObject* o = ObjectAtPath(w[1]);
+        if (!o) return "no object at " + w[1];
+        if (!o->activeInHierarchy()) return w[1] + " is not active";
+        Vector2 c = ScreenCentre(o);
+        std::cout << "where " << c.x << " " << c.y << std::endl;
+        return "";
+    }
+    if (cmd == "await-pointer-up") {
+        double seconds = 30;
+        if (w.size() > 2 || (w.size() == 2 && (!ParseNumber(w[1], seconds) || seconds <= 0 || seconds > 600)))
+            return usage("await-pointer-up [SECONDS]");
+        double until = engine_.realtime + seconds;
+        while (engine_.realtime < until && !engine_.QuitRequested()) {
+            engine_.Frame();
+            if (Input::PointerUpThisFrame()) return "";
+        }
+        return std::string("no pointer was released within ") + (w.size() == 2 ? w[1] : std::string("30")) + " s";
+    }
     if (cmd == "drag") {
         if (!need(2)) return usage("drag PATH PATH");
         GameObject* a = ObjectAtPath(w[1]);
@@ -316,6 +338,9 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
             if (value == w[3] || (ParseNumber(value, a) && ParseNumber(w[3], b) && std::fabs(a - b) < 1e-4)) return "";
             return w[2] + " is \"" + value + "\"";
         }
+        // The game's own checks ("expect guides-at-most N") are commands named after their word.
+        auto game = Commands().find("expect " + what);
+        if (game != Commands().end()) return game->second(*this, std::vector<std::string>(w.begin() + 2, w.end()));
         return usage("expect scene NAME | text \"TEXT\" | visible PATH | hidden PATH | absent PATH | pref KEY VALUE");
     }
     if (cmd == "screenshot") {

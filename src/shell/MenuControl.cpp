@@ -12,7 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "services/FirebaseSendAnalytics.h"
-#include "shell/StartWindow.h"
 #include "tutorials/TutorialConstructor.h"
 #include "tutorials/TutorialConstructorSea.h"
 
@@ -86,12 +85,10 @@ std::string MenuControl::ContinueScene() {
 }
 
 void MenuControl::Continue() {
+    // Continue goes back to where the player was, also with a guide unfinished: the guides resume
+    // at their own steps there. The opening comic and a refreshed survivor belong to a new game.
     TutorialConstructor::LoadStep();
     TutorialConstructorSea::LoadStep();
-    if (TutorialConstructor::Step < MainStepToContinue || TutorialConstructorSea::Step < SeaStepToContinue) {
-        StartWindow::Yes();
-        return;
-    }
     StartCoroutine(loader_.Run(ContinueScene(), Canvas.get()));
 }
 

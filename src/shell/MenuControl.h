@@ -15,9 +15,6 @@ public:
     static constexpr const char* ElementsTag = "StartScreenElements";
     static constexpr const char* DailyTasksName = "DailyTasks";
     static constexpr float ReferenceHeight = 1280.0f;
-    // Continue leads back into the stored game only once both first tutorials are far enough.
-    static constexpr int MainStepToContinue = 24;
-    static constexpr int SeaStepToContinue = 3;
     static constexpr const char* FallbackScene = "Home";
 
     platform::Ref<platform::GameObject> Canvas;

@@ -1,9 +1,9 @@
 #include "tutorials/TutorialComponents.h"
 
 #include "platform/ComponentRegistry.h"
-#include "platform/ProcessState.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ProcessState.h"
 #include "survivor/TutorialGate.h"
 #include "tutorials/LaunchTutorial.h"
 #include "tutorials/TutorialBoosts.h"
@@ -23,6 +23,7 @@
 #include "tutorials/TutorialNewLocations.h"
 #include "tutorials/TutorialProgress.h"
 #include "tutorials/TutorialResourceUsage.h"
+#include "tutorials/TutorialScriptCommands.h"
 #include "tutorials/TutorialShade.h"
 #include "tutorials/TutorialStoneCraft.h"
 #include "tutorials/TutorialTrigger.h"
@@ -99,4 +100,5 @@ void RegisterTutorialComponents() {
     ComponentRegistry::Register<TutorialTrigger>("TutorialTrigger");
     ConnectWorldHooks();
     FillTutorialGate();
+    RegisterTutorialScriptCommands();
 }

@@ -37,6 +37,11 @@ void TutorialEquip::AfterFrame(int) {
     if (auto* w = BuildingWindow.get()) w->SetActive(false);
 }
 
+void TutorialEquip::AfterAdvance() {
+    // Equipped: the item's card closes and the storage shows the slot it went to.
+    if (Step >= 2) TutorialMission::CloseItemCardAfter(ObjectsSteps[Step - 2].TargetPath);
+}
+
 void TutorialEquip::StoreOnClose(Closing why) {
     if ((gameObject().activeSelf() || why == Closing::Pause) && platform::PlayerPrefs::GetInt(OnceFlag, 0) == 0) {
         platform::PlayerPrefs::SetInt(OnceFlag, 1);

@@ -21,5 +21,6 @@ public:
 protected:
     const Config& Settings() const override;
     void AfterFrame(int step) override;
+    void AfterAdvance() override;
     void StoreOnClose(Closing why) override;
 };

@@ -4,6 +4,7 @@
 // mission is false.
 #pragma once
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,4 +22,7 @@ public:
     static int Episode();
     // Every listed kind is held at least in the listed amount.
     static bool Holds(std::initializer_list<std::pair<Kind, int>> stock);
+    // A step done on the storage's item card (eat, drink, equip) closes that card, so that the
+    // guide's next words and the grid behind it are not covered.
+    static void CloseItemCardAfter(const std::string& doneTargetPath);
 };

@@ -66,6 +66,8 @@ void TutorialResourceUsage::AfterFrame(int) {
 }
 
 void TutorialResourceUsage::AfterAdvance() {
+    // Eaten or drunk: the item's card closes so that the next item can be chosen from the grid.
+    if (Step >= 2) TutorialMission::CloseItemCardAfter(ObjectsSteps[Step - 2].TargetPath);
     if (Step <= StepCount() && ObjectsSteps[Step - 1].LastStep) {
         platform::Log::Info("Сколько игроков прошли: Тутор на еду и питье");
         gameObject().SetActive(false);

@@ -1,6 +1,7 @@
 #include "tutorials/TutorialStepEngine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
@@ -42,7 +43,12 @@ void SetPanelText(GameObject* panel, const std::string& text) {
 
 }  // namespace
 
-TutorialStepEngine::TutorialStepEngine() { Expose("ActionComplited", &TutorialStepEngine::ActionComplited); }
+TutorialStepEngine::TutorialStepEngine() {
+    Expose("ActionComplited", &TutorialStepEngine::ActionComplited);
+    Live().push_back(this);
+}
+
+TutorialStepEngine::~TutorialStepEngine() { std::erase(Live(), this); }
 
 void TutorialStepEngine::Deserialize(const platform::Fields& f) {
     f.Get("Overlay", Overlay);
@@ -89,7 +95,7 @@ void TutorialStepEngine::OnLevelFinishedLoading(const std::string&) { gameObject
 void TutorialStepEngine::Start() { FirstRun(true); }
 
 void TutorialStepEngine::Update() {
-    if (deferredStep_ != 0 && !MainFrameUp()) {
+    if (deferredStep_ != 0 && !OtherFrameUp() && (!Settings().yieldsToMain || !MainFrameUp())) {
         int held = deferredStep_;
         deferredStep_ = 0;
         if (held == CurrentStep()) InstantiateTutorialFrame(held);
@@ -97,6 +103,11 @@ void TutorialStepEngine::Update() {
     int step = CurrentStep();
     if (step < 1 || step >= StepCount()) return;
     const StepStruct& s = ObjectsSteps[step - 1];
+    if (GameObject* target = frameTarget_.get(); target && target->IsUI() && _InstantiatedPointer) {
+        // Only a move counts: a target that pulses keeps its centre.
+        Vector2 now = target->WorldRect().Center(), then = placedAt_.Center();
+        if (std::fabs(now.x - then.x) > 0.5f || std::fabs(now.y - then.y) > 0.5f) PlacePointer(s, target);
+    }
     if (s.HavePointer) AnimateMove();
     if (s.HaveScale) AnimateObjectScale();
 }
@@ -144,6 +155,13 @@ void TutorialStepEngine::FirstRun(bool logStart) {
     int n = StepCount();
     if (step >= n) gameObject().SetActive(false);
     if (logStart) Log::Info("StepOnStart " + std::to_string(step));
+    // A step the game was closed on that must be done again from an earlier one goes back there,
+    // and the save says so at once.
+    if (step >= 1 && step < n)
+        if (auto at = ObjectsSteps[step - 1].ResumeAt; at && *at < step) {
+            step = *at;
+            SaveStepNow();
+        }
     for (int i = step; i <= n - 1; ++i)
         if (ObjectsSteps[i - 1].EnableStep) {
             step = i;
@@ -191,16 +209,50 @@ void TutorialStepEngine::FindParent(GameObject* child) {
 }
 
 bool TutorialStepEngine::MainFrameUp() const {
-    for (auto* c : ComponentsOfType("TutorialConstructor")) {
-        auto* main = static_cast<TutorialStepEngine*>(c);
-        if (main != this && main->_InstantiatedPanel && main->gameObject().activeInHierarchy()) return true;
-    }
+    for (TutorialStepEngine* t : Live())
+        if (t != this && t->Settings().name == "TutorialConstructor" && t->FrameShown()) return true;
     return false;
+}
+
+bool TutorialStepEngine::OtherFrameUp() const {
+    for (TutorialStepEngine* other : ShownFrames())
+        if (other != this) return true;
+    return false;
+}
+
+bool TutorialStepEngine::FrameShown() const {
+    if (!IsAlive() || !gameObject().activeInHierarchy()) return false;
+    GameObject* panel = _InstantiatedPanel.get();
+    GameObject* pointer = _InstantiatedPointer.get();
+    return (panel && panel->activeInHierarchy()) || (pointer && pointer->activeInHierarchy());
+}
+
+bool TutorialStepEngine::WaitsForTextTap() const {
+    GameObject* panel = _InstantiatedPanel.get();
+    auto* button = completionButton_.get();
+    if (!panel || !button) return false;
+    for (GameObject* o = &button->gameObject(); o; o = o->parent())
+        if (o == panel) return true;
+    return false;
+}
+
+std::vector<TutorialStepEngine*>& TutorialStepEngine::Live() {
+    static std::vector<TutorialStepEngine*> live;
+    return live;
+}
+
+std::vector<TutorialStepEngine*> TutorialStepEngine::ShownFrames() {
+    std::vector<TutorialStepEngine*> out;
+    for (TutorialStepEngine* t : Live())
+        if (t->FrameShown()) out.push_back(t);
+    return out;
 }
 
 void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     if (n < 1 || n > StepCount()) return;
-    if (Settings().yieldsToMain && MainFrameUp()) {
+    // One guide speaks at a time: a step waits while another guide's frame is on the screen (and,
+    // for the guides that yield to it, while the main tutorial waits to show one).
+    if (OtherFrameUp() || (Settings().yieldsToMain && MainFrameUp())) {
         deferredStep_ = n;
         return;
     }
@@ -233,9 +285,14 @@ void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     }
     if (Raises() && target && !target->GetComponent<platform::Canvas>() &&
         !target->GetComponent<platform::GraphicRaycaster>()) {
+        // Lifted, the target must still draw (and take taps) above the window it sits in.
+        int below = 0;
+        if (GameObject* parent = target->parent())
+            if (auto* around = parent->GetComponentInParent<platform::Canvas>())
+                below = around->EffectiveSortingOrder() + 1;
         auto* canvas = target->AddComponent<platform::Canvas>();
         canvas->overrideSorting = true;
-        canvas->sortingOrder = Settings().targetSortingOrder;
+        canvas->sortingOrder = std::max(Settings().targetSortingOrder, below);
         target->AddComponent<platform::GraphicRaycaster>();
         ComponentsAddedRef() = true;
     }
@@ -245,15 +302,26 @@ void TutorialStepEngine::InstantiateTutorialFrame(int n) {
     AfterFrame(n);
 }
 
+int TutorialStepEngine::FrameLayer(const StepStruct& s, GameObject* target) {
+    // The frame stands above the window its target sits in, or that window would cover it.
+    int layer = s.LayerSorting;
+    if (target && target->IsUI())
+        if (GameObject* parent = target->parent())
+            if (auto* around = parent->GetComponentInParent<platform::Canvas>())
+                layer = std::max(layer, around->EffectiveSortingOrder() + 1);
+    return layer;
+}
+
 void TutorialStepEngine::BuildPanel(const StepStruct& s, GameObject* target) {
     GameObject* panel = platform::Instantiate(TutorialPanelPrefab, ParentOf(s.ParentForPanel));
     if (!panel) return;
     _InstantiatedPanel = panel;
     std::string text = Localizator::GetTextValue(s.TextMark);
+    int layer = FrameLayer(s, target);
     if (panel->IsUI()) {
         if (s.SiblingIndex) panel->SetSiblingIndex(*s.SiblingIndex);
         if (auto* canvas = panel->GetComponent<platform::Canvas>()) {
-            canvas->sortingOrder = s.LayerSorting;
+            canvas->sortingOrder = layer;
             if (Raises()) canvas->overrideSorting = true;
         }
         auto& r = panel->rect();
@@ -272,7 +340,7 @@ void TutorialStepEngine::BuildPanel(const StepStruct& s, GameObject* target) {
                 }
                 if (auto* canvas = target->GetComponent<platform::Canvas>()) {
                     OriginalObjectSortLayer = canvas->sortingOrder;
-                    canvas->sortingOrder = s.LayerSorting + 1;
+                    canvas->sortingOrder = layer + 1;
                     raisedSort_ = true;
                 }
             } else if (auto* sr = target->GetComponent<platform::SpriteRenderer>()) {
@@ -301,6 +369,19 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
     GameObject* pointer = platform::Instantiate(TutorialPointerPrefab, parent);
     if (!pointer) return;
     _InstantiatedPointer = pointer;
+    // The hand above the text panel and the target.
+    if (auto* canvas = pointer->GetComponent<platform::Canvas>(); canvas && pointer->IsUI())
+        canvas->sortingOrder = std::max(canvas->sortingOrder, FrameLayer(s, target) + 2);
+    if (Settings().logStepFail) Log::Info("Step fail" + std::to_string(n) + PointerName(s.Pointer));
+    SetPointerPicture(pointer, s.Pointer, s.Side);
+    PlacePointer(s, target);
+    SetInteractableState(target, true, true);
+}
+
+void TutorialStepEngine::PlacePointer(const StepStruct& s, GameObject* target) {
+    GameObject* pointer = _InstantiatedPointer.get();
+    GameObject* parent = ParentOf(s.ParentForPointer);
+    if (!pointer || !target) return;
     float tx = 0, ty = 0, tw = 0, th = 0, pw = 0, ph = 0;
     if (pointer->IsUI()) {
         auto& r = pointer->rect();
@@ -349,8 +430,6 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
             ph = b.height;
         }
     }
-    if (Settings().logStepFail) Log::Info("Step fail" + std::to_string(n) + PointerName(s.Pointer));
-    SetPointerPicture(pointer, s.Pointer, s.Side);
     int side = static_cast<int>(s.Side);
     if (side >= 0 && side <= 3) {
         switch (s.Side) {
@@ -380,7 +459,7 @@ void TutorialStepEngine::BuildPointer(int n, const StepStruct& s, GameObject* ta
             pointer->transform.localPosition = {StartPoint.x, StartPoint.y, 0};
         lerp = 0;
     }
-    SetInteractableState(target, true, true);
+    placedAt_ = target->IsUI() ? target->WorldRect() : platform::Rect{};
 }
 
 std::string TutorialStepEngine::PointerName(PointerType type) {

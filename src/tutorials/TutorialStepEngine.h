@@ -68,6 +68,7 @@ public:
     std::vector<ObjectStruct> Objects;
 
     TutorialStepEngine();
+    ~TutorialStepEngine() override;
     void Deserialize(const platform::Fields& fields) override;
     void Awake() override;
     void OnEnable() override;
@@ -105,6 +106,16 @@ public:
     bool scaleDirection = false;
     int OriginalObjectSibling = 0;
     int OriginalObjectSortLayer = 0;
+
+    // Whether this guide shows a frame (its panel or its pointer) on the screen now.
+    bool FrameShown() const;
+    // The object the shown step names, and whether the step goes on by a tap on its text.
+    platform::GameObject* FrameTarget() const { return frameTarget_.get(); }
+    bool WaitsForTextTap() const;
+    // Every guide that shows a frame in the loaded scenes.
+    static std::vector<TutorialStepEngine*> ShownFrames();
+    // Every guide that exists, kept as they are made and destroyed, so that no frame walks the tree.
+    static std::vector<TutorialStepEngine*>& Live();
 
 protected:
     virtual const Config& Settings() const = 0;
@@ -161,6 +172,7 @@ private:
     std::vector<int> lockedFrom_;
     void ApplyInteractable(size_t index, bool interactable);
     bool MainFrameUp() const;
+    bool OtherFrameUp() const;
     uint64_t sceneHook_ = 0;
     // What the current frame raised, so that its removal restores exactly that.
     bool raisedSibling_ = false;
@@ -170,8 +182,13 @@ private:
     uint64_t completionListener_ = 0;
 
     void OnLevelFinishedLoading(const std::string& scene);
+    static int FrameLayer(const StepStruct& s, platform::GameObject* target);
     void BuildPanel(const StepStruct& s, platform::GameObject* target);
     void BuildPointer(int n, const StepStruct& s, platform::GameObject* target);
+    // Sets the pointer beside the target where the target stands now; the frame calls it again
+    // when the target moves (a list laid out after the frame was built).
+    void PlacePointer(const StepStruct& s, platform::GameObject* target);
+    platform::Rect placedAt_;
     void BindCompletion(int n, const StepStruct& s, platform::GameObject* target);
     void UnbindCompletion();
     platform::GameObject* ParentOf(const std::string& path) const;

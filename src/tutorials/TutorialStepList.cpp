@@ -99,35 +99,12 @@ private:
 };
 
 const std::set<std::string>& KnownKeys() {
-    static const std::set<std::string> keys = {"target",
-                                               "text",
-                                               "screen",
-                                               "panelParent",
-                                               "panelPos",
-                                               "panelSize",
-                                               "panelPivot",
-                                               "panelAnchorMin",
-                                               "panelAnchorMax",
-                                               "siblingIndex",
-                                               "layerSorting",
-                                               "panel",
-                                               "textPos",
-                                               "pointerParent",
-                                               "pointer",
-                                               "side",
-                                               "pointerAnchorMin",
-                                               "pointerAnchorMax",
-                                               "offset",
-                                               "amplitude",
-                                               "speed",
-                                               "scaleStart",
-                                               "scaleEnd",
-                                               "scale",
-                                               "keepScene",
-                                               "resume",
-                                               "last",
-                                               "complete",
-                                               "note"};
+    static const std::set<std::string> keys = {
+        "target",     "text",           "screen",         "panelParent",  "panelPos",         "panelSize",
+        "panelPivot", "panelAnchorMin", "panelAnchorMax", "siblingIndex", "layerSorting",     "panel",
+        "textPos",    "pointerParent",  "pointer",        "side",         "pointerAnchorMin", "pointerAnchorMax",
+        "offset",     "amplitude",      "speed",          "scaleStart",   "scaleEnd",         "scale",
+        "keepScene",  "resume",         "resumeAt",       "last",         "complete",         "note"};
     return keys;
 }
 
@@ -183,6 +160,12 @@ std::optional<StepStruct> ReadStep(const json& merged, const std::string& where,
     r.Bool("scale", s.HaveScale);
     r.Bool("keepScene", s.NotLoadSaveSceneSetting);
     r.Bool("resume", s.EnableStep);
+    if (r.Has("resumeAt") && !merged["resumeAt"].is_null()) {
+        int at = 0;
+        r.Int("resumeAt", at);
+        if (r.ok() && at < 1) r.Fail("resumeAt", "must name a step from 1 on");
+        s.ResumeAt = at;
+    }
     r.Bool("last", s.LastStep);
     s.Complete = s.TargetPath.empty() ? CompleteOn::Panel : CompleteOn::Target;
     r.Enum("complete", s.Complete,

@@ -60,6 +60,10 @@ struct StepStruct {
     bool HaveScale = false;
     bool NotLoadSaveSceneSetting = false;
     bool EnableStep = false;
+    // Where a game closed on this step goes on: an earlier step, when going forward would skip
+    // what the player still has to do (an expedition not yet paid for); absent: the next step
+    // from here that resumes.
+    std::optional<int> ResumeAt;
     bool LastStep = false;
     CompleteOn Complete = CompleteOn::Target;
 };

@@ -33,7 +33,7 @@ const EnterLocation::Row Rows[] = {
     {"Glade", 10, Kind::Snares, 7, {0}, 4, {11, 13}},
     {"Forest", 10, Kind::Axe, 8, {0}, 2, {3, 4}},
     {"Bay", 10, Kind::Harpoon, 6, {0}, 3, {12, 14}},
-    {"Bush", 7, EnterLocation::NoTool, 0, {5}, -1, {0, 1, 2}},
+    {"Bush", 7, EnterLocation::NoTool, 0, {}, -1, {0, 2}},  // no enemy; the backpack takes branches and nuts
     {"River", 7, EnterLocation::NoTool, 2, {1}, -1, {1, 10}},
     {"Event", 0, EnterLocation::NoTool, 4, {}, -1, {}},
     {"Mountain", 12, EnterLocation::NoTool, 9, {6, 5}, -1, {5, 13, 15}},

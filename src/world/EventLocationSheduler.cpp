@@ -84,6 +84,7 @@ std::string EventLocationSheduler::RemainingText() {
 void EventLocationSheduler::Deserialize(const platform::Fields& f) {
     f.Get("TimerPanel", timerPanelPath_);
     f.Get("TimerText", timerTextPath_);
+    f.Get("ReadyPanel", readyPanelPath_);
 }
 
 // Found at start, so the buttons that lead to the beach may name this object first.
@@ -91,6 +92,7 @@ void EventLocationSheduler::Start() {
     auto& e = platform::Engine::Get();
     if (!timerPanelPath_.empty()) TimerPanel = e.ObjectAtPath(timerPanelPath_);
     if (!timerTextPath_.empty()) TimerText = e.ObjectAtPath(timerTextPath_);
+    if (!readyPanelPath_.empty()) ReadyPanel = e.ObjectAtPath(readyPanelPath_);
 }
 
 void EventLocationSheduler::Awake() {
@@ -107,6 +109,8 @@ void EventLocationSheduler::SetToMapTimer() {
     if (TimerText)
         if (auto* t = TimerText->GetComponent<platform::Text>()) t->SetText(RemainingText());
     if (TimerPanel && TimerPanel->activeSelf() == EventAvailible) TimerPanel->SetActive(!EventAvailible);
+    // "Chests are waiting!" only while a chest can be opened; the countdown has the place otherwise.
+    if (ReadyPanel && ReadyPanel->activeSelf() != EventAvailible) ReadyPanel->SetActive(EventAvailible);
 }
 
 void EventLocationSheduler::OnApplicationPause(bool paused) {

@@ -28,7 +28,7 @@ public:
     static std::string RemainingText();
     static void Reset();
 
-    platform::Ref<platform::GameObject> TimerPanel, TimerText;
+    platform::Ref<platform::GameObject> TimerPanel, TimerText, ReadyPanel;
 
     EventLocationSheduler();
     void Deserialize(const platform::Fields& f) override;
@@ -44,5 +44,5 @@ public:
     void OnEventLocationEnter();
 
 private:
-    std::string timerPanelPath_, timerTextPath_;
+    std::string timerPanelPath_, timerTextPath_, readyPanelPath_;
 };

@@ -147,6 +147,21 @@ void MapData::Start() {
     if (IsOpen("MapData.OpenedLocations.Bog")) Open(Bog.get(), nullptr);
 }
 
+void MapData::ShowNewlyFound() {
+    for (auto* map : platform::FindObjectsOfType<MapData>()) {
+        if (!map->gameObject().activeInHierarchy()) continue;
+        auto show = [&](const char* key, platform::GameObject* marker, platform::GameObject* picture) {
+            if (IsOpen(key) && marker && !marker->activeSelf()) map->Open(marker, picture);
+        };
+        show("MapData.OpenedLocations.Forest", map->Forest.get(), map->MapForest.get());
+        show("MapData.OpenedLocations.Airplane", map->Airplane.get(), map->MapAirplane.get());
+        show("MapData.OpenedLocations.Mountain", map->Mountain.get(), nullptr);
+        show("MapData.OpenedLocations.Glade", map->Glade.get(), nullptr);
+        show("MapData.OpenedLocations.Bay", map->Bay.get(), nullptr);
+        show("MapData.OpenedLocations.Bog", map->Bog.get(), nullptr);
+    }
+}
+
 void MapData::AnimateFirstTimeOpenLocationAnimation(platform::GameObject* marker) {
     if (!marker) return;
     std::string key = std::string(PulseDoneKey) + marker->name();

@@ -41,6 +41,8 @@ public:
     static int SearchesNeeded(std::string_view missionName);
 
     static void Reset();
+    // A map on the screen shows the story markers whose keys were set since it started.
+    static void ShowNewlyFound();
 
     // Scene data: generic markers with their island pictures in opening order, the story markers.
     // They are found when the map starts, so the map's buttons may name this object first.

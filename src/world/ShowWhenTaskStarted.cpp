@@ -1,6 +1,8 @@
 #include "world/ShowWhenTaskStarted.h"
 
+#include "localization/LocalizedText.h"
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 #include "world/Tasks.h"
 
 void ShowWhenTaskStarted::Deserialize(const platform::Fields& f) {
@@ -41,6 +43,7 @@ void ShowWhenTaskStarted::Apply() {
                              {&Harpoon, "Tasks.Name.2.2", 3}, {&FriedFish, "Tasks.Name.2.3", 3},
                              {&Loop, "Tasks.Name.2.5", 3},    {&FriedMeat, "Tasks.Name.2.6", 3}};
     bool changed = false;
+    int shown = 0;
     for (const Entry& e : entries)
         if (platform::GameObject* o = e.object->get()) {
             bool on = Revealed(e.mission, e.episode);
@@ -48,8 +51,19 @@ void ShowWhenTaskStarted::Apply() {
                 o->SetActive(on);
                 changed = true;
             }
+            shown += on ? 1 : 0;
         }
     if (changed || !rowPlaced_) CloseUpRow();
+    shownNow_ = shown;
+}
+
+void ShowWhenTaskStarted::UpdateHint() {
+    // A tab with no recipe revealed yet says where its recipes come from instead of asking for a tap.
+    int hasAny = shownNow_ > 0 ? 1 : 0;
+    if (hasAny == hadAny_) return;
+    hadAny_ = hasAny;
+    if (platform::GameObject* h = gameObject().Find("Hint"))
+        if (auto* hint = h->GetComponent<LocalizedText>()) hint->setKey(hasAny ? ChooseKey : NoRecipesKey);
 }
 
 void ShowWhenTaskStarted::CloseUpRow() {
@@ -75,5 +89,6 @@ platform::Routine ShowWhenTaskStarted::Check() {
     for (;;) {
         co_await platform::WaitForSeconds(CheckSeconds);
         Apply();
+        UpdateHint();
     }
 }

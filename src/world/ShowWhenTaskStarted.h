@@ -12,6 +12,8 @@
 class ShowWhenTaskStarted : public platform::Component {
 public:
     static constexpr float CheckSeconds = 0.1f;
+    static constexpr const char* ChooseKey = "Camp.Home.Choose";
+    static constexpr const char* NoRecipesKey = "Camp.Home.NoRecipesYet";
 
     platform::Ref<platform::GameObject> Axe, Torch, Lance, FruitDrink, FriedFish, FriedMeat, Loop, Harpoon;
     int TaskIndex = 0;
@@ -30,4 +32,7 @@ private:
     void CloseUpRow();
     platform::Routine Check();
     bool rowPlaced_ = false;
+    int hadAny_ = -1;  // whether a recipe showed at the last check; -1 before the first
+    int shownNow_ = 0;
+    void UpdateHint();
 };

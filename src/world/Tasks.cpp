@@ -369,6 +369,16 @@ void Tasks::CompleteMission(MissionList* list) {
         MissionStruct& now = (*next)[static_cast<size_t>(CurrentMission)];
         now.MissionInProcess = true;
         now.MissionComplete = false;
+        // A mission that sends the player to a place shows that place on the map from its start,
+        // whichever way of the story led there (the raft never finds the mountain by searching).
+        if (std::find(now.Type.begin(), now.Type.end(), MissionsType::PlayOnLevel) != now.Type.end()) {
+            std::string found =
+                std::string(MapData::OpenedLocationsKey) + "." + std::string(LocationName(now.LocationPlay));
+            if (PlayerPrefs::GetInt(found, 0) == 0) {
+                PlayerPrefs::SetInt(found, 1);
+                MapData::ShowNewlyFound();
+            }
+        }
     }
     SaveStructData(list);
     Attention::Activate();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camp/ContextWindowCaller.h"
 #include "level/UIReward.h"
 #include "localization/Localizator.h"
 #include "platform/Engine.h"
@@ -144,7 +145,7 @@ void UITasks::InstantiateRewards() {
     const Tasks::MissionStruct* m = Tasks::Current();
     if (!m || !RewardPrefab || !RewardPanel) return;
     platform::Vector2 cursor = RewardPrefab->rect().anchoredPosition;
-    auto place = [&](const std::string& sprite, int amount) {
+    auto place = [&](const std::string& sprite, int amount, PersonResources::AvailibleResources kind) {
         GameObject* cell = PlaceCopy(RewardPrefab.get(), RewardPanel.get(), cursor);
         if (!cell) return;
         cursor.x += cell->RectSize().x + RewardOffset;
@@ -152,10 +153,13 @@ void UITasks::InstantiateRewards() {
             r->SetImage(platform::Sprite::Get(sprite));
             r->SetText(std::to_string(amount));
         }
+        // A tap on a reward explains it, as on every other resource cell.
+        ContextWindowCaller::Attach(cell, cell, kind);
     };
     for (const auto& r : m->RewardResources)
-        place(Pick(RewardResources, static_cast<int>(r.ResourceType)), r.AmountOfResources);
-    for (const auto& r : m->RewardItems) place(Pick(RewardItems, static_cast<int>(r.ItemType)), r.AmountOfItems);
+        place(Pick(RewardResources, static_cast<int>(r.ResourceType)), r.AmountOfResources, r.ResourceType);
+    for (const auto& r : m->RewardItems)
+        place(Pick(RewardItems, static_cast<int>(r.ItemType)), r.AmountOfItems, r.ItemType);
 }
 
 void UITasks::InstantiateBars() {
@@ -306,7 +310,7 @@ void UITasks::ButtonReward() {
             return;
         } else if (scene.empty() || scene == CampScene) {
             if (active != CampScene) platform::SceneManager::LoadScene(CampScene);
-        } else {
+        } else if (EnterPanelActivator::Found(scene)) {
             platform::Log::Info("UITasks: to " + scene);
             if (EnterPanel)
                 if (auto* panel = EnterPanel->GetComponent<EnterLocation>()) panel->Appear(scene);

@@ -198,9 +198,10 @@ TEST_F(PanelsTest, EachUnitTakesACellOfItsOwnAndTheTypeKeepsARunningTotal) {
     CollectLevel(9);
     Unit(Log, 3);
     Unit(Water);
+    // Each cell shows what it holds; the running total is the stack's (and the win window's).
     EXPECT_EQ(CellText(0), "1");
-    EXPECT_EQ(CellText(1), "2");
-    EXPECT_EQ(CellText(2), "3");
+    EXPECT_EQ(CellText(1), "1");
+    EXPECT_EQ(CellText(2), "1");
     EXPECT_EQ(CellText(3), "1");
     EXPECT_EQ(CellText(4), "<empty>");
     const auto& stack = backpack->GetBackPackResources();

@@ -25,23 +25,24 @@ protected:
         return o;
     }
     MenuControl* Menu() {
-        GameObject* o = Build({{"name", "Menu"},
-                               {"components", {{{"type", "MenuControl"}, {"Sounds", "Sounds"}}}}});
+        GameObject* o = Build({{"name", "Menu"}, {"components", {{{"type", "MenuControl"}, {"Sounds", "Sounds"}}}}});
         return o->GetComponent<MenuControl>();
     }
 };
 
-TEST_F(StartScreenTest, ContinueLeadsBackOnlyPastBothFirstTutorials) {
+// Continue never replays the opening comic: with a guide unfinished it still goes back to where
+// the player was, and the guide resumes there.
+TEST_F(StartScreenTest, ContinueLeadsBackToTheStoredScreenWithAGuideUnfinished) {
     struct Case {
         int main, sea;
         const char* screen;
         const char* expected;
     };
     const Case cases[] = {
-        {23, 3, "Bush", "Comics"},  // the main tutorial is not far enough: a new game
-        {24, 2, "Bush", "Comics"},  // nor the beach tutorial
+        {10, 1, "Map", "Map"},    // the main tutorial halfway: back on its screen
+        {24, 2, "Home", "Home"},  // the beach tutorial not done
         {24, 3, "Bush", "Bush"},
-        {30, 5, "Camp", "Home"},    // a stored screen no current scene has
+        {30, 5, "Camp", "Home"},  // a stored screen no current scene has
     };
     for (const Case& c : cases) {
         Load("Start");

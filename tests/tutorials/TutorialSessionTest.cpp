@@ -41,4 +41,19 @@ TEST_F(TutorialSession, AKillInTheCampResumesTheMainTutorialAtTheSameStep) {
     EXPECT_EQ(resumed.code, 0) << resumed.out;
 }
 
+// A kill while the bush's entry panel asks for the trip's price: the game goes on before the
+// trip, so the expedition is paid when the player sets off, never skipped into for free.
+TEST_F(TutorialSession, AKillAtTheEntryPanelGoesOnBeforeTheTrip) {
+    auto args = Arguments("main_killed_at_the_entry_panel.vscript");
+    pid_t child = Start(args);
+    ASSERT_GT(child, 0);
+    const fs::path marker = dir / "at_the_entry_panel.png";
+    ASSERT_NE(WaitForMarker(child, marker), Wait::Ended) << "the session ended before the kill";
+    ASSERT_TRUE(fs::exists(marker)) << "the first session never reached the entry panel";
+    ASSERT_TRUE(Kill(child));
+
+    RunResult resumed = Run(Arguments("main_resumed_before_the_trip.vscript"));
+    EXPECT_EQ(resumed.code, 0) << resumed.out;
+}
+
 }  // namespace

@@ -64,8 +64,19 @@ protected:
     // The screen: Screen/Canvas/{Go, Other, Lifted}, Screen/Overlay and
     // Screen/Tutorial carrying a component of `type` with `steps`; `extra` adds
     // fields to that component.
+    // A guide component of `type` with `steps`, for a second guide passed in `more`.
+    static json Guide(const std::string& name, const std::string& type, const json& steps) {
+        return json{{"name", name},
+                    {"components", json::array({{{"type", type},
+                                                 {"Overlay", "Overlay"},
+                                                 {"Canvas", "Canvas"},
+                                                 {"TutorialPanelPrefab", "Tutorials/Panel"},
+                                                 {"TutorialPointerPrefab", "Tutorials/Pointer"},
+                                                 {"Steps", steps}}})}};
+    }
+    // `more` adds objects beside them under Screen (a second guide, a window).
     platform::GameObject* BuildScreen(const std::string& type, const json& steps, const json& extra = json::object(),
-                                      bool tutorialActive = true) {
+                                      bool tutorialActive = true, const json& more = json::array()) {
         json button = [](const char* name, json pos, json size) {
             return json{{"name", name},
                         {"rect", {{"anchor", "center"}, {"pos", pos}, {"size", size}}},
@@ -103,6 +114,7 @@ protected:
                    {"tag", "Tutorial"},
                    {"active", tutorialActive},
                    {"components", json::array({component})}}})}};
+        for (const auto& o : more) screen["children"].push_back(o);
         return platform::SceneLoader::BuildObject(screen, nullptr, "test");
     }
     platform::GameObject* At(const std::string& path) { return engine->ObjectAtPath("Screen/" + path); }

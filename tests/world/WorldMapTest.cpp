@@ -291,3 +291,12 @@ TEST_F(WorldMapTest, AnOpenedChestKeepsItsRewardAcrossARestartAndNoSecondFreeChe
 }
 
 }  // namespace
+
+// The bush's entry panel tells the truth about the level: no enemy among its pieces, and the two
+// kinds its backpack takes (branches 🌿 and nuts 🥥), not water, which it leaves on the board.
+TEST(EnterLocationRows, TheBushPanelShowsNoDangerAndTheKindsItsBackpackTakes) {
+    const EnterLocation::Row* bush = EnterLocation::FindRow("Bush");
+    ASSERT_TRUE(bush);
+    EXPECT_TRUE(bush->dangers.empty());
+    EXPECT_EQ(bush->resources, (std::vector<int>{0, 2}));
+}
