@@ -149,19 +149,32 @@ public:
     explicit LevelBoards(const std::vector<Bytes>& boards) : engine_(EngineOptions{}) {
         PlayerPrefs::DeleteAll();
         GameSystem::Reset();
-        for (const Bytes& c : boards) systems_.push_back(Make(c));
+        // Every controller sets up on an empty board first: a controller's set-up clears the
+        // pieces standing in the scene, another board's as well.
+        for (size_t i = 0; i < boards.size(); ++i) {
+            GameObject* root = engine_.CreateObject("Board");
+            auto* sys = root->AddComponent<GameSystem>();
+            sys->_maxX = sys->_maxY = Side;
+            sys->_boardshape.assign(Cells, 1);
+            sys->_blockEntry.assign(Side, true);
+            systems_.push_back(sys);
+        }
+        engine_.Frame();
+        for (size_t i = 0; i < boards.size(); ++i) Fill(systems_[i], boards[i]);
     }
     GameSystem* operator[](size_t i) const { return systems_[i]; }
     size_t size() const { return systems_.size(); }
+    // Each controller's board model holds the board it was given.
+    bool Hold(const std::vector<Bytes>& boards) const {
+        for (size_t i = 0; i < boards.size(); ++i)
+            for (int k = 0; k < Cells; ++k)
+                if (systems_[i]->GetBlocks().Codes().TypeAt(k % Side, k / Side) != boards[i][size_t(k)]) return false;
+        return true;
+    }
 
 private:
-    GameSystem* Make(const Bytes& c) {
-        GameObject* root = engine_.CreateObject("Board");
-        auto* sys = root->AddComponent<GameSystem>();
-        sys->_maxX = sys->_maxY = Side;
-        sys->_boardshape.assign(Cells, 1);
-        sys->_blockEntry.assign(Side, true);
-        engine_.Frame();  // the controller's set-up runs on the empty board
+    void Fill(GameSystem* sys, const Bytes& c) {
+        GameObject* root = &sys->gameObject();
         for (int i = 0; i < Cells; ++i) {
             int x = i % Side, y = i / Side;
             GameObject* o = engine_.CreateObject("piece", root);
@@ -176,7 +189,6 @@ private:
             sys->GetBlocks().Set(x, y, b);
         }
         sys->_isFieldFull = true;
-        return sys;
     }
 
     Engine engine_;
@@ -206,6 +218,7 @@ void BM_MatchPassLevel(benchmark::State& state) {
     Kind kind = Kind(state.range(0));
     CHECK_BOARDS(state, kind);
     LevelBoards level(BoardsOf(kind));
+    if (!level.Hold(BoardsOf(kind))) return state.SkipWithError("a level board lost its pieces");
     size_t i = 0;
     for (auto _ : state) {
         level[i]->Update3Match();
@@ -242,6 +255,7 @@ void BM_MoveCheckLevel(benchmark::State& state) {
     Kind kind = Kind(state.range(0));
     CHECK_BOARDS(state, kind);
     LevelBoards level(BoardsOf(kind));
+    if (!level.Hold(BoardsOf(kind))) return state.SkipWithError("a level board lost its pieces");
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(level[i]->HasAvailableMove());

@@ -7,12 +7,13 @@
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
 
 using namespace platform;
 
-Vector2 BoardPointer::BoostPoint() const {
+Vector2 BoardPointer::BoostPoint(const GameSystem& sys) {
     // The press of this tick, even one already released, else where the pointer is held.
-    return ScreenToWorld(boostPress_ ? boostPressAt_ : Input::PointerPosition());
+    return ScreenToWorld(sys.boostPress_ ? sys.boostPressAt_ : Input::PointerPosition());
 }
 
 Vector2 BoardPointer::ScreenToWorld(Vector2 screen) {
@@ -20,34 +21,34 @@ Vector2 BoardPointer::ScreenToWorld(Vector2 screen) {
     return {w.x, w.y};
 }
 
-void BoardPointer::Latch() {
-    if (latchedFrame_ == Time::FrameCount()) return;
-    latchedFrame_ = Time::FrameCount();
+void BoardPointer::Latch(GameSystem& sys) {
+    if (sys.latchedFrame_ == Time::FrameCount()) return;
+    sys.latchedFrame_ = Time::FrameCount();
     for (const PointerEvent& e : Input::FrameEvents()) {
         if (e.type == PointerEvent::Type::Down) {
             // A press on a button or panel belongs to the interface, and so does the rest of it.
-            pressOnInterface_ = EventSystem::IsPointerOverUI(e.position);
-            if (pressOnInterface_) continue;
-            boostPress_ = true;
-            boostPressAt_ = e.position;
-        } else if (pressOnInterface_) {
-            if (e.type == PointerEvent::Type::Up) pressOnInterface_ = false;
+            sys.pressOnInterface_ = EventSystem::IsPointerOverUI(e.position);
+            if (sys.pressOnInterface_) continue;
+            sys.boostPress_ = true;
+            sys.boostPressAt_ = e.position;
+        } else if (sys.pressOnInterface_) {
+            if (e.type == PointerEvent::Type::Up) sys.pressOnInterface_ = false;
             continue;
         }
         // A gesture made while the board moves is read once it rests; a very long one keeps its end.
-        if (pending_.size() >= PendingLimit) pending_.pop_front();
-        pending_.push_back(e);
+        if (sys.pending_.size() >= PendingLimit) sys.pending_.pop_front();
+        sys.pending_.push_back(e);
     }
 }
 
 void BoardPointer::Poll(GameSystem& sys) {
-    Latch();
+    Latch(sys);
     // Every event of a frame counts in its order, so a drag whose press, moves and release all
     // came within one frame swaps as a slow one does. A swap sets pieces moving: what follows
     // waits for them to arrive.
-    while (!pending_.empty() && !sys.isBlocksMoveToAnim()) {
-        PointerEvent e = pending_.front();
-        pending_.pop_front();
+    while (!sys.pending_.empty() && !sys.isBlocksMoveToAnim()) {
+        PointerEvent e = sys.pending_.front();
+        sys.pending_.pop_front();
         Step(sys, e.type, ScreenToWorld(e.position));
     }
 }
@@ -105,6 +106,25 @@ void BoardPointer::Step(GameSystem& sys, PointerEvent::Type type, Vector2 world)
     sys._touchBlock = nullptr;
 }
 
-bool BoardPointer::BoostPressed() const { return boostPress_; }
+Blocks* BoardPointer::PieceAt(const GameSystem& sys, Vector2 worldPoint) {
+    Vector2 local = sys.gameObject().InverseTransformPoint(worldPoint);
+    for (int x = 0; x < sys.maxX(); ++x)
+        for (int y = 0; y < sys.maxY(); ++y) {
+            Blocks* b = sys.GetBlocks().At(x, y);
+            if (!b) continue;
+            Vector2 half{0.25f, 0.25f};
+            if (SpriteRenderer* sr = b->_sprite.get())
+                if (sr->sprite) half = sr->sprite->WorldSize() * 0.25f;
+            Vector3 p = b->gameObject().transform.localPosition;
+            if (std::fabs(p.x - local.x) < half.x && std::fabs(p.y - local.y) < half.y) return b;
+        }
+    return nullptr;
+}
 
-void BoardPointer::ClearBoostPress() { boostPress_ = false; }
+void GameSystem::UpdateInput() { BoardPointer::Poll(*this); }
+
+void GameSystem::LatchPointer() { BoardPointer::Latch(*this); }
+
+Vector2 GameSystem::BoostPoint() const { return BoardPointer::BoostPoint(*this); }
+
+Blocks* GameSystem::indexBlock(Vector2 worldPoint) const { return BoardPointer::PieceAt(*this, worldPoint); }

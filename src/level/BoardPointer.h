@@ -4,9 +4,6 @@
 // is never lost; while pieces glide the rest waits. A press on the interface stays the
 // interface's. It also latches a press for the armed boosts of the game-process tick.
 #pragma once
-#include <cstdint>
-#include <deque>
-
 #include "platform/Input.h"
 #include "platform/Vector.h"
 
@@ -18,23 +15,16 @@ public:
     static constexpr size_t PendingLimit = 64;  // a very long gesture keeps its end
 
     // Takes this frame's pointer events, once a frame however often it is asked.
-    void Latch();
+    static void Latch(GameSystem& sys);
     // Plays the kept events on the board, in order, until one sets pieces moving.
-    void Poll(GameSystem& sys);
-    // A press was made on the board since the last tick; where it was, else where the pointer is
-    // held, as a world point.
-    bool BoostPressed() const;
-    platform::Vector2 BoostPoint() const;
-    void ClearBoostPress();
+    static void Poll(GameSystem& sys);
+    // Where the boost press of this tick was, else where the pointer is held, as a world point.
+    static platform::Vector2 BoostPoint(const GameSystem& sys);
     static platform::Vector2 ScreenToWorld(platform::Vector2 screen);
+    // The piece whose drawn middle lies under a world point, or nullptr.
+    static Blocks* PieceAt(const GameSystem& sys, platform::Vector2 worldPoint);
 
 private:
-    void Step(GameSystem& sys, platform::PointerEvent::Type type, platform::Vector2 world);
+    static void Step(GameSystem& sys, platform::PointerEvent::Type type, platform::Vector2 world);
     static void Press(GameSystem& sys, Blocks* piece);
-
-    std::deque<platform::PointerEvent> pending_;
-    bool boostPress_ = false;
-    bool pressOnInterface_ = false;
-    platform::Vector2 boostPressAt_;
-    uint64_t latchedFrame_ = ~uint64_t(0);
 };

@@ -3,6 +3,10 @@
 // fill check, game process) and tells conditions and listeners what happens on the board.
 // It never pays loot or changes the survivor itself: conditions, the backpack and the end panel
 // do that through their own classes. Every piece changes cells only through swapBlock.
+// Its wiring lives in units beside it (BoardPointer, PieceMaker, LevelLoops, LevelWindows,
+// LevelSounds, LevelConditionSetup, BoardScene, HintPulse, FirstPlayGuide, MatchPass,
+// BoardBoosts); each unit's file defines the members of its concern, so this class never
+// includes a unit and a unit knows the board's pieces only through BoardGrid.
 #pragma once
 #include <deque>
 #include <functional>
@@ -13,8 +17,6 @@
 #include <vector>
 
 #include "level/BoardGrid.h"
-#include "level/BoardPointer.h"
-#include "level/PieceMaker.h"
 #include "level/board/CellBoard.h"
 #include "level/board/LevelSetup.h"
 #include "level/board/PieceBoard.h"
@@ -59,7 +61,7 @@ public:
     static constexpr float ScenePieceScale = 1.07f;
     static constexpr float CellBackdropShare = 0.96f;  // of a cell, leaving a seam between cells
     static constexpr int CellSortingOrder = 2;         // over the frame, under every piece
-    static constexpr int LanceKind = 15;  // inventory kinds of the two board boosts
+    static constexpr int LanceKind = 15;               // inventory kinds of the two board boosts
     static constexpr int TorchKind = 16;
     static constexpr int LanceIndex = 0;
     static constexpr int TorchIndex = 1;
@@ -151,6 +153,7 @@ public:
     int maxY() const { return _maxY; }
     int nowScore() const { return _score; }
     Grid& GetBlocks() { return _boards; }
+    const Grid& GetBlocks() const { return _boards; }
     int boardshape(int y, int x) const;
     bool IsBoardCell(int x, int y) const { return boardshape(y, x) != 0; }
     // The cell's point relative to the controller (row 0 at the top).
@@ -241,41 +244,67 @@ public:
     bool MissileInFlight() const;
 
 private:
+    // The units beside the controller, each one concern of its wiring, reach its state.
+    friend class BoardBoosts;
+    friend class BoardPointer;
+    friend class BoardScene;
+    friend class FirstPlayGuide;
+    friend class HintPulse;
+    friend class LevelConditionSetup;
+    friend class LevelLoops;
+    friend class LevelWindows;
+    friend class MatchPass;
+    friend class PieceMaker;
+
     platform::Coroutine fillLoop_, inputLoop_, processLoop_, hintPulse_;
     bool descriptionWaiting_ = false;
     bool movedThisTick_ = false;  // an entry or a fall moved a piece in this tick
     bool movedLastTick_ = false;
     bool piecesReleased_ = false;  // the first accepted swap has freed the frozen pieces
     std::vector<platform::Ref<platform::GameObject>> missiles_;
-    BoardPointer pointer_;
     std::vector<LevelDefinitionPlaced> guided_, blockers_;
-    PieceMaker pieces_;
+    std::map<std::string, int> templateTypes_;  // piece type of each template, read once
 
+    // The pointer's events kept until the board has read them (BoardPointer), and a press
+    // latched for the armed boosts of the game-process tick.
+    std::deque<platform::PointerEvent> pending_;
+    bool boostPress_ = false;
+    bool pressOnInterface_ = false;
+    platform::Vector2 boostPressAt_;
+    uint64_t latchedFrame_ = ~uint64_t(0);
+    void LatchPointer();
+    platform::Vector2 BoostPoint() const;
 
-    platform::Routine FillCheck();
-    platform::Routine InputLoop();
-    platform::Routine GameProcess();
-    platform::Routine WaitForDescription();
-    platform::Routine AnimateHint(platform::Ref<platform::GameObject> target);
-    void PlayMatchSound(int lastType, int times);
+    // The window fields' paths, resolved once the scene stands (LevelWindows).
+    struct WindowPath {
+        platform::Ref<platform::GameObject>* slot;
+        std::string path;
+    };
+    std::vector<WindowPath> windowPaths_;
+    void ResolveWindows();
+    static void ShowWindow(const platform::Ref<platform::GameObject>& o);
+    static void HideWindow(const platform::Ref<platform::GameObject>& o);
+
+    // Set-up steps, each in its unit: the loops, the scene's pieces, the cell backdrop, the
+    // first play's guidance.
+    void StartLoops();
+    void TakeScenePieces(bool guided);
+    void PlacePieces(const std::vector<LevelDefinitionPlaced>& list);
+    void DrawCells();
+    void OpenGuide();
+    void GuidePieceMoved();
+    // The first level keeps its hand-set board until its backpack tutorial has been shown once.
+    static bool GuidedBoardActive();
+
     // The pieces as cell codes, for the board's own rules; a piece counts as movable as it is
     // now (frozen by a tutorial or not), or by its nature (only rocks never move).
     enum class Mobility { Now, ByNature };
     // The board's model, its mobility read as asked.
     CellBoard& SyncBoard(Mobility mobility = Mobility::Now) const;
-    static CellBoard::Scan ScanGrid(const Grid& grid);
-    static MatchResult ToPieces(const CellBoard::Scan& scan, const Grid& grid);
     // The board's cells and entry columns as the fields give them now.
     const LevelSetup& Setup() const;
     mutable LevelSetup setup_;
-    void ResolveSceneObjects();
     void MakeConditions(const LevelDefinition& level);
     std::shared_ptr<LevelDefinition> level_;
     std::string conditionsPath_ = "Conditions";
-    void DrawCells();
-    struct ObjectPath {
-        platform::Ref<platform::GameObject>* slot;
-        std::string path;
-    };
-    std::vector<ObjectPath> windowPaths_;
 };

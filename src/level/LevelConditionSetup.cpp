@@ -51,3 +51,9 @@ void LevelConditionSetup::Make(GameSystem& sys, const LevelDefinition& level, co
     holder->SetBuilt(wasBuilt);
     if (wasBuilt) Engine::Get().Activate(holder);
 }
+
+void GameSystem::MakeConditions(const LevelDefinition& level) {
+    LevelConditionSetup::Make(*this, level, conditionsPath_);
+    guided_ = level.guided;
+    blockers_ = level.blockers;
+}

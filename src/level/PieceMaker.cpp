@@ -38,16 +38,16 @@ Blocks* PieceMaker::Draw(GameSystem& sys, const std::vector<TemplateRef>& list, 
     int index = Random::Range(0, int(list.size()));
     if (firstFill) {
         // Types of the templates are read once per list from a made piece of each.
-        auto typeOf = [this, &list](int i) {
+        auto typeOf = [&sys, &list](int i) {
             const TemplateRef& t = list[size_t(i)];
-            auto it = templateTypes_.find(t.path);
-            if (it != templateTypes_.end()) return it->second;
+            auto it = sys.templateTypes_.find(t.path);
+            if (it != sys.templateTypes_.end()) return it->second;
             int type = LevelSetup::NoNeighbour;
             if (GameObject* probe = SceneLoader::Instantiate(t.path, nullptr)) {
                 if (Blocks* pb = probe->GetComponent<Blocks>()) type = pb->type();
                 DestroyImmediate(probe);
             }
-            templateTypes_[t.path] = type;
+            sys.templateTypes_[t.path] = type;
             return type;
         };
         LevelSetup::Neighbours near;
@@ -60,4 +60,12 @@ Blocks* PieceMaker::Draw(GameSystem& sys, const std::vector<TemplateRef>& list, 
             LevelSetup::FirstFillPick(index, int(list.size()), near, typeOf, [](int n) { return Random::Range(0, n); });
     }
     return Make(sys, list[size_t(index)], x, y, GameSystem::CreateScale);
+}
+
+Blocks* GameSystem::createBlock(const TemplateRef& templ, int x, int y, float k) {
+    return PieceMaker::Make(*this, templ, x, y, k);
+}
+
+Blocks* GameSystem::createBlock(const std::vector<TemplateRef>& list, int x, int y) {
+    return PieceMaker::Draw(*this, list, x, y, !GuidedBoardActive() && !_isFieldFull);
 }

@@ -2,8 +2,6 @@
 // scale, and draws which template of a list comes next (before the first full board, one that
 // lines up with no neighbour when there is one). It places nothing in the grid: the caller does.
 #pragma once
-#include <map>
-#include <string>
 #include <vector>
 
 #include "platform/Fields.h"
@@ -15,10 +13,7 @@ class PieceMaker {
 public:
     // A piece of the template in cell (x, y), `k` times the cell's size; null when the template
     // makes no piece (logged).
-    Blocks* Make(GameSystem& sys, const platform::TemplateRef& templ, int x, int y, float k);
+    static Blocks* Make(GameSystem& sys, const platform::TemplateRef& templ, int x, int y, float k);
     // A piece of a template drawn from the list; `firstFill` applies the neighbour rule.
-    Blocks* Draw(GameSystem& sys, const std::vector<platform::TemplateRef>& list, int x, int y, bool firstFill);
-
-private:
-    std::map<std::string, int> templateTypes_;  // piece type of each template, read once
+    static Blocks* Draw(GameSystem& sys, const std::vector<platform::TemplateRef>& list, int x, int y, bool firstFill);
 };
