@@ -14,7 +14,10 @@ namespace {
 class Spinner : public Component {
 public:
     float angle = 0;
-    void Update() override { angle += 90.0f * Time::DeltaTime(); gameObject().transform.localRotationZ = angle; }
+    void Update() override {
+        angle += 90.0f * Time::DeltaTime();
+        gameObject().transform.localRotationZ = angle;
+    }
 };
 
 class Looper : public Component {

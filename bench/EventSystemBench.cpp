@@ -20,11 +20,14 @@ constexpr int BoardSide = 9;    // the match-3 board
 json StorageScreen() {
     json items = json::array();
     for (int i = 0; i < ListItems; ++i)
-        items.push_back({{"name", "Item" + std::to_string(i)},
-                         {"rect", {{"anchor", "top"}, {"pivot", {0.5, 1}}, {"pos", {0, -100 * i}}, {"size", {600, 90}}}},
-                         {"components", {{{"type", "Image"}}, {{"type", "Button"}}}},
-                         {"children", {{{"name", "Label"}, {"rect", {{"anchor", "stretch"}}},
-                                        {"components", {{{"type", "Text"}, {"raycastTarget", false}}}}}}}});
+        items.push_back(
+            {{"name", "Item" + std::to_string(i)},
+             {"rect", {{"anchor", "top"}, {"pivot", {0.5, 1}}, {"pos", {0, -100 * i}}, {"size", {600, 90}}}},
+             {"components", {{{"type", "Image"}}, {{"type", "Button"}}}},
+             {"children",
+              {{{"name", "Label"},
+                {"rect", {{"anchor", "stretch"}}},
+                {"components", {{{"type", "Text"}, {"raycastTarget", false}}}}}}}});
     return {{"name", "Canvas"},
             {"rect", json::object()},
             {"components", {{{"type", "Canvas"}}, {{"type", "GraphicRaycaster"}}}},
@@ -32,10 +35,13 @@ json StorageScreen() {
              {{{"name", "View"},
                {"rect", {{"size", {600, 900}}}},
                {"components", {{{"type", "Image"}}, {{"type", "RectMask2D"}}}},
-               {"children", {{{"name", "Content"},
-                              {"rect", {{"anchor", "top"}, {"pivot", {0.5, 1}}, {"size", {600, 100 * ListItems}}}},
-                              {"children", items}}}}},
-              {{"name", "Hud"}, {"rect", {{"anchor", "topstretch"}, {"size", {0, 120}}}}, {"components", {{{"type", "Image"}}}}}}}};
+               {"children",
+                {{{"name", "Content"},
+                  {"rect", {{"anchor", "top"}, {"pivot", {0.5, 1}}, {"size", {600, 100 * ListItems}}}},
+                  {"children", items}}}}},
+              {{"name", "Hud"},
+               {"rect", {{"anchor", "topstretch"}, {"size", {0, 120}}}},
+               {"components", {{{"type", "Image"}}}}}}}};
 }
 
 void BM_RaycastStorageList(benchmark::State& state) {

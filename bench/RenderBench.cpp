@@ -20,24 +20,33 @@ void BuildListScreen() {
     json rows = json::array();
     for (int i = 0; i < Rows; ++i) {
         json rect = {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {20, 40 + i * 100}}, {"size", {680, 90}}};
-        rows.push_back({{"name", "Row" + std::to_string(i)},
-                        {"rect", rect},
-                        {"components", json::array({{{"type", "Image"}, {"sprite", "shape:rounded@20"}, {"color", "#f4ead5"}}})},
-                        {"children", json::array({
-                             {{"name", "Icon"},
-                              {"rect", {{"anchor", "left"}, {"pos", {50, 0}}, {"size", {70, 70}}}},
-                              {"components", json::array({{{"type", "Image"}, {"sprite", "emoji:\xF0\x9F\xAA\xB5"}}})}},
-                             {{"name", "Name"},
-                              {"rect", {{"anchor", "stretch"}}},
-                              {"components", json::array({{{"type", "RichText"}, {"text", "Driftwood x" + std::to_string(i) + " |crystal"}, {"fontSize", 30}, {"color", "#3a2e22"}}})}},
-                         })}});
+        rows.push_back(
+            {{"name", "Row" + std::to_string(i)},
+             {"rect", rect},
+             {"components", json::array({{{"type", "Image"}, {"sprite", "shape:rounded@20"}, {"color", "#f4ead5"}}})},
+             {"children",
+              json::array({
+                  {{"name", "Icon"},
+                   {"rect", {{"anchor", "left"}, {"pos", {50, 0}}, {"size", {70, 70}}}},
+                   {"components", json::array({{{"type", "Image"}, {"sprite", "emoji:\xF0\x9F\xAA\xB5"}}})}},
+                  {{"name", "Name"},
+                   {"rect", {{"anchor", "stretch"}}},
+                   {"components", json::array({{{"type", "RichText"},
+                                                {"text", "Driftwood x" + std::to_string(i) + " |crystal"},
+                                                {"fontSize", 30},
+                                                {"color", "#3a2e22"}}})}},
+              })}});
     }
-    SceneLoader::BuildObject({{"name", "Canvas"}, {"rect", {{"anchor", "stretch"}}}, {"components", json::array({{{"type", "Canvas"}}})}, {"children", rows}},
+    SceneLoader::BuildObject({{"name", "Canvas"},
+                              {"rect", {{"anchor", "stretch"}}},
+                              {"components", json::array({{{"type", "Canvas"}}})},
+                              {"children", rows}},
                              nullptr, "bench");
 }
 
 struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     ~Target() {
         SDL_DestroyRenderer(sdl);

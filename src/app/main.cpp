@@ -203,7 +203,6 @@ int main(int argc, char** argv) {
     for (auto& dir : cl.sceneDirs) SceneLoader::AddSceneDirectory(dir);
 
     bool headless = cl.headless || cl.dumpPrefs;
-    if (!headless) Audio::Prewarm();
     EngineOptions options;
     options.dataDir = dataDir;
     options.headless = headless;

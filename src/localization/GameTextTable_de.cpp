@@ -373,6 +373,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Time", "Zeit"},
     {"Level.Goal.Score", "Punkte"},
     {"Level.Loss.NothingToKeep", "Von hier kommt nichts in den Rucksack, also gibt es nichts zu behalten. Versuch es noch einmal oder kehr ins Lager zurück."},
+    {"Level.Win.FirstVisit", "Bonus für den ersten Besuch: +{0} 🌿"},
     {"Shell.Tagline", "Überlebe auf der Insel"},
     {"Shell.Continue", "Weiterspielen"},
     {"Shell.NewGame", "Neues Spiel"},

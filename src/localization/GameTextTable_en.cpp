@@ -374,6 +374,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Time", "Time"},
     {"Level.Goal.Score", "Score"},
     {"Level.Loss.NothingToKeep", "Nothing from this place goes into the backpack, so there is nothing to keep. Try again or head back to camp."},
+    {"Level.Win.FirstVisit", "First-visit bonus: +{0} 🌿"},
     {"Shell.Tagline", "Survive the island"},
     {"Shell.Continue", "Continue"},
     {"Shell.NewGame", "New game"},

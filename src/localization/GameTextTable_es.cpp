@@ -373,6 +373,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Time", "Tiempo"},
     {"Level.Goal.Score", "Puntos"},
     {"Level.Loss.NothingToKeep", "Nada de este lugar va a la mochila, así que no hay nada que conservar. Inténtalo de nuevo o vuelve al campamento."},
+    {"Level.Win.FirstVisit", "Bonificación por la primera visita: +{0} 🌿"},
     {"Shell.Tagline", "Sobrevive en la isla"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Nueva partida"},

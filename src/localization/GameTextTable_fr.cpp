@@ -373,6 +373,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Time", "Temps"},
     {"Level.Goal.Score", "Score"},
     {"Level.Loss.NothingToKeep", "Rien d’ici ne va dans le sac à dos : il n’y a rien à garder. Réessaie ou retourne au camp."},
+    {"Level.Win.FirstVisit", "Bonus de première visite : +{0} 🌿"},
     {"Shell.Tagline", "Survis sur l'île"},
     {"Shell.Continue", "Continuer"},
     {"Shell.NewGame", "Nouvelle partie"},

@@ -373,6 +373,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Time", "Czas"},
     {"Level.Goal.Score", "Punkty"},
     {"Level.Loss.NothingToKeep", "Nic stąd nie trafia do plecaka, więc nie ma czego zachować. Spróbuj jeszcze raz albo wróć do obozu."},
+    {"Level.Win.FirstVisit", "Premia za pierwszą wizytę: +{0} 🌿"},
     {"Shell.Tagline", "Przetrwaj na wyspie"},
     {"Shell.Continue", "Kontynuuj"},
     {"Shell.NewGame", "Nowa gra"},

@@ -373,6 +373,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Time", "Tempo"},
     {"Level.Goal.Score", "Pontos"},
     {"Level.Loss.NothingToKeep", "Nada deste lugar vai para a mochila, então não há nada para guardar. Tente de novo ou volte ao acampamento."},
+    {"Level.Win.FirstVisit", "Bônus da primeira visita: +{0} 🌿"},
     {"Shell.Tagline", "Sobreviva na ilha"},
     {"Shell.Continue", "Continuar"},
     {"Shell.NewGame", "Novo jogo"},

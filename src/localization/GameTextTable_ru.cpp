@@ -374,6 +374,7 @@ constexpr TextEntry Texts[] = {
     {"Level.Goal.Time", "Время"},
     {"Level.Goal.Score", "Очки"},
     {"Level.Loss.NothingToKeep", "Отсюда ничего не кладётся в рюкзак, так что сохранять нечего. Попробуй ещё раз или возвращайся в лагерь."},
+    {"Level.Win.FirstVisit", "Бонус за первую вылазку: +{0} 🌿"},
     {"Shell.Tagline", "Выживи на острове"},
     {"Shell.Continue", "Продолжить"},
     {"Shell.NewGame", "Новая игра"},

@@ -518,6 +518,7 @@ void Engine::Frame() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i].get();
         if (c && c->started_ && c->enabledCalled_ && !c->noUpdate_) Guarded("Update", c, [c] { c->Update(); });
+        if (!c || c->noUpdate_) pruneUpdateLists_ = true;  // any object or handle may be gone now
     }
     RunInvokes();
     routines_.Tick();
@@ -526,6 +527,7 @@ void Engine::Frame() {
         Component* c = lateUpdateList_[i].get();
         if (c && c->started_ && c->enabledCalled_ && !c->noLateUpdate_)
             Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+        if (!c || c->noLateUpdate_) pruneUpdateLists_ = true;
     }
     RunHooks(HookPhase::AfterLateUpdate);
     backend_->Draw(*this);
@@ -553,8 +555,12 @@ void Engine::DrainDestroyQueue() {
 void Engine::EndOfFrame() {
     DrainDestroyQueue();
     SceneManager::ProcessPending(*this);
-    std::erase_if(updateList_, [](const Ref<Component>& r) { return !r || r.get()->noUpdate_; });
-    std::erase_if(lateUpdateList_, [](const Ref<Component>& r) { return !r || r.get()->noLateUpdate_; });
+    // Lists are swept only in a frame that met a freed component or one without the call.
+    if (pruneUpdateLists_) {
+        std::erase_if(updateList_, [](const Ref<Component>& r) { return !r || r.get()->noUpdate_; });
+        std::erase_if(lateUpdateList_, [](const Ref<Component>& r) { return !r || r.get()->noLateUpdate_; });
+        pruneUpdateLists_ = false;
+    }
     graveyard_.clear();
     if (store_) store_->Tick(realtime);
 }

@@ -155,6 +155,7 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Component>> updateList_;      // woken components, until their type proves to have no Update
     std::vector<Ref<Component>> lateUpdateList_;  // the same for LateUpdate
+    bool pruneUpdateLists_ = false;
     std::vector<Ref<Component>> startQueue_;
     SceneRecord* activeScene_ = nullptr;
     std::vector<std::unique_ptr<SceneRecord>> scenes_;

@@ -33,10 +33,10 @@ namespace {
 constexpr char CurlLibrary[] = "libcurl.so.4";  // the Debian runtime package libcurl4
 
 struct CurlFunctions {
-#define VELTRANA_CURL_FUNCTIONS(X)                                                                  \
-    X(easy_cleanup) X(easy_getinfo) X(easy_init) X(easy_setopt) X(easy_strerror) X(global_init)      \
-    X(multi_add_handle) X(multi_cleanup) X(multi_info_read) X(multi_init) X(multi_perform)         \
-    X(multi_remove_handle) X(slist_append) X(slist_free_all)
+#define VELTRANA_CURL_FUNCTIONS(X)                                                                                   \
+    X(easy_cleanup)                                                                                                  \
+    X(easy_getinfo) X(easy_init) X(easy_setopt) X(easy_strerror) X(global_init) X(multi_add_handle) X(multi_cleanup) \
+        X(multi_info_read) X(multi_init) X(multi_perform) X(multi_remove_handle) X(slist_append) X(slist_free_all)
 #define VELTRANA_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
     VELTRANA_CURL_FUNCTIONS(VELTRANA_CURL_MEMBER)
 #undef VELTRANA_CURL_MEMBER
@@ -74,6 +74,9 @@ struct HttpState {
     std::vector<std::shared_ptr<HttpTransfer>> transfers;
     bool polling = false;
     std::size_t asked = 0;
+    // Requests made while held, sent in their order once released.
+    bool held = false;
+    std::vector<std::pair<std::weak_ptr<HttpTransfer>, HttpRequest>> waiting;
 };
 
 HttpState& State() {
@@ -145,7 +148,8 @@ std::string Refusal(const HttpRequest& request) {
     if (std::find(std::begin(methods), std::end(methods), request.method) == std::end(methods))
         return "unsupported method";
     for (const auto& [name, value] : request.headers) {
-        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return IsTokenChar(static_cast<unsigned char>(c)); }) ||
+        if (name.empty() ||
+            !std::all_of(name.begin(), name.end(), [](char c) { return IsTokenChar(static_cast<unsigned char>(c)); }) ||
             !IsHeaderValueSafe(value))
             return "invalid header";
     }
@@ -203,8 +207,8 @@ bool Configure(HttpTransfer& transfer, const HttpRequest& request) {
     ok = ok && Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     // Refuses early when the server announces the length; OnBody catches the rest.
-    ok = ok && Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                                static_cast<curl_off_t>(request.maxBodyBytes)) == CURLE_OK;
+    ok = ok &&
+         Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes)) == CURLE_OK;
     ok = ok && Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody) == CURLE_OK;
     ok = ok && Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
     ok = ok && Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader) == CURLE_OK;
@@ -271,9 +275,9 @@ void Finish(HttpTransfer& transfer, CURLcode result) {
 
 void Forget(const HttpTransfer* transfer) {
     auto& transfers = State().transfers;
-    transfers.erase(std::remove_if(transfers.begin(), transfers.end(),
-                                   [&](const auto& t) { return t.get() == transfer; }),
-                    transfers.end());
+    transfers.erase(
+        std::remove_if(transfers.begin(), transfers.end(), [&](const auto& t) { return t.get() == transfer; }),
+        transfers.end());
 }
 
 void CancelTransfer(const std::shared_ptr<HttpTransfer>& transfer) {
@@ -306,6 +310,27 @@ const HttpResponse* HttpHandle::Response() const {
     return &transfer_->response;
 }
 
+namespace {
+void Start(HttpTransfer& transfer, const HttpRequest& request) {
+    if (!StartCurl() || !(transfer.easy = Curl().easy_init())) {
+        Fail(transfer, "the HTTP client could not start");
+    } else if (!Configure(transfer, request)) {
+        Fail(transfer, "the HTTP client refused a required safety option");
+    } else if (Curl().multi_add_handle(State().multi, transfer.easy) != CURLM_OK) {
+        Fail(transfer, "the HTTP client could not queue the request");
+    }
+}
+}  // namespace
+
+void Http::Hold(bool held) {
+    HttpState& state = State();
+    state.held = held;
+    if (held) return;
+    auto waiting = std::exchange(state.waiting, {});
+    for (auto& [weak, request] : waiting)
+        if (auto transfer = weak.lock(); transfer && !transfer->done) Start(*transfer, request);
+}
+
 HttpHandle Http::Send(HttpRequest request, HttpCallback callback) {
     ++State().asked;
     auto transfer = std::make_shared<HttpTransfer>();
@@ -315,12 +340,10 @@ HttpHandle Http::Send(HttpRequest request, HttpCallback callback) {
 
     if (std::string refusal = Refusal(request); !refusal.empty()) {
         Fail(*transfer, std::move(refusal));
-    } else if (!StartCurl() || !(transfer->easy = Curl().easy_init())) {
-        Fail(*transfer, "the HTTP client could not start");
-    } else if (!Configure(*transfer, request)) {
-        Fail(*transfer, "the HTTP client refused a required safety option");
-    } else if (Curl().multi_add_handle(State().multi, transfer->easy) != CURLM_OK) {
-        Fail(*transfer, "the HTTP client could not queue the request");
+    } else if (State().held) {
+        State().waiting.emplace_back(transfer, std::move(request));
+    } else {
+        Start(*transfer, request);
     }
     return HttpHandle(transfer);
 }
@@ -378,6 +401,8 @@ void Http::Shutdown() {
     CancelAll();
     HttpState& state = State();
     state.asked = 0;
+    state.waiting.clear();
+    state.held = false;
     if (state.multi) {
         Curl().multi_cleanup(state.multi);
         state.multi = nullptr;
@@ -423,8 +448,10 @@ bool Http::IsPrivateChannel(std::string_view url) {
     if (host.rfind("127.", 0) != 0) return false;
     int dots = 0;
     for (char c : host) {
-        if (c == '.') ++dots;
-        else if (c < '0' || c > '9') return false;
+        if (c == '.')
+            ++dots;
+        else if (c < '0' || c > '9')
+            return false;
     }
     return dots == 3;
 }

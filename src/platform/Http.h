@@ -72,6 +72,9 @@ public:
     static void CancelAll();
     // Requests whose callbacks have not run yet and that were not cancelled.
     static std::size_t Pending();
+    // While held, requests are taken but not sent (nor the HTTP library loaded): a window holds
+    // them until its first scene frame has shown. Releasing sends those waiting, in order.
+    static void Hold(bool held);
     // Engine teardown: CancelAll and release curl's connections. A later Send starts afresh.
     static void Shutdown();
 

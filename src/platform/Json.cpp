@@ -11,29 +11,44 @@ namespace {
 
 using nlohmann::json;
 
-// Walks the text without building anything, so a hostile depth costs neither memory nor stack.
-class DepthCheck : public nlohmann::json_sax<json> {
+// nlohmann quotes the token it choked on ("last read: '...'"); that can be part of a key or
+// a password, so keep only the position and the kind of fault.
+std::string Describe(const std::string& what) {
+    std::string message = what;
+    const std::string at = "parse error at ";
+    if (auto pos = message.find(at); pos != std::string::npos) message.erase(0, pos + at.size());
+    auto lastRead = message.find("; last read:");
+    if (lastRead != std::string::npos) {
+        auto expected = message.rfind("; expected ");
+        std::string tail =
+            (expected != std::string::npos && expected > lastRead) ? message.substr(expected) : std::string();
+        message.erase(lastRead);
+        message += tail;
+    }
+    return message;
+}
+
+// Builds the document in the same pass that bounds its depth: a hostile depth stops the parse at
+// the limit, so it costs neither memory nor stack (the part built is never deeper).
+class DepthLimitedDom : public nlohmann::detail::json_sax_dom_parser<json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<json>;
+
 public:
-    explicit DepthCheck(int maxDepth) : maxDepth_(maxDepth) {}
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return Enter(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return Leave(); }
-    bool start_array(std::size_t) override { return Enter(); }
-    bool end_array() override { return Leave(); }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+    DepthLimitedDom(json& out, int maxDepth) : Base(out, false), maxDepth_(maxDepth) {}
+    bool start_object(std::size_t n) { return Enter() && Base::start_object(n); }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
+    }
+    bool start_array(std::size_t n) { return Enter() && Base::start_array(n); }
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
         error_ = Describe(ex.what());
         return false;
     }
-
     const std::string& Error() const { return error_; }
 
 private:
@@ -41,28 +56,6 @@ private:
         if (++depth_ <= maxDepth_) return true;
         error_ = "nesting deeper than " + std::to_string(maxDepth_) + " levels";
         return false;
-    }
-    bool Leave() {
-        --depth_;
-        return true;
-    }
-
-    // nlohmann quotes the token it choked on ("last read: '...'"); that can be part of a key or
-    // a password, so keep only the position and the kind of fault.
-    static std::string Describe(const std::string& what) {
-        std::string message = what;
-        const std::string at = "parse error at ";
-        if (auto pos = message.find(at); pos != std::string::npos) message.erase(0, pos + at.size());
-        auto lastRead = message.find("; last read:");
-        if (lastRead != std::string::npos) {
-            auto expected = message.rfind("; expected ");
-            std::string tail = (expected != std::string::npos && expected > lastRead)
-                                   ? message.substr(expected)
-                                   : std::string();
-            message.erase(lastRead);
-            message += tail;
-        }
-        return message;
     }
 
     int maxDepth_;
@@ -82,19 +75,17 @@ void WarnWrongType(std::string_view key, const char* wanted) {
 
 // Callers log once with their own context (ParseJson plainly, LoadJsonFile with the path).
 std::optional<json> ParseQuietly(std::string_view text, int maxDepth, std::string& message) {
-    DepthCheck check(maxDepth);
+    json parsed;
+    DepthLimitedDom dom(parsed, maxDepth);
     bool valid = false;
     try {
-        valid = json::sax_parse(text.begin(), text.end(), &check);
+        valid = json::sax_parse(text.begin(), text.end(), &dom);
     } catch (const std::exception&) {
         // sax_parse reports syntax through parse_error; this only keeps the library's other throws in.
         valid = false;
     }
-    if (valid) {
-        json parsed = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-        if (!parsed.is_discarded()) return parsed;
-    }
-    message = check.Error().empty() ? "invalid JSON" : check.Error();
+    if (valid && dom.Error().empty()) return parsed;
+    message = dom.Error().empty() ? "invalid JSON" : dom.Error();
     return std::nullopt;
 }
 

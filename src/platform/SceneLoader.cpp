@@ -174,7 +174,8 @@ void Expand(json& node, const std::string& file, const std::string& where, int t
     if (!node.is_object()) return;  // validation names the fault
     if (++problems.objects > MaxExpandedObjects) {
         if (problems.objects == MaxExpandedObjects + 1)
-            problems.Add(file + ": " + where + ": expands to more than " + std::to_string(MaxExpandedObjects) + " objects");
+            problems.Add(file + ": " + where + ": expands to more than " + std::to_string(MaxExpandedObjects) +
+                         " objects");
         return;
     }
     if (node.contains("template")) {
@@ -248,7 +249,6 @@ std::shared_ptr<const json> ExpandedTemplate(const std::string& path, int templa
     return shared;
 }
 
-
 bool ReadVec(const json& j, float* out, int n) {
     auto finite = [](const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX; };
     if (j.is_number()) {
@@ -268,10 +268,10 @@ using AnchorPresets = std::map<std::string, std::pair<Vector2, Vector2>>;
 const AnchorPresets& Anchors() {
     // Shorthand anchors: "stretch" fills the parent; the others pin a side or corner.
     static const AnchorPresets presets = {
-        {"stretch", {{0, 0}, {1, 1}}},    {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},
-        {"bottom", {{.5f, 0}, {.5f, 0}}}, {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},
-        {"topleft", {{0, 1}, {0, 1}}},    {"topright", {{1, 1}, {1, 1}}},       {"bottomleft", {{0, 0}, {0, 0}}},
-        {"bottomright", {{1, 0}, {1, 0}}}, {"topstretch", {{0, 1}, {1, 1}}},    {"bottomstretch", {{0, 0}, {1, 0}}},
+        {"stretch", {{0, 0}, {1, 1}}},     {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},
+        {"bottom", {{.5f, 0}, {.5f, 0}}},  {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},
+        {"topleft", {{0, 1}, {0, 1}}},     {"topright", {{1, 1}, {1, 1}}},       {"bottomleft", {{0, 0}, {0, 0}}},
+        {"bottomright", {{1, 0}, {1, 0}}}, {"topstretch", {{0, 1}, {1, 1}}},     {"bottomstretch", {{0, 0}, {1, 0}}},
     };
     return presets;
 }
@@ -291,7 +291,8 @@ void Validate(const json& node, const std::string& file, const std::string& pare
     float v[3];
     for (const char* key : {"pos", "scale"})
         if (node.contains(key) && !ReadVec(node[key], v, 3)) bad(key, "expected a number or [x, y(, z)]");
-    if (node.contains("rot") && !(node["rot"].is_number() && ReadVec(node["rot"], v, 1))) bad("rot", "expected a number");
+    if (node.contains("rot") && !(node["rot"].is_number() && ReadVec(node["rot"], v, 1)))
+        bad("rot", "expected a number");
     if (node.contains("rect")) {
         const json& r = node["rect"];
         if (!r.is_object()) {
@@ -371,9 +372,9 @@ struct Pending {
 
 // Builds a validated tree; `data` owns every node, and each object keeps a share of it so that a
 // copy of the object can be built again without copying the data.
-GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent, const std::string& file,
-                      GameObject* templateRoot, std::vector<Pending>& pending,
-                      const std::shared_ptr<const json>& data) {
+GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent,
+                      const std::shared_ptr<const std::string>& file, GameObject* templateRoot,
+                      std::vector<Pending>& pending, const std::shared_ptr<const json>& data) {
     GameObject* o = engine.CreateObject(ObjectName(node), parent);
     o->SetBuilt(false);
     if (auto marker = node.find("__templateRoot"); marker != node.end() && marker->is_boolean() && marker->get<bool>())
@@ -414,9 +415,10 @@ GameObject* BuildNode(Engine& engine, const json& node, GameObject* parent, cons
 }
 
 void ReadFields(std::vector<Pending>& pending, const std::string& file) {
+    LoadContext ctx{file, nullptr};
     for (auto& p : pending) {
         if (!p.component->IsAlive()) continue;
-        LoadContext ctx{file, p.templateRoot};
+        ctx.templateRoot = p.templateRoot;
         Fields fields(*p.data, ctx, &p.component->gameObject(), p.component->TypeName());
         try {
             p.component->Deserialize(fields);
@@ -430,7 +432,8 @@ void ReadFields(std::vector<Pending>& pending, const std::string& file) {
 GameObject* BuildValidated(Engine& engine, const std::shared_ptr<const json>& data, const json& node,
                            GameObject* parent, const std::string& file) {
     std::vector<Pending> pending;
-    GameObject* root = BuildNode(engine, node, parent, file, nullptr, pending, data);
+    GameObject* root =
+        BuildNode(engine, node, parent, std::make_shared<const std::string>(file), nullptr, pending, data);
     // Fields are read once every object of the tree exists, so paths can point anywhere in it.
     ReadFields(pending, file);
     return root;
@@ -565,7 +568,8 @@ bool SceneLoader::BuildScene(Engine& engine, const std::string& name) {
     // A scene's fields are read once all its roots exist, so a path may name a later root too.
     std::vector<GameObject*> roots;
     std::vector<Pending> pending;
-    for (auto& tree : trees) roots.push_back(BuildNode(engine, *tree, nullptr, path, nullptr, pending, tree));
+    auto file = std::make_shared<const std::string>(path);
+    for (auto& tree : trees) roots.push_back(BuildNode(engine, *tree, nullptr, file, nullptr, pending, tree));
     ReadFields(pending, path);
     for (GameObject* root : roots)
         if (root->IsAlive()) engine.Activate(root);
@@ -581,18 +585,18 @@ bool SceneLoader::TemplateExists(const std::string& templatePath) {
 
 GameObject* SceneLoader::Instantiate(const std::string& templatePath, GameObject* parent) {
     Problems problems;
-    auto data = SafeResourcePath(templatePath) && LoadFile(TemplateFile(templatePath)).data
-                    ? ExpandedTemplate(templatePath, 0, TemplateFile(templatePath), "template", problems)
-                    : nullptr;
+    const bool safe = SafeResourcePath(templatePath);
+    const std::string file = safe ? TemplateFile(templatePath) : std::string();
+    auto data = safe && LoadFile(file).data ? ExpandedTemplate(templatePath, 0, file, "template", problems) : nullptr;
     if (!data) {
         if (problems.Any())
-            problems.Report(TemplateFile(templatePath), "the template is not built");
+            problems.Report(file, "the template is not built");
         else
             Log::Error("Instantiate: no template \"" + templatePath + "\"");
         return nullptr;
     }
     Engine& engine = Engine::Get();
-    GameObject* root = BuildValidated(engine, data, *data, parent, TemplateFile(templatePath));
+    GameObject* root = BuildValidated(engine, data, *data, parent, file);
     root->SetName(root->name() + "(Clone)");
     engine.Activate(root);
     return root;
@@ -605,7 +609,7 @@ GameObject* SceneLoader::Clone(GameObject* source, GameObject* parent) {
     }
     Engine& engine = Engine::Get();
     const ObjectSource& from = *source->source;
-    GameObject* root = BuildValidated(engine, from.data, *from.at, parent, from.file);
+    GameObject* root = BuildValidated(engine, from.data, *from.at, parent, from.file ? *from.file : std::string());
     root->SetName(source->name() + "(Clone)");
     root->transform = source->transform;
     engine.Activate(root);
@@ -630,7 +634,9 @@ void SceneLoader::ClearCache() {
     C().expanded.clear();
 }
 
-GameObject* Instantiate(const TemplateRef& templ, GameObject* parent) { return SceneLoader::Instantiate(templ.path, parent); }
+GameObject* Instantiate(const TemplateRef& templ, GameObject* parent) {
+    return SceneLoader::Instantiate(templ.path, parent);
+}
 GameObject* Instantiate(const std::string& templatePath, GameObject* parent) {
     return SceneLoader::Instantiate(templatePath, parent);
 }

@@ -21,7 +21,7 @@ class GameObject;
 struct ObjectSource {
     std::shared_ptr<const nlohmann::json> data;
     const nlohmann::json* at = nullptr;
-    std::string file;
+    std::shared_ptr<const std::string> file;  // shared by every object of one build
 };
 
 class SceneLoader {

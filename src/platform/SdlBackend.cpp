@@ -7,11 +7,13 @@
 
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/Http.h"
 #include "platform/ImageLibrary.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Settings.h"
+#include "platform/audio/Audio.h"
 
 namespace platform {
 
@@ -30,6 +32,8 @@ bool SdlBackend::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Audio opens on its own (Audio::Init), after the window shows its launch frame.
     if (!OpenDisplay()) return false;
+    // Nothing goes out to the web before the first scene frame is up (BeginFrame releases it).
+    Http::Hold(true);
     counterStart_ = SDL_GetPerformanceCounter();
     int height = Renderer::DesignHeight;
     SDL_Rect usable;
@@ -43,7 +47,8 @@ bool SdlBackend::Open(const std::string& title) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, Renderer::DesignWidth / 4, Renderer::DesignHeight / 4);
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    sdl_ = SDL_CreateRenderer(window_, -1,
+                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         Log::Error(std::string("SDL: cannot create a renderer: ") + SDL_GetError());
@@ -128,74 +133,75 @@ Vector2 SdlBackend::WindowToDesign(float x, float y) const {
 
 void SdlBackend::Handle(const SDL_Event& e, Engine& engine) {
     switch (e.type) {
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-        engine.RequestQuit();
-        break;
-    case SDL_APP_WILLENTERBACKGROUND:
-        if (!engine.Paused()) engine.Pause(true);
-        break;
-    case SDL_APP_DIDENTERFOREGROUND:
-        if (engine.Paused()) engine.Pause(false);
-        dirty_ = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            engine.RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
             if (!engine.Paused()) engine.Pause(true);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_APP_DIDENTERFOREGROUND:
             if (engine.Paused()) engine.Pause(false);
             dirty_ = true;
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-            UpdateRasterScale();
-            dirty_ = true;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (!engine.Paused()) engine.Pause(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (engine.Paused()) engine.Pause(false);
+                    dirty_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateRasterScale();
+                    dirty_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    dirty_ = true;
+                    break;
+                default:
+                    break;
+            }
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            dirty_ = true;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                Input::PushBackKey();
+                inputThisFrame_ = true;
+            } else if (Input::TextInputWanted() &&
+                       (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN)) {
+                Input::PushText(e.key.keysym.sym == SDLK_BACKSPACE ? "\b" : "\n");
+                inputThisFrame_ = true;
+            }
+            break;
+        case SDL_TEXTINPUT:
+            Input::PushText(e.text.text);
+            inputThisFrame_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            pointerDown_ = true;
+            inputThisFrame_ = true;
+            Input::PushPointer(PointerEvent::Type::Down, WindowToDesign(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            // A phone has no hover: only a held pointer moves.
+            if (!pointerDown_) break;
+            inputThisFrame_ = true;
+            Input::PushPointer(PointerEvent::Type::Move, WindowToDesign(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
+            pointerDown_ = false;
+            inputThisFrame_ = true;
+            Input::PushPointer(PointerEvent::Type::Up, WindowToDesign(float(e.button.x), float(e.button.y)));
             break;
         default:
+            // Finger events are ignored: SDL repeats every touch as a mouse event above.
             break;
-        }
-        break;
-    case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-            Input::PushBackKey();
-            inputThisFrame_ = true;
-        } else if (Input::TextInputWanted() && (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN)) {
-            Input::PushText(e.key.keysym.sym == SDLK_BACKSPACE ? "\b" : "\n");
-            inputThisFrame_ = true;
-        }
-        break;
-    case SDL_TEXTINPUT:
-        Input::PushText(e.text.text);
-        inputThisFrame_ = true;
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-        pointerDown_ = true;
-        inputThisFrame_ = true;
-        Input::PushPointer(PointerEvent::Type::Down, WindowToDesign(float(e.button.x), float(e.button.y)));
-        break;
-    case SDL_MOUSEMOTION:
-        // A phone has no hover: only a held pointer moves.
-        if (!pointerDown_) break;
-        inputThisFrame_ = true;
-        Input::PushPointer(PointerEvent::Type::Move, WindowToDesign(float(e.motion.x), float(e.motion.y)));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
-        pointerDown_ = false;
-        inputThisFrame_ = true;
-        Input::PushPointer(PointerEvent::Type::Up, WindowToDesign(float(e.button.x), float(e.button.y)));
-        break;
-    default:
-        // Finger events are ignored: SDL repeats every touch as a mouse event above.
-        break;
     }
 }
 
@@ -207,14 +213,22 @@ void SdlBackend::BeginFrame(Engine& engine) {
     inputThisFrame_ = false;
     // The on-screen keyboard (or the desktop's text input) follows whatever field has focus.
     if (Input::TextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        if (Input::TextInputWanted()) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (Input::TextInputWanted())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     SDL_Event e;
     if (idle || paused) {
         if (SDL_WaitEventTimeout(&e, IdleWaitMilliseconds)) Handle(e, engine);
     }
     while (SDL_PollEvent(&e)) Handle(e, engine);
+    // The launch frame and the first scene frame are up: the web may be asked now.
+    if (presented_ >= 2 && !webReleased_) {
+        webReleased_ = true;
+        Http::Hold(false);
+    }
+    Audio::Pump();
     frameStart_ = Now();
 }
 
@@ -246,7 +260,8 @@ bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
     }
     renderer_->Prepare(engine);
     renderer_->Draw();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_DestroyTexture(target);

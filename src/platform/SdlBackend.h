@@ -73,7 +73,8 @@ private:
     double frameStart_ = 0;
     uint64_t lastDigest_ = 0;
     uint64_t presented_ = 0;
-    bool dirty_ = true;         // the window needs a redraw whatever the scene says
+    bool webReleased_ = false;
+    bool dirty_ = true;  // the window needs a redraw whatever the scene says
     bool drewThisFrame_ = false;
     bool inputThisFrame_ = false;
     bool pointerDown_ = false;

@@ -27,14 +27,16 @@ constexpr const char* PanelTutorialScene = "Forest";
 
 // Mountain and Bog have no marker of their own until found, but the task window may open them,
 // so they have rows like every other location.
+// Dangers are the level's enemy pieces; resources are the kinds its backpack takes or its goals ask
+// for, in the level's own order (EnterPanel's Sprites and SpritesResources lists).
 const EnterLocation::Row Rows[] = {
-    {"Airplane", 10, EnterLocation::NoTool, 1, {}, -1, {5, 6, 7}},
-    {"Fruit", 7, EnterLocation::NoTool, 5, {5}, -1, {8, 9}},
-    {"Glade", 10, Kind::Snares, 7, {0}, 4, {11, 13}},
-    {"Forest", 10, Kind::Axe, 8, {0}, 2, {3, 4}},
-    {"Bay", 10, Kind::Harpoon, 6, {0}, 3, {12, 14}},
-    {"Bush", 7, EnterLocation::NoTool, 0, {}, -1, {0, 2}},  // no enemy; the backpack takes branches and nuts
-    {"River", 7, EnterLocation::NoTool, 2, {1}, -1, {1, 10}},
+    {"Airplane", 10, EnterLocation::NoTool, 1, {8}, -1, {5, 6, 7}},
+    {"Fruit", 7, EnterLocation::NoTool, 5, {5}, -1, {8, 1, 9, 0}},
+    {"Glade", 10, Kind::Snares, 7, {0, 5}, 4, {11, 13, 8}},
+    {"Forest", 10, Kind::Axe, 8, {0}, 2, {3, 0, 4}},
+    {"Bay", 10, Kind::Harpoon, 6, {9}, 3, {12, 14, 6}},
+    {"Bush", 7, EnterLocation::NoTool, 0, {}, -1, {0, 2}},
+    {"River", 7, EnterLocation::NoTool, 2, {1}, -1, {10, 1, 15}},
     {"Event", 0, EnterLocation::NoTool, 4, {}, -1, {}},
     {"Mountain", 12, EnterLocation::NoTool, 9, {6, 5}, -1, {5, 13, 15}},
     {"Bog", 12, Kind::Axe, 10, {7, 1}, 2, {4, 15, 1}},

@@ -91,12 +91,11 @@ protected:
     // A collect level: the goal on "Level", the backpack with its nine slots under "Canvas".
     GameClearCondition_Collect* collect = nullptr;
     UIBackPack* backpack = nullptr;
-    void CollectLevel(int capacity, bool backButton = false) {
-        paneltest::Build({{"name", "Level"},
-                          {"components",
-                           {{{"type", "GameClearCondition_Collect"},
-                             {"_types", {"Level/Pieces/Log", "Level/Pieces/Water"}},
-                             {"_backpack", capacity}}}}});
+    void CollectLevel(int capacity, bool backButton = false,
+                      std::vector<std::string> types = {"Level/Pieces/Log", "Level/Pieces/Water"}) {
+        paneltest::Build(
+            {{"name", "Level"},
+             {"components", {{{"type", "GameClearCondition_Collect"}, {"_types", types}, {"_backpack", capacity}}}}});
         json slots = json::array(), paths = json::array();
         for (int i = 0; i < 9; ++i) {
             slots.push_back({{"name", "S" + std::to_string(i)}, {"rect", {{"size", {110, 110}}}}});
@@ -162,21 +161,25 @@ protected:
     // The win window, inactive until the level is won, as the scenes hold it.
     UIEndPanel* endPanel = nullptr;
     void EndWindow(int type = -1) {
-        GameObject* window = paneltest::Build(
-            {{"name", "EndWindow"},
-             {"active", false},
-             {"rect", {{"anchor", "stretch"}}},
-             {"components",
-              {{{"type", "UIEndPanel"},
-                {"Counter", "Counter"},
-                {"AcceptButton", "Accept"},
-                {"BackpackRewardPrefab", "Level/UI/EndRewardCell"},
-                {"GoalRewardPrefab", "Level/UI/EndGoalCell"},
-                {"BlockPanel", "Cells"},
-                {"OverCondition", "Level"},
-                {"creditedType", type}}}},
-             {"children",
-              {Label("Counter"), Button("Accept"), {{"name", "Cells"}, {"rect", {{"size", {600, 200}}}}}}}});
+        GameObject* window =
+            paneltest::Build({{"name", "EndWindow"},
+                              {"active", false},
+                              {"rect", {{"anchor", "stretch"}}},
+                              {"components",
+                               {{{"type", "UIEndPanel"},
+                                 {"Counter", "Counter"},
+                                 {"AcceptButton", "Accept"},
+                                 {"BackpackRewardPrefab", "Level/UI/EndRewardCell"},
+                                 {"GoalRewardPrefab", "Level/UI/EndGoalCell"},
+                                 {"BlockPanel", "Cells"},
+                                 {"FirstVisit", "FirstVisit"},
+                                 {"OverCondition", "Level"},
+                                 {"creditedType", type}}}},
+                              {"children",
+                               {Label("Counter"),
+                                Button("Accept"),
+                                {{"name", "Cells"}, {"rect", {{"size", {600, 200}}}}},
+                                {{"name", "FirstVisit"}, {"active", false}, {"components", {{{"type", "Text"}}}}}}}});
         endPanel = window->GetComponent<UIEndPanel>();
         window->Find("Accept")->GetComponent<platform::Button>()->SetInteractable(false);
     }
@@ -381,6 +384,39 @@ TEST_F(PanelsTest, AWonCollectLevelPaysTheBackpackOnceAndShowsOneCellPerType) {
     endPanel->DoubleResources();
     EXPECT_EQ(PersonResources::GetResource(Kind::Wood), 6);
     EXPECT_EQ(PersonResources::GetResource(Kind::Water), 2);
+}
+
+// The first Bush win pays ten branches beside the backpack. The win window names them on a line of
+// its own, so the storage gains what the cells show plus what that line says; a later win has no line.
+TEST_F(PanelsTest, TheStorageGainsWhatTheWinWindowShowsTheFirstVisitBranchesIncluded) {
+    constexpr int Branch = 6, Nut = 14;
+    struct Case {
+        bool firstWin;
+        int bonus;
+    };
+    const Case cases[] = {{true, 10}, {false, 0}};
+    for (const Case& c : cases) {
+        paneltest::ResetLevelState();
+        if (!c.firstWin) PlayerPrefs::SetInt(GameClearCondition_Collect::FirstTimeRewardKey, 1);
+        engine.LoadSceneNow("Bush");
+        CollectLevel(3, false, {"Level/Pieces/Branch", "Level/Pieces/Nut"});
+        EndWindow();
+        Unit(Branch, 2);
+        Unit(Nut);
+        ASSERT_TRUE(collect->isClear());  // the win check pays the first visit before the window opens
+        Win();
+        std::vector<std::string> cells;
+        for (auto& cell : endPanel->Cells()) cells.push_back(TextOf(cell->Find("Count")));
+        EXPECT_EQ(cells, (std::vector<std::string>{"2", "1"})) << c.firstWin;
+        GameObject* line = Path("EndWindow/FirstVisit");
+        EXPECT_EQ(line->activeSelf(), c.bonus > 0) << c.firstWin;
+        if (c.bonus > 0) {  // the line's words in the device's language, then the branches it names
+            std::string text = TextOf(line), tail = "+" + std::to_string(c.bonus) + " \xF0\x9F\x8C\xBF";
+            EXPECT_EQ(text.substr(text.size() - std::min(text.size(), tail.size())), tail) << text;
+        }
+        EXPECT_EQ(PersonResources::GetResource(Kind::Branches), 2 + c.bonus) << c.firstWin;
+        EXPECT_EQ(PersonResources::GetResource(Kind::Nuts), 1) << c.firstWin;
+    }
 }
 
 TEST_F(PanelsTest, TheDoubleLootVideoPaysAgainAndReturnsToTheCamp) {

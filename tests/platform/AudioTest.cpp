@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -46,6 +47,24 @@ TEST(AudioSynthTest, EveryClipIsAudibleUnclippedAndOfASaneLength) {
     EXPECT_EQ(AudioSynth::Make("kazoo"), nullptr);
 }
 
+TEST(AudioSynthTest, AMeasuredClipLastsAsLongAsTheMadeOneAndHoldsNoSound) {
+    for (const std::string& name : AudioSynth::Names()) {
+        auto measured = AudioSynth::Measure(name);
+        ASSERT_NE(measured, nullptr) << name;
+        EXPECT_EQ(measured->Duration(), AudioSynth::Make(name)->Duration()) << name;
+        EXPECT_EQ(measured->Loopable(), AudioSynth::IsMusic(name)) << name;
+        EXPECT_TRUE(measured->Samples().empty()) << name;
+    }
+    EXPECT_EQ(AudioSynth::Measure("kazoo"), nullptr);
+}
+
+TEST(AudioSynthTest, AMakerToldToGiveUpMakesNothing) {
+    std::atomic<bool> cancel = true;
+    EXPECT_EQ(AudioSynth::Make("music_title", &cancel), nullptr);
+    cancel = false;
+    EXPECT_NE(AudioSynth::Make("click", &cancel), nullptr);
+}
+
 TEST(AudioSynthTest, ClipBecomesAWellFormedWaveFile) {
     auto clip = AudioSynth::Make("click");
     std::vector<uint8_t> wav = clip->ToWav();
@@ -65,7 +84,8 @@ protected:
     }
     AudioSource* Source(const std::string& fields) {
         GameObject* o = SceneLoader::BuildObject(
-            json::parse(R"({"name": "Speaker", "components": [{"type": "AudioSource", )" + fields + "}]}"), nullptr, "audio-test");
+            json::parse(R"({"name": "Speaker", "components": [{"type": "AudioSource", )" + fields + "}]}"), nullptr,
+            "audio-test");
         return o->GetComponent<AudioSource>();
     }
     Engine engine{EngineOptions{}};
@@ -74,6 +94,7 @@ protected:
 TEST_F(AudioSourceTest, HeadlessClipPlaysForItsDurationOnRealTime) {
     auto* src = Source(R"("clip": "coin", "playOnAwake": false)");
     double length = Audio::Clip("coin")->Duration();
+    EXPECT_TRUE(Audio::Clip("coin")->Samples().empty()) << "nobody hears it, so no sound is made";
     EXPECT_FALSE(src->isPlaying());
     src->Play();
     struct Case {

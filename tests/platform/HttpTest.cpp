@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,14 +84,37 @@ TEST_F(HttpTest, HandleTurnsDoneWithTheResponseOnlyAtDelivery) {
     EXPECT_EQ(Http::Pending(), 0u);
 }
 
+TEST_F(HttpTest, HeldRequestsGoOutInOrderOnlyOnceReleasedAndACancelledOneNever) {
+    for (const char* path : {"/first", "/cancelled", "/third"}) server.Answer(path, 200, path, "text/plain");
+    Http::Hold(true);
+    std::vector<std::string> delivered;
+    auto record = [&](const HttpResponse& r) { delivered.push_back(r.body); };
+    Http::Send(Request("/first"), record);
+    HttpHandle cancelled = Http::Send(Request("/cancelled"), record);
+    Http::Send(Request("/third"), record);
+    cancelled.Cancel();
+    for (int i = 0; i < 20; ++i) Http::Poll();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(Http::Pending(), 2u) << "held, not dropped";
+
+    Http::Hold(false);
+    ASSERT_TRUE(Http::WaitAll(DeliveryLimitSeconds));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"/first", "/third"}));
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u) << "the cancelled one never went out";
+    EXPECT_EQ(requests[0].path, "/first");
+    EXPECT_EQ(requests[1].path, "/third");
+}
+
 TEST_F(HttpTest, EveryMethodReachesTheServerWithItsBody) {
     struct Case {
         const char* method;
         const char* body;
     };
     const Case cases[] = {
-        {"GET", ""},     {"POST", "a=1&b=2"}, {"POST", ""},      {"PUT", R"({"level":3})"},
-        {"PATCH", "x"},  {"DELETE", ""},      {"DELETE", "{}"},
+        {"GET", ""},    {"POST", "a=1&b=2"}, {"POST", ""},     {"PUT", R"({"level":3})"},
+        {"PATCH", "x"}, {"DELETE", ""},      {"DELETE", "{}"},
     };
     server.Answer("/echo", 200, "done", "text/plain");
     for (const Case& c : cases) {
@@ -145,7 +170,7 @@ TEST_F(HttpTest, HttpErrorStatusesAreAnswersNotTransportErrors) {
         bool ok;
         const char* errorText;
     };
-    const Case cases[] = {{200, true, ""}, {204, true, ""}, {299, true, ""},
+    const Case cases[] = {{200, true, ""},          {204, true, ""},          {299, true, ""},
                           {404, false, "HTTP 404"}, {400, false, "HTTP 400"}, {500, false, "HTTP 500"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -239,8 +264,8 @@ TEST_F(HttpTest, BodyCapAbortsAnswersLongerThanTheLimit) {
         bool ok;
     };
     const Case cases[] = {
-        {Limit, false, true},       {Limit + 1, false, false},  {Limit, true, true},
-        {Limit + 1, true, false},   {8 * 1024 * 1024, true, false},
+        {Limit, false, true},     {Limit + 1, false, false},      {Limit, true, true},
+        {Limit + 1, true, false}, {8 * 1024 * 1024, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bytes) + (c.chunked ? " chunked" : " with length"));
@@ -274,8 +299,14 @@ TEST_F(HttpTest, RefusedRequestsFailInTheFirstPollWithoutTouchingTheNetwork) {
         {"ftp URL", [&](HttpRequest& r) { r.url = "ftp://127.0.0.1:" + port + "/"; }},
         {"scheme-relative URL", [&](HttpRequest& r) { r.url = "//127.0.0.1:" + port + "/"; }},
         {"empty URL", [](HttpRequest& r) { r.url = ""; }},
-        {"header injection", [](HttpRequest& r) { r.headers = {{"X-A", "1\r\nX-Evil: 2"}}; }},
-        {"header name with a colon", [](HttpRequest& r) { r.headers = {{"X-A: b", "1"}}; }},
+        {"header injection",
+         [](HttpRequest& r) {
+             r.headers = {{"X-A", "1\r\nX-Evil: 2"}};
+         }},
+        {"header name with a colon",
+         [](HttpRequest& r) {
+             r.headers = {{"X-A: b", "1"}};
+         }},
         {"unknown method", [](HttpRequest& r) { r.method = "TRACE"; }},
         {"method with a line break", [](HttpRequest& r) { r.method = "GET\r\nX: y"; }},
     };
@@ -452,11 +483,20 @@ TEST(HttpUrl, OnlyHttpAndHttpsAreWebUrls) {
         bool web;
     };
     const Case cases[] = {
-        {"http://a", true},          {"https://push.example/x?y=1", true}, {"HTTPS://EXAMPLE.COM", true},
-        {"http://", false},          {"https://", false},                  {"file:///etc/passwd", false},
-        {"ftp://example.com", false}, {"httpx://a", false},                {"javascript:alert(1)", false},
-        {" http://a", false},        {"http://a b", false},                {"http://a\n", false},
-        {"//a", false},              {"", false},
+        {"http://a", true},
+        {"https://push.example/x?y=1", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"http://", false},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"ftp://example.com", false},
+        {"httpx://a", false},
+        {"javascript:alert(1)", false},
+        {" http://a", false},
+        {"http://a b", false},
+        {"http://a\n", false},
+        {"//a", false},
+        {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Http::IsWebUrl(c.url), c.web) << '"' << c.url << '"';
 }

@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Json.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -70,10 +71,10 @@ TEST_F(WorldMapTest, TheEntryPanelShowsEachLocationsRowAndItsEmptyTextsFollowIt)
         int dangers, reqs, resources;
     };
     const Case cases[] = {
-        {"Forest", 10, true, false, false, 1, 1, 2},    {"Airplane", 10, false, false, false, 0, 0, 3},
-        {"Event", 0, false, false, false, 0, 0, 0},     {"Bay", 10, false, true, false, 1, 1, 2},
+        {"Forest", 10, true, false, false, 1, 1, 3},    {"Airplane", 10, false, false, false, 1, 0, 3},
+        {"Event", 0, false, false, false, 0, 0, 0},     {"Bay", 10, false, true, false, 1, 1, 3},
         {"Mountain", 12, false, false, false, 2, 0, 3}, {"Bog", 12, true, false, false, 2, 1, 3},
-        {"Glade", 10, false, false, true, 1, 1, 2},
+        {"Glade", 10, false, false, true, 2, 1, 3},     {"Bush", 7, false, false, false, 0, 0, 2},
     };
     Open("Map");
     for (const Case& c : cases) {
@@ -299,4 +300,52 @@ TEST(EnterLocationRows, TheBushPanelShowsNoDangerAndTheKindsItsBackpackTakes) {
     ASSERT_TRUE(bush);
     EXPECT_TRUE(bush->dangers.empty());
     EXPECT_EQ(bush->resources, (std::vector<int>{0, 2}));
+}
+
+namespace {
+
+// A template's picture as the panel names it: its first sprite without the size suffix.
+std::string TemplateSprite(const std::string& templ) {
+    auto doc = platform::LoadJsonFile(std::string(VELTRANA_ASSETS_DIR) + "/templates/" + templ + ".json");
+    if (!doc) return "missing " + templ;
+    for (const auto& c : (*doc)["components"])
+        if (c.contains("sprite")) {
+            std::string sprite = c["sprite"];
+            return sprite.substr(0, sprite.find('@'));
+        }
+    return "no sprite in " + templ;
+}
+
+std::vector<std::string> Pick(const nlohmann::json& list, const std::vector<int>& at) {
+    std::vector<std::string> out;
+    for (int i : at)
+        out.push_back(i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get<std::string>()
+                                                                  : "?");
+    return out;
+}
+
+}  // namespace
+
+// Every entry panel names what its level holds: its dangers are the level's enemy pieces, its
+// resources the kinds its backpack takes or its goals ask for, read from the level's own file.
+TEST(EnterLocationRows, EachPanelNamesTheEnemiesAndLootKindsOfItsLevel) {
+    auto panel = platform::LoadJsonFile(std::string(VELTRANA_ASSETS_DIR) + "/templates/World/EnterPanel.json");
+    ASSERT_TRUE(panel);
+    const nlohmann::json* lists = nullptr;
+    for (const auto& c : (*panel)["components"])
+        if (c.value("type", "") == "EnterLocation") lists = &c;
+    ASSERT_TRUE(lists);
+    for (const char* level : {"Airplane", "Bay", "Bog", "Bush", "Forest", "Fruit", "Glade", "Mountain", "River"}) {
+        auto def = platform::LoadJsonFile(std::string(VELTRANA_ASSETS_DIR) + "/levels/" + level + ".json");
+        ASSERT_TRUE(def) << level;
+        std::vector<std::string> enemies, kinds;
+        for (const auto& over : (*def)["over"])
+            if (over.contains("enemies")) enemies.push_back(TemplateSprite(over["enemies"]));
+        for (const auto& clear : (*def)["clear"])
+            for (const auto& t : clear["_types"]) kinds.push_back(TemplateSprite(t));
+        const EnterLocation::Row* row = EnterLocation::FindRow(level);
+        ASSERT_TRUE(row) << level;
+        EXPECT_EQ(Pick((*lists)["Sprites"], row->dangers), enemies) << level;
+        EXPECT_EQ(Pick((*lists)["SpritesResources"], row->resources), kinds) << level;
+    }
 }

@@ -68,6 +68,7 @@ void GameClearCondition_Collect::FirstClear() {
     if (platform::SceneManager::ActiveSceneName() != FirstLevel) return;
     if (PlayerPrefs::GetInt(FirstTimeRewardKey, 0) == 0) {
         PersonResources::AddResource(PersonResources::AvailibleResources::Branches, FirstTimeBranches);
+        firstVisitPaid_ = FirstTimeBranches;
         PlayerPrefs::SetInt(FirstTimeRewardKey, 1);
     }
     LevelHooks::FirstLevelWon();

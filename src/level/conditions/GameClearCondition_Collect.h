@@ -39,10 +39,14 @@ public:
     // object wakes before its fields are read, so readers call this before they look.
     void EnsurePieces();
 
+    // The first-visit branches this play paid (0 on any later win), for the win window to name.
+    int FirstVisitPaid() const { return firstVisitPaid_; }
+
     bool WinRegister() const { return winRegister_; }
     void WinRegister(bool on) { winRegister_ = on; }
 
 private:
     bool winRegister_ = false;
+    int firstVisitPaid_ = 0;
     void FirstClear();
 };

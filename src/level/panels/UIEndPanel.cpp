@@ -3,14 +3,15 @@
 #include <string>
 
 #include "level/Blocks.h"
+#include "level/UIBackPack.h"
 #include "level/conditions/GameClearCondition_Blocks.h"
 #include "level/conditions/GameClearCondition_Collect.h"
 #include "level/conditions/GameOverCondition_Move.h"
+#include "level/conditions/UIConditions.h"
 #include "level/panels/LevelPanels.h"
-#include "level/UIBackPack.h"
 #include "level/panels/UIBlock.h"
 #include "level/panels/UIClickableBlock.h"
-#include "level/conditions/UIConditions.h"
+#include "localization/Localizator.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
@@ -53,6 +54,7 @@ void UIEndPanel::Deserialize(const platform::Fields& f) {
     f.Get("BackpackRewardPrefab", BackpackRewardPrefab);
     f.Get("GoalRewardPrefab", GoalRewardPrefab);
     f.Get("BlockPanel", BlockPanel);
+    f.Get("FirstVisit", FirstVisit);
     f.Get("BlockOffset", BlockOffset);
     // "type" names the component in scene data, so the field goes by another key.
     f.Get("creditedType", type);
@@ -98,8 +100,10 @@ void UIEndPanel::InstantiateBlocks2() {
     if (laidOut_) return;
     laidOut_ = true;
     GameObject* holder = ClearCondition.get();
-    auto* collect = holder ? holder->GetComponent<GameClearCondition_Collect>() : platform::FindObjectOfType<GameClearCondition_Collect>();
-    auto* goals = holder ? holder->GetComponent<GameClearCondition_Blocks>() : platform::FindObjectOfType<GameClearCondition_Blocks>();
+    auto* collect = holder ? holder->GetComponent<GameClearCondition_Collect>()
+                           : platform::FindObjectOfType<GameClearCondition_Collect>();
+    auto* goals = holder ? holder->GetComponent<GameClearCondition_Blocks>()
+                         : platform::FindObjectOfType<GameClearCondition_Blocks>();
     if (collect) {
         auto* backpack = On<UIBackPack>(UiBackPack);
         if (backpack) {
@@ -107,6 +111,12 @@ void UIEndPanel::InstantiateBlocks2() {
             int n = backpack->GetBackPackResourcesTypes();
             auto xs = RowPositions(n);
             for (int i = 0; i < n; ++i) InstantiateSimpleBlock(i, xs[static_cast<size_t>(i)]);
+        }
+        if (int paid = collect->FirstVisitPaid(); paid > 0 && FirstVisit) {
+            std::string text = Localizator::GetTextValue(FirstVisitKey);
+            if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(paid));
+            if (auto* t = FirstVisit->GetComponent<platform::Text>()) t->SetText(text);
+            FirstVisit->SetActive(true);
         }
     }
     if (goals) {
@@ -141,7 +151,8 @@ GameObject* UIEndPanel::InstantiateSimpleBlock(int index, float x) {
 
 GameObject* UIEndPanel::InstantiateClickable(int index, float x) {
     GameObject* holder = ClearCondition.get();
-    auto* goals = holder ? holder->GetComponent<GameClearCondition_Blocks>() : platform::FindObjectOfType<GameClearCondition_Blocks>();
+    auto* goals = holder ? holder->GetComponent<GameClearCondition_Blocks>()
+                         : platform::FindObjectOfType<GameClearCondition_Blocks>();
     if (!goals || index >= static_cast<int>(goals->_blocks.size())) return nullptr;
     GameObject* cell = Place(GoalRewardPrefab, x);
     if (!cell) return nullptr;

@@ -1,7 +1,8 @@
 // UIEndPanel: the level's win window. The first time it opens it pays the loot into the inventory
 // (the backpack's totals in a collect level, the goal targets in a block-goal level) and lays out
 // one reward cell per kind of loot in a row centred on the panel. The loot is paid once here and at
-// most once more by the doubling video or button; nothing here pays a third time.
+// most once more by the doubling video or button; nothing here pays a third time. Branches the
+// first clear of the first level paid beside the loot are named on a line of their own.
 #pragma once
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     // Level whose accept button is always usable and pays nothing.
     static constexpr const char* StoryLevel = "Airplane";
     static constexpr int DoublePlacement = 7;
+    static constexpr const char* FirstVisitKey = "Level.Win.FirstVisit";
 
     platform::Ref<platform::GameObject> UiConditions;
     platform::Ref<platform::GameObject> UiBackPack;
@@ -30,6 +32,7 @@ public:
     platform::TemplateRef BackpackRewardPrefab;
     platform::TemplateRef GoalRewardPrefab;
     platform::Ref<platform::GameObject> BlockPanel;
+    platform::Ref<platform::GameObject> FirstVisit;  // text: the first-visit branches, when paid
     platform::Vector2 BlockPoint;
     float BlockOffset = BlockOffsetDefault;
     int type = NoType;  // piece type credited with the moves left by Accept

@@ -3,8 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <future>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -15,11 +21,15 @@ namespace platform {
 namespace {
 // About 23 ms a buffer: short enough for a tap to be heard at once, long enough not to starve.
 constexpr int DeviceBufferSamples = 1024;
+// A driver nobody hears sleeps a buffer at a time, and closing it waits out that sleep: a short
+// buffer keeps the quit short.
+constexpr int UnheardBufferSamples = 128;
 // The played list is for tests and scripts; a long session keeps only its latest starts.
 constexpr size_t MaxPlayedRecords = 4096;
 
 struct Voice {
-    std::shared_ptr<const AudioClip> clip;
+    std::string name;
+    std::shared_ptr<const AudioClip> clip;  // null while its sound is being made
     AudioCategory category;
     double start;
     float volume;
@@ -35,12 +45,90 @@ struct AudioState {
     std::map<uint64_t, Voice> voices;
     uint64_t nextVoice = 1;
     std::vector<PlayedClip> played;
-    std::future<std::map<std::string, std::shared_ptr<const AudioClip>>> prewarm;
+    bool prewarmed = false;
+    // The device plays to someone: not SDL's dummy or disk driver, whose output nobody hears.
+    bool audible = false;
 };
 
 AudioState& S() {
     static AudioState s;
     return s;
+}
+
+// Sounds are made only for a device someone hears; otherwise a voice keeps time by its clip's
+// length alone.
+bool Heard() { return S().device && S().audible; }
+
+// Makes sounds on its own thread, so that a scene's music never holds up its first frame.
+// Started by the first sound asked for; a quit tells the sound being made to give up.
+class SynthThread {
+public:
+    ~SynthThread() { Stop(); }
+    // Queues a sound; `first` puts it before those waiting (a voice waits for it).
+    void Request(const std::string& name, bool first) {
+        std::lock_guard lock(mutex_);
+        if (asked_.count(name)) return;
+        asked_.insert(name);
+        first ? queue_.push_front(name) : queue_.push_back(name);
+        if (!thread_.joinable()) {
+            cancel_ = false;
+            thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_one();
+    }
+    bool Asked(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        return asked_.count(name) != 0;
+    }
+    // Sounds finished since the last call.
+    std::map<std::string, std::shared_ptr<const AudioClip>> TakeMade() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(made_, {});
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            cancel_ = true;
+            queue_.clear();
+            asked_.clear();
+            made_.clear();
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return cancel_ || !queue_.empty(); });
+            if (cancel_) return;
+            std::string name = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            auto clip = AudioSynth::Make(name, &cancel_);
+            lock.lock();
+            if (clip) made_[name] = std::move(clip);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::string> queue_;
+    std::set<std::string> asked_;
+    std::map<std::string, std::shared_ptr<const AudioClip>> made_;
+    std::atomic<bool> cancel_ = false;
+    std::thread thread_;
+};
+
+SynthThread& Synth() {
+    static SynthThread t;
+    return t;
+}
+
+// Sounds the synth thread finished, into the shared table.
+void CollectMade() {
+    for (auto& [name, clip] : Synth().TakeMade()) S().clips.emplace(name, std::move(clip));
 }
 
 // The mixer is shared with the device's thread: every change to it happens under this lock.
@@ -73,6 +161,7 @@ bool MutedNow(AudioCategory c) { return c == AudioCategory::Music ? S().mutedMus
 float Gain(const Voice& v) { return MutedNow(v.category) ? 0.0f : std::clamp(v.volume, 0.0f, 1.0f); }
 
 bool Live(const Voice& v, double now) {
+    if (!v.clip) return true;  // it starts when its sound is made
     if (v.channel >= 0) {
         DeviceLock lock;
         return S().mixer.Playing(v.channel);
@@ -107,11 +196,14 @@ bool Audio::Init(bool device) {
         Log::Warning(std::string("Audio: no sound system, sounds stay silent: ") + SDL_GetError());
         return false;
     }
+    // The dummy and disk drivers play to no one: nothing is made for them.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    s.audible = !driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0);
     SDL_AudioSpec want{};
     want.freq = AudioClip::SampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = DeviceBufferSamples;
+    want.samples = s.audible ? DeviceBufferSamples : UnheardBufferSamples;
     want.callback = FillDevice;
     // No changes allowed: SDL converts our mono 16-bit stream to whatever the device wants.
     SDL_AudioSpec have{};
@@ -119,18 +211,22 @@ bool Audio::Init(bool device) {
     if (!s.device) {
         Log::Warning(std::string("Audio: no device, sounds stay silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.audible = false;
         return false;
     }
     SDL_PauseAudioDevice(s.device, 0);
+    Prewarm();
     return true;
 }
 
 void Audio::Shutdown() {
     AudioState& s = S();
+    Synth().Stop();
     StopAll();
     if (!s.device) return;
     SDL_CloseAudioDevice(s.device);
     s.device = 0;
+    s.audible = false;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -138,23 +234,19 @@ bool Audio::DeviceOpen() { return S().device != 0; }
 
 void Audio::Prewarm() {
     AudioState& s = S();
-    if (s.prewarm.valid() || !s.clips.empty()) return;
-    s.prewarm = std::async(std::launch::async, [] {
-        std::map<std::string, std::shared_ptr<const AudioClip>> made;
-        for (const std::string& name : AudioSynth::Names())
-            if (!AudioSynth::IsMusic(name)) made[name] = AudioSynth::Make(name);
-        return made;
-    });
+    if (!Heard() || s.prewarmed) return;
+    s.prewarmed = true;
+    for (const std::string& name : AudioSynth::Names())
+        if (!AudioSynth::IsMusic(name)) Synth().Request(name, false);
 }
 
 std::shared_ptr<const AudioClip> Audio::Clip(const std::string& name) {
     AudioState& s = S();
     if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
-    if (s.prewarm.valid()) {
-        for (auto& [made, clip] : s.prewarm.get()) s.clips.emplace(made, clip);
-        if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
-    }
-    auto clip = AudioSynth::Make(name);
+    CollectMade();
+    if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
+    // Nothing is heard without a device: its clips are lengths only, never made.
+    auto clip = Heard() ? AudioSynth::Make(name) : AudioSynth::Measure(name);
     if (!clip) {
         Log::Error("Audio: no clip named \"" + name + "\"");
         return nullptr;
@@ -163,21 +255,53 @@ std::shared_ptr<const AudioClip> Audio::Clip(const std::string& name) {
     return clip;
 }
 
-uint64_t Audio::Play(const std::string& name, AudioCategory category, float volume, bool loop) {
-    auto clip = Clip(name);
-    if (!clip) return 0;
-    Sweep();
+void Audio::Pump() {
     AudioState& s = S();
-    Voice v{clip, category, Now(), volume, loop, -1};
+    if (!Heard()) return;
+    bool waiting = false;
+    for (auto& [id, v] : s.voices) waiting = waiting || !v.clip;
+    if (!waiting) return;
+    CollectMade();
+    for (auto& [id, v] : s.voices) {
+        if (v.clip) continue;
+        if (auto it = s.clips.find(v.name); it != s.clips.end()) {
+            v.clip = it->second;
+            v.start = Now();
+            DeviceLock lock;
+            v.channel = s.mixer.Play(v.clip, Gain(v), v.loop);
+        } else if (!MutedNow(v.category)) {
+            // A muted voice keeps time without its sound; the sound is made once it can be heard.
+            Synth().Request(v.name, true);
+        }
+    }
+}
+
+uint64_t Audio::Play(const std::string& name, AudioCategory category, float volume, bool loop) {
+    AudioState& s = S();
+    std::shared_ptr<const AudioClip> clip;
+    if (!Heard()) {
+        clip = Clip(name);
+        if (!clip) return 0;
+    } else {
+        if (!AudioSynth::Has(name)) {
+            Log::Error("Audio: no clip named \"" + name + "\"");
+            return 0;
+        }
+        CollectMade();
+        if (auto it = s.clips.find(name); it != s.clips.end()) clip = it->second;
+    }
+    Sweep();
+    Voice v{name, clip, category, Now(), volume, loop, -1};
     if (s.played.size() >= MaxPlayedRecords) s.played.erase(s.played.begin(), s.played.begin() + MaxPlayedRecords / 2);
     s.played.push_back({name, category, v.start, MutedNow(category), loop});
-    if (s.device) {
+    if (Heard() && clip) {
         DeviceLock lock;
         v.channel = s.mixer.Play(clip, Gain(v), loop);
         if (v.channel < 0) return 0;
     }
     uint64_t id = s.nextVoice++;
     s.voices[id] = v;
+    if (Heard() && !clip && !MutedNow(category)) Synth().Request(name, true);
     return id;
 }
 

@@ -1,8 +1,9 @@
 // Audio: the game's one mixer. It plays clips on voices, in two categories with their own mute
 // switches (the game's sound and music settings), summed by AudioMixer into SDL's audio device
-// when one is open. Without a device (headless runs, tests) nothing is heard but every voice
-// still "plays" for its clip's duration on the engine's real-time clock, and every start is
-// written to PlayedClips().
+// when one is open. Without a device (headless runs, tests), or with one nobody hears (SDL's
+// dummy and disk drivers), nothing is heard and no sound is made, but every voice still "plays"
+// for its clip's duration on the engine's real-time clock, and every start is written to
+// PlayedClips(). Sounds are made on a thread of their own, never on the frame's.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -28,15 +29,21 @@ public:
     // Opens the audio device when `device` is true (the desktop game); false or a failure keeps
     // the silent bookkeeping mode. Returns whether a device is open.
     static bool Init(bool device);
-    // Starts making the sound effects on a worker thread while the window starts, so that the
-    // first tap does not wait on one. The music beds are left to their first play: together
-    // they are five times the effects, and a scene plays one of them.
+    // Starts making the sound effects on the synth thread, so that the first tap does not wait
+    // on one; Init does it for a device that plays to someone. The music beds are left to their
+    // first play: together they are five times the effects, and a scene plays one of them.
+    // Without a device nothing is made at all.
     static void Prewarm();
+    // Once a frame: voices whose sound the synth thread has finished start on the device. A
+    // voice started before its sound is made plays from its start when it is; a muted one
+    // waits, unmade, until its category is heard again.
+    static void Pump();
     // Stops every voice and closes the device.
     static void Shutdown();
     static bool DeviceOpen();
 
     // The clip of a name, made once and shared; nullptr (and one error line) for an unknown name.
+    // Without a device it is the clip's length only, no sound.
     static std::shared_ptr<const AudioClip> Clip(const std::string& name);
 
     // Starts a voice; 0 when the clip is unknown. Volume is 0..1.

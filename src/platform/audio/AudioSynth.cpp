@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSynth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,13 @@ constexpr double Rate = AudioClip::SampleRate;
 constexpr double PeakLevel = 0.8;
 
 using Buffer = std::vector<double>;
+
+// Set while a clip is measured rather than made (its length is fixed before any sample is
+// written), or while a maker on another thread has been told to give up: the voices then
+// write nothing.
+thread_local bool t_measuring = false;
+thread_local const std::atomic<bool>* t_cancel = nullptr;
+bool Silent() { return t_measuring || (t_cancel && t_cancel->load(std::memory_order_relaxed)); }
 
 // A fixed-seed generator, so that noise is part of a sound's identity.
 class Noise {
@@ -42,6 +50,7 @@ double Pluck(double t, double attack, double decay) {
 // A tone with a sweeping frequency; the phase is integrated so the sweep stays smooth.
 void Sweep(Buffer& b, double start, double length, double f0, double f1, double gain,
            const std::function<double(double)>& wave, double attack, double decay) {
+    if (Silent()) return;
     size_t s0 = Samples(start), n = Samples(length);
     double phase = 0;
     for (size_t i = 0; i < n && s0 + i < b.size(); ++i) {
@@ -68,6 +77,7 @@ double Saw(double p) {
 
 // Karplus-Strong string: bright at the start, mellowing as it rings.
 void String(Buffer& b, double start, double length, double freq, double gain, uint32_t seed) {
+    if (Silent()) return;
     Noise noise(seed);
     size_t period = std::max<size_t>(2, static_cast<size_t>(Rate / freq));
     Buffer ring(period);
@@ -83,8 +93,9 @@ void String(Buffer& b, double start, double length, double freq, double gain, ui
 }
 
 // Noise through a one-pole low-pass whose cutoff moves from c0 to c1 (0..1 of full band).
-void NoiseBand(Buffer& b, double start, double length, double c0, double c1, double gain, double attack,
-               double decay, uint32_t seed) {
+void NoiseBand(Buffer& b, double start, double length, double c0, double c1, double gain, double attack, double decay,
+               uint32_t seed) {
+    if (Silent()) return;
     Noise noise(seed);
     size_t s0 = Samples(start), n = Samples(length);
     double y = 0;
@@ -98,6 +109,7 @@ void NoiseBand(Buffer& b, double start, double length, double c0, double c1, dou
 
 // A soft chord pad that swells in and out inside its own span, so a loop has no seam.
 void Pad(Buffer& b, double start, double length, const std::vector<int>& notes, double gain) {
+    if (Silent()) return;
     size_t s0 = Samples(start), n = Samples(length);
     std::vector<double> freqs;
     for (int note : notes) freqs.push_back(Note(note));
@@ -150,28 +162,28 @@ Buffer MakeSwap() {
 
 Buffer MakeSpecial() {
     Buffer b(Samples(0.55));
-    NoiseBand(b, 0, 0.55, 0.02, 0.5, 1.0, 0.15, 0.2, 41);  // whoosh
+    NoiseBand(b, 0, 0.55, 0.02, 0.5, 1.0, 0.15, 0.2, 41);            // whoosh
     Sweep(b, 0.05, 0.45, 1600, 250, 0.35, SoftSquare, 0.003, 0.18);  // zap
     return b;
 }
 
 Buffer MakeBomb() {
     Buffer b(Samples(0.9));
-    Sweep(b, 0, 0.9, 120, 38, 1.0, Sine, 0.003, 0.25);  // thump
+    Sweep(b, 0, 0.9, 120, 38, 1.0, Sine, 0.003, 0.25);      // thump
     NoiseBand(b, 0, 0.7, 0.3, 0.02, 0.7, 0.002, 0.15, 51);  // debris
     return b;
 }
 
 Buffer MakeCoin() {
     Buffer b(Samples(0.4));
-    Sweep(b, 0, 0.09, 988, 988, 0.6, SoftSquare, 0.002, 0.05);    // B5
+    Sweep(b, 0, 0.09, 988, 988, 0.6, SoftSquare, 0.002, 0.05);      // B5
     Sweep(b, 0.07, 0.33, 1319, 1319, 0.6, SoftSquare, 0.002, 0.1);  // E6
     return b;
 }
 
 Buffer MakeHurt() {
     Buffer b(Samples(0.35));
-    size_t n = b.size();
+    size_t n = Silent() ? 0 : b.size();
     double phase = 0;
     for (size_t i = 0; i < n; ++i) {
         double t = i / Rate;
@@ -211,8 +223,7 @@ Buffer MakeCraft() {
     for (int hit = 0; hit < 3; ++hit) {
         double start = 0.2 * hit;
         // A struck plate rings at partials that are not harmonic: that is what makes it metal.
-        for (double f : {820.0, 1270.0, 2130.0, 3300.0})
-            Sweep(b, start, 0.18, f, f * 0.99, 0.25, Sine, 0.0005, 0.04);
+        for (double f : {820.0, 1270.0, 2130.0, 3300.0}) Sweep(b, start, 0.18, f, f * 0.99, 0.25, Sine, 0.0005, 0.04);
         NoiseBand(b, start, 0.03, 0.8, 0.3, 0.5, 0.0005, 0.006, 80 + hit);
     }
     return b;
@@ -222,7 +233,8 @@ Buffer MakeCraft() {
 Buffer MakeMusicCamp() {
     constexpr double Beat = 0.5;
     Buffer b(Samples(16 * Beat));
-    const std::vector<std::vector<int>> chords = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};  // C Am F G
+    const std::vector<std::vector<int>> chords = {
+        {-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};  // C Am F G
     for (int bar = 0; bar < 4; ++bar) Pad(b, bar * 4 * Beat, 4 * Beat, chords[bar], 0.5);
     const int tune[] = {3, 5, 7, 10, 7, 5, 3, 0, 0, 3, 5, 3, 7, 5, 3, -2};  // C D E G E D C A ...
     for (int i = 0; i < 16; ++i) String(b, i * Beat, Beat * 0.95, Note(tune[i]), 0.35, 100 + i);
@@ -234,7 +246,8 @@ Buffer MakeMusicLevel() {
     constexpr double Step = 0.25;
     Buffer b(Samples(32 * Step));
     const int bass[] = {-24, -24, -17, -19, -24, -24, -21, -19};
-    for (int i = 0; i < 8; ++i) Sweep(b, i * 4 * Step, 4 * Step * 0.95, Note(bass[i]), Note(bass[i]), 0.5, Triangle, 0.01, 0.35);
+    for (int i = 0; i < 8; ++i)
+        Sweep(b, i * 4 * Step, 4 * Step * 0.95, Note(bass[i]), Note(bass[i]), 0.5, Triangle, 0.01, 0.35);
     const int scale[] = {0, 3, 5, 7, 10, 12};  // A C D E G A
     Noise pick(7);
     for (int i = 0; i < 32; ++i) {
@@ -249,7 +262,8 @@ Buffer MakeMusicLevel() {
 Buffer MakeMusicTitle() {
     constexpr double Beat = 0.6;
     Buffer b(Samples(16 * Beat));
-    const std::vector<std::vector<int>> chords = {{-16, -12, -9}, {-14, -10, -7}, {-9, -5, -2}, {-11, -7, -4}};  // F G C Bb
+    const std::vector<std::vector<int>> chords = {
+        {-16, -12, -9}, {-14, -10, -7}, {-9, -5, -2}, {-11, -7, -4}};  // F G C Bb
     for (int bar = 0; bar < 4; ++bar) Pad(b, bar * 4 * Beat, 4 * Beat, chords[bar], 0.55);
     const int tune[] = {8, 7, 5, 3, 5, 3, 0, -2, 0, 3, 5, 7, 5, 3, 0, 0};
     for (int i = 0; i < 16; ++i)
@@ -262,9 +276,11 @@ Buffer MakeMusicMap() {
     constexpr double Step = 0.3;
     Buffer b(Samples(32 * Step));
     const int bass[] = {-24, -19, -21, -17};
-    for (int i = 0; i < 4; ++i) Sweep(b, i * 8 * Step, 8 * Step * 0.95, Note(bass[i]), Note(bass[i]), 0.45, Triangle, 0.02, 0.5);
+    for (int i = 0; i < 4; ++i)
+        Sweep(b, i * 8 * Step, 8 * Step * 0.95, Note(bass[i]), Note(bass[i]), 0.45, Triangle, 0.02, 0.5);
     const int line[] = {0, 7, 12, 7, 3, 7, 10, 7};
-    for (int i = 0; i < 32; ++i) String(b, i * Step, Step * 0.9, Note(line[i % 8] - (i / 16) * 2), i % 8 == 0 ? 0.3 : 0.2, 500 + i);
+    for (int i = 0; i < 32; ++i)
+        String(b, i * Step, Step * 0.9, Note(line[i % 8] - (i / 16) * 2), i % 8 == 0 ? 0.3 : 0.2, 500 + i);
     return b;
 }
 
@@ -284,23 +300,45 @@ struct Recipe {
 };
 
 const std::map<std::string, Recipe>& Recipes() {
-    static const std::map<std::string, Recipe> r = {
-        {"click", {MakeClick, false}},         {"match", {MakeMatch, false}}, {"swap", {MakeSwap, false}},
-        {"special", {MakeSpecial, false}},     {"bomb", {MakeBomb, false}},   {"coin", {MakeCoin, false}},
-        {"hurt", {MakeHurt, false}},           {"win", {MakeWin, false}},     {"lose", {MakeLose, false}},
-        {"craft", {MakeCraft, false}},         {"sea", {MakeSea, false}},     {"music_camp", {MakeMusicCamp, true}},
-        {"music_level", {MakeMusicLevel, true}}, {"music_title", {MakeMusicTitle, true}},
-        {"music_map", {MakeMusicMap, true}}};
+    static const std::map<std::string, Recipe> r = {{"click", {MakeClick, false}},
+                                                    {"match", {MakeMatch, false}},
+                                                    {"swap", {MakeSwap, false}},
+                                                    {"special", {MakeSpecial, false}},
+                                                    {"bomb", {MakeBomb, false}},
+                                                    {"coin", {MakeCoin, false}},
+                                                    {"hurt", {MakeHurt, false}},
+                                                    {"win", {MakeWin, false}},
+                                                    {"lose", {MakeLose, false}},
+                                                    {"craft", {MakeCraft, false}},
+                                                    {"sea", {MakeSea, false}},
+                                                    {"music_camp", {MakeMusicCamp, true}},
+                                                    {"music_level", {MakeMusicLevel, true}},
+                                                    {"music_title", {MakeMusicTitle, true}},
+                                                    {"music_map", {MakeMusicMap, true}}};
     return r;
 }
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioSynth::Make(const std::string& name) {
+std::shared_ptr<const AudioClip> AudioSynth::Make(const std::string& name, const std::atomic<bool>* cancel) {
     auto it = Recipes().find(name);
     if (it == Recipes().end()) return nullptr;
+    t_cancel = cancel;
     Buffer b = it->second.make();
+    t_cancel = nullptr;
+    if (cancel && cancel->load()) return nullptr;
     return std::make_shared<AudioClip>(name, Finish(b), it->second.music);
 }
+
+std::shared_ptr<const AudioClip> AudioSynth::Measure(const std::string& name) {
+    auto it = Recipes().find(name);
+    if (it == Recipes().end()) return nullptr;
+    t_measuring = true;
+    size_t samples = it->second.make().size();
+    t_measuring = false;
+    return std::make_shared<AudioClip>(name, samples, it->second.music);
+}
+
+bool AudioSynth::Has(const std::string& name) { return Recipes().count(name) != 0; }
 
 const std::vector<std::string>& AudioSynth::Names() {
     static const std::vector<std::string> names = [] {
