@@ -1,7 +1,6 @@
 #include "app/LayoutCheck.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -33,8 +33,10 @@ constexpr float ScreenH = float(platform::Renderer::DesignHeight);
 constexpr float EdgeSlack = 2.0f;
 // Two texts share fewer square pixels than this where only their line boxes' spare room meets.
 constexpr float TextOverlapArea = 24.0f;
-// A label closer than this to its button's edge looks cut.
-constexpr float ButtonInset = 3.0f;
+// A label closer than this to its button's side looks cut; above and below, a line's own leading
+// already keeps its letters off the edge.
+constexpr float ButtonInset = 8.0f;
+constexpr float ButtonInsetY = 0.0f;
 // From this opacity a picture over the whole screen leaves nothing below it readable.
 constexpr float BackdropAlpha = 0.75f;
 // A picture file or an emoji paints the middle of its box; its corners are often see-through.
@@ -69,12 +71,16 @@ bool IsDimmer(const GameObject& o) {
     return false;
 }
 
-// A window covers what lies under it on purpose: what a player reads starts at its first picture.
+// The window an object belongs to (the innermost): a window, or a popup on a canvas of its own,
+// covers what was drawn before it on purpose.
 const GameObject* WindowOf(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
+    for (const GameObject* p = &o; p; p = p->parent()) {
         if (p->CompareTag(WindowsManager::WindowsTag) || p->GetComponent<SearchWindow>() ||
             p->GetComponent<LevelUpPanel>())
             return p;
+        auto* canvas = p->GetComponent<platform::Canvas>();
+        if (canvas && canvas->overrideSorting && p->parent()) return p;  // a popup on a canvas of its own
+    }
     return nullptr;
 }
 
@@ -94,12 +100,18 @@ Rect OpaqueBox(const Drawn& d) {
 }
 
 // The face of the button a label sits on: the drawn, visible picture of the nearest button above
-// it, or nullptr when the label is on no button or the button has no face of its own.
+// it (or of the rounded pill it sits on), or nullptr when there is none or it draws nothing.
 const Rect* ButtonFaceOf(const GameObject& label, const std::vector<Drawn>& drawn) {
     for (const GameObject* p = label.parent(); p; p = p->parent()) {
         auto* b = p->GetComponent<platform::Button>();
-        if (!b) continue;
-        const platform::Graphic* face = b->targetGraphic();
+        const platform::Graphic* face = b ? b->targetGraphic() : nullptr;
+        // A pill or a badge drawn right behind its label counts as a face too.
+        if (!b && p == label.parent())
+            if (auto* img = p->GetComponent<platform::Image>();
+                img && img->sprite && img->sprite->GetKind() == platform::Sprite::Kind::Shape &&
+                img->sprite->Source() == "rounded")
+                face = img;
+        if (!face) continue;
         if (!face || face->color.a < 0.1f) return nullptr;
         for (const Drawn& d : drawn)
             if (d.graphic == face) return &d.box;
@@ -167,9 +179,10 @@ std::vector<LayoutFinding> LayoutCheck::Check(platform::Engine& engine) {
         Rect shown = Shown(d);
         if (Area(shown) <= 0) continue;
 
-        // Outside the screen; a backdrop larger than the screen on every side is meant to be.
-        bool backdrop =
-            d.box.x <= 0 && d.box.y <= 0 && d.box.x + d.box.width >= ScreenW && d.box.y + d.box.height >= ScreenH;
+        // Outside the screen; a backdrop or a strip of sky or ground across the whole width (or
+        // height) of the screen is meant to run past its edges.
+        bool backdrop = !d.isText && ((d.box.x <= 0 && d.box.x + d.box.width >= ScreenW) ||
+                                      (d.box.y <= 0 && d.box.y + d.box.height >= ScreenH));
         if (!backdrop && (d.isText ? HasText(d) : true) &&
             (shown.x < -EdgeSlack || shown.y < -EdgeSlack || shown.x + shown.width > ScreenW + EdgeSlack ||
              shown.y + shown.height > ScreenH + EdgeSlack))
@@ -187,8 +200,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(platform::Engine& engine) {
             if (face && d.box.x >= face->x - 1 && d.box.y >= face->y - 1 &&
                 d.box.x + d.box.width <= face->x + face->width + 1 &&
                 d.box.y + d.box.height <= face->y + face->height + 1) {
-                Rect inner{face->x + ButtonInset, face->y + ButtonInset, face->width - 2 * ButtonInset,
-                           face->height - 2 * ButtonInset};
+                Rect inner{face->x + ButtonInset, face->y + ButtonInsetY, face->width - 2 * ButtonInset,
+                           face->height - 2 * ButtonInsetY};
                 if (shown.x < inner.x || shown.y < inner.y || shown.x + shown.width > inner.x + inner.width ||
                     shown.y + shown.height > inner.y + inner.height)
                     add(d, "overflow",

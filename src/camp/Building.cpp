@@ -1,6 +1,8 @@
 #include "camp/Building.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "camp/BuildingsState.h"
 #include "camp/CampManager.h"
@@ -33,9 +35,7 @@ const std::array<Building::BuildInfo, Building::BuildCount> Builds = {{
 }};
 }  // namespace
 
-const Building::BuildInfo& Building::Info(int index) {
-    return Builds[size_t(index == 1 || index == 2 ? index : 0)];
-}
+const Building::BuildInfo& Building::Info(int index) { return Builds[size_t(index == 1 || index == 2 ? index : 0)]; }
 
 Crafting_::CraftType Building::GetCraftType(int i) { return Info(i).type; }
 
@@ -130,7 +130,8 @@ void Building::ChangeDecriptionAndName() {
     if (currentBuildingIndex < 0 || currentBuildingIndex >= BuildCount) return;
     const auto& info = Info(currentBuildingIndex);
     if (BuildPreviewNameText) BuildPreviewNameText->SetText(Localizator::GetTextValue(info.nameKey));
-    if (BuildPreviewDecscriptionText) BuildPreviewDecscriptionText->SetText(Localizator::GetTextValue(info.descriptionKey));
+    if (BuildPreviewDecscriptionText)
+        BuildPreviewDecscriptionText->SetText(Localizator::GetTextValue(info.descriptionKey));
 }
 
 void Building::ButtonOpenBuildPreview(int i) {
@@ -247,17 +248,36 @@ void Building::BuildButtonsSort() {
     if (ButtonsPos.size() < size_t(BuildCount) || basePos_.size() < size_t(BuildCount)) return;
     bool fire = IsBuilded(0), leanTo = IsBuilded(1), fence = IsBuilded(2);
     auto moveTo = [this](int button, int place) {
-        if (auto* o = ButtonsPos[size_t(button)].get(); o && o->IsUI()) o->rect().anchoredPosition = basePos_[size_t(place)];
+        if (auto* o = ButtonsPos[size_t(button)].get(); o && o->IsUI())
+            o->rect().anchoredPosition = basePos_[size_t(place)];
     };
-    if (!leanTo) return;
-    if (!fire && !fence) {
-        moveTo(2, 0);
-        moveTo(0, 1);
-    } else if (fire && !fence) {
-        moveTo(2, 1);
-    } else if (!fire && fence) {
-        moveTo(0, 1);
+    if (leanTo) {
+        if (!fire && !fence) {
+            moveTo(2, 0);
+            moveTo(0, 1);
+        } else if (fire && !fence) {
+            moveTo(2, 1);
+        } else if (!fire && fence) {
+            moveTo(0, 1);
+        }
     }
+    CloseUpCards();
+}
+
+// The cards left stand side by side in the middle of the sheet, in their order, without the gap
+// a built one leaves.
+void Building::CloseUpCards() {
+    std::vector<platform::GameObject*> shown;
+    for (int i = 0; i < BuildCount && i < int(ButtonsPos.size()); ++i)
+        if (auto* o = ButtonsPos[size_t(i)].get(); o && o->IsUI() && o->activeSelf()) shown.push_back(o);
+    if (shown.empty() || basePos_.size() < 2) return;
+    std::stable_sort(shown.begin(), shown.end(), [](platform::GameObject* a, platform::GameObject* b) {
+        return a->rect().anchoredPosition.x < b->rect().anchoredPosition.x;
+    });
+    float step = basePos_[1].x - basePos_[0].x;
+    float middle = (basePos_[0].x + basePos_[size_t(BuildCount - 1)].x) / 2;
+    for (size_t k = 0; k < shown.size(); ++k)
+        shown[k]->rect().anchoredPosition.x = middle + (float(k) - float(shown.size() - 1) / 2) * step;
 }
 
 void Building::LoadProgress() {
@@ -274,7 +294,8 @@ void Building::LoadProgress() {
     if (record == DataTimeStamp::Clear) return;
     currentBuildingIndex = PlayerPrefs::GetInt(CurrentBuildingIndexKey, 0);
     if (currentBuildingIndex < 0 || currentBuildingIndex >= BuildCount || IsBuilded(currentBuildingIndex)) {
-        platform::Log::Warning(ProcessSaveKey + ": the stored build index does not name a building left to build; no build");
+        platform::Log::Warning(ProcessSaveKey +
+                               ": the stored build index does not name a building left to build; no build");
         PlayerPrefs::DeleteKey(ProcessSaveKey);
         currentBuildingIndex = 0;
         return;
@@ -285,7 +306,8 @@ void Building::LoadProgress() {
     EditorLog("Subtract data time: " + std::to_string(elapsed) + " sec");
     auto item = Crafting_::Item::FromRecord(currentBuildingIndex, record, slider, elapsed);
     if (!item || item->GetItemType() != GetCraftType(currentBuildingIndex)) {
-        if (item) platform::Log::Warning(ProcessSaveKey + ": the stored build is not the building of its slot; no build");
+        if (item)
+            platform::Log::Warning(ProcessSaveKey + ": the stored build is not the building of its slot; no build");
         PlayerPrefs::DeleteKey(ProcessSaveKey);
         SetBuildButtonsInteractable(true);
         return;
@@ -297,7 +319,8 @@ void Building::LoadProgress() {
     StartCountdown();
     if (job_) {
         int i = job_->windowIndex();
-        if (i < int(BoostButtons.size()) && BoostButtons[size_t(i)]) BoostButtons[size_t(i)]->gameObject().SetActive(true);
+        if (i < int(BoostButtons.size()) && BoostButtons[size_t(i)])
+            BoostButtons[size_t(i)]->gameObject().SetActive(true);
         if (job_->boost() != boostDefault) ButtonBoostBuildProgress();
         SetBuildButtonsInteractable(false);
     }
@@ -327,8 +350,10 @@ void Building::ButtonBoostCraftProgress_Crystals() {
     if (!job_) return;
     float left = job_->craftTime();
     // The lean-to's speed-up is free during the first camp lesson, as its label says.
-    if (LeanToIsFree()) left = 0;
-    else if (!PayCrystalSpeedUp(left)) return;
+    if (LeanToIsFree())
+        left = 0;
+    else if (!PayCrystalSpeedUp(left))
+        return;
     job_->SetCraftTime(left);
     SaveProgress();
     PushNotify();
@@ -355,7 +380,8 @@ void Building::ButtonBoostCraftProgress_ADS() {
 void Building::ButtonBoostBuildProgress() {
     boost = boostCoefficient;
     if (job_) job_->SetBoost(boostCoefficient);
-    if (currentBuildingIndex >= 0 && currentBuildingIndex < int(BoostButtons.size()) && BoostButtons[size_t(currentBuildingIndex)]) {
+    if (currentBuildingIndex >= 0 && currentBuildingIndex < int(BoostButtons.size()) &&
+        BoostButtons[size_t(currentBuildingIndex)]) {
         auto* b = BoostButtons[size_t(currentBuildingIndex)].get();
         b->SetInteractable(false);
         if (auto* t = b->gameObject().GetComponentInChildren<platform::Text>(true))

@@ -90,6 +90,7 @@ private:
     platform::Routine Countdown(uint64_t serial);
     void BuildingIsDone();
     void BuildButtonsSort();
+    void CloseUpCards();
     void SetBuildButtonsInteractable(bool on);
     void LoadProgress();
     void ChangeDecriptionAndName();

@@ -32,16 +32,26 @@ void ContextWindowInstantiateDynamic::OnDestroy() {
 
 std::string ContextWindowInstantiateDynamic::KeyBase(Kind kind) {
     switch (kind) {
-        case Kind::HealLeaf: return "LeafHeal";
-        case Kind::HealGrass: return "GrassHeal";
-        case Kind::Antidot: return "Poison";
-        case Kind::LeafHeal: return "LeafHeal";
-        case Kind::LeafPoison: return "GrassHeal";
-        case Kind::Meat: return "RawMeat";
-        case Kind::Fish: return "RawFish";
-        case Kind::RawFish: return "FriedFish";
-        case Kind::RawMeat: return "FriedMeat";
-        default: return std::string(PersonResources::Name(kind));
+        case Kind::HealLeaf:
+            return "LeafHeal";
+        case Kind::HealGrass:
+            return "GrassHeal";
+        case Kind::Antidot:
+            return "Poison";
+        case Kind::LeafHeal:
+            return "LeafHeal";
+        case Kind::LeafPoison:
+            return "GrassHeal";
+        case Kind::Meat:
+            return "RawMeat";
+        case Kind::Fish:
+            return "RawFish";
+        case Kind::RawFish:
+            return "FriedFish";
+        case Kind::RawMeat:
+            return "FriedMeat";
+        default:
+            return std::string(PersonResources::Name(kind));
     }
 }
 
@@ -88,6 +98,12 @@ void ContextWindowInstantiateDynamic::InstantiateInformationWindow(platform::Gam
         if (corrected + width / 2 > screenWidth) corrected = screenWidth - width / 2 - ScreenMargin;
         if (corrected - width / 2 < 0) corrected = width / 2 + ScreenMargin;
         r.anchoredPosition.x += (corrected - centre) / sx;
+    }
+    // Below the icon unless that runs over the button bar at the bottom of the screen: then above.
+    float sy = scale.y > 0 ? scale.y : 1.0f;
+    if (pr.height > 0) {
+        float below = pr.y + pr.height / 2 + r.anchoredPosition.y * sy;
+        if (below - r.sizeDelta.y / 2 < BottomBarHeight) r.anchoredPosition.y = iconPos.y + BelowIcon;
     }
     if (auto* m = window->GetComponent<ContextWindowMethods>()) {
         std::string base = "Camp.Storage." + KeyBase(self->ResourceItem);

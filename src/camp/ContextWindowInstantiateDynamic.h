@@ -13,6 +13,8 @@
 class ContextWindowInstantiateDynamic : public platform::Component {
 public:
     static constexpr float BelowIcon = 200;
+    // The camp's and the levels' button bars take the lowest this many design pixels.
+    static constexpr float BottomBarHeight = 150;
     static constexpr float EdgeMargin = 50;
     static constexpr float ScreenMargin = 8;
 

@@ -1,5 +1,6 @@
-// SpecialItemsPanel and SpecialItem: the story's radio and GPS. A tap on an item's icon opens the
-// panel, which shows the item's picture, name and description each time it becomes active.
+// SpecialItemsPanel and SpecialItem: the story's radio and GPS. An item's icon shows only while the
+// survivor holds the item; a tap on it opens the panel, which shows the item's picture, name and
+// description each time it becomes active.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,5 +38,12 @@ public:
 
     SpecialItem() { Expose("OpenDescription", &SpecialItem::OpenDescription); }
     void Deserialize(const platform::Fields& f) override;
+    void Start() override;
+    void Update() override;
     void OpenDescription();
+    bool Shown() const { return shown_; }
+
+private:
+    bool shown_ = true;
+    void Show(bool on);
 };

@@ -13,6 +13,7 @@ constexpr TextEntry English[] = {
     {"PrivacyPolicy.PersonalAds", "Allow personalized ads"},
     {"PrivacyPolicy.Denied.Window", "Warning: you will not be able to use the application if you decline! Continue?"},
     {"PrivacyPolicy.Decline", "Decline"},
+    {"PrivacyPolicy.TickFirst", "Tick the box above to accept."},
 };
 
 constexpr TextEntry Russian[] = {
@@ -25,6 +26,7 @@ constexpr TextEntry Russian[] = {
     {"PrivacyPolicy.PersonalAds", "Разрешить персонализированную рекламу"},
     {"PrivacyPolicy.Denied.Window", "Внимание: если вы откажетесь, вы не сможете пользоваться приложением! Продолжить?"},
     {"PrivacyPolicy.Decline", "Отказаться"},
+    {"PrivacyPolicy.TickFirst", "Чтобы принять, отметьте пункт выше галочкой."},
 };
 
 constexpr TextEntry Azerbaidjan[] = {
@@ -34,6 +36,7 @@ constexpr TextEntry Azerbaidjan[] = {
     {"PrivacyPolicy.PolicyButton", "Məxfilik siyasəti"},
     {"PrivacyPolicy.CheckConnection", "Bağlantını yoxlayın"},
     {"PrivacyPolicy.Apply", "Qəbul et"},
+    {"PrivacyPolicy.TickFirst", "Qəbul etmək üçün yuxarıdakı xananı işarələyin."},
 };
 
 constexpr TextEntry Arabic[] = {
@@ -43,6 +46,7 @@ constexpr TextEntry Arabic[] = {
     {"PrivacyPolicy.PolicyButton", "سياسة الخصوصية"},
     {"PrivacyPolicy.CheckConnection", "تحقق من الاتصال"},
     {"PrivacyPolicy.Apply", "قبول"},
+    {"PrivacyPolicy.TickFirst", "ضع علامة في المربع أعلاه للموافقة."},
 };
 
 constexpr TextEntry Vengerski[] = {
@@ -52,6 +56,7 @@ constexpr TextEntry Vengerski[] = {
     {"PrivacyPolicy.PolicyButton", "Adatvédelmi irányelvek"},
     {"PrivacyPolicy.CheckConnection", "Kapcsolat ellenőrzése"},
     {"PrivacyPolicy.Apply", "Elfogadom"},
+    {"PrivacyPolicy.TickFirst", "Az elfogadáshoz jelölje be a fenti négyzetet."},
 };
 
 constexpr TextEntry Vietnam[] = {
@@ -61,6 +66,7 @@ constexpr TextEntry Vietnam[] = {
     {"PrivacyPolicy.PolicyButton", "Chính sách quyền riêng tư"},
     {"PrivacyPolicy.CheckConnection", "Kiểm tra kết nối"},
     {"PrivacyPolicy.Apply", "Chấp nhận"},
+    {"PrivacyPolicy.TickFirst", "Đánh dấu vào ô phía trên để đồng ý."},
 };
 
 constexpr TextEntry Greek[] = {
@@ -70,6 +76,7 @@ constexpr TextEntry Greek[] = {
     {"PrivacyPolicy.PolicyButton", "Πολιτική απορρήτου"},
     {"PrivacyPolicy.CheckConnection", "Έλεγχος σύνδεσης"},
     {"PrivacyPolicy.Apply", "Αποδοχή"},
+    {"PrivacyPolicy.TickFirst", "Για να αποδεχτείτε, επιλέξτε το πλαίσιο παραπάνω."},
 };
 
 constexpr TextEntry Ivrit[] = {
@@ -79,6 +86,7 @@ constexpr TextEntry Ivrit[] = {
     {"PrivacyPolicy.PolicyButton", "מדיניות הפרטיות"},
     {"PrivacyPolicy.CheckConnection", "בדיקת החיבור"},
     {"PrivacyPolicy.Apply", "אישור"},
+    {"PrivacyPolicy.TickFirst", "כדי לאשר, סמנו את התיבה למעלה."},
 };
 
 constexpr TextEntry Indonesian[] = {
@@ -88,6 +96,7 @@ constexpr TextEntry Indonesian[] = {
     {"PrivacyPolicy.PolicyButton", "Kebijakan Privasi"},
     {"PrivacyPolicy.CheckConnection", "Periksa koneksi"},
     {"PrivacyPolicy.Apply", "Terima"},
+    {"PrivacyPolicy.TickFirst", "Centang kotak di atas untuk menyetujui."},
 };
 
 constexpr TextEntry Spanish[] = {
@@ -100,6 +109,7 @@ constexpr TextEntry Spanish[] = {
     {"PrivacyPolicy.PersonalAds", "Permitir anuncios personalizados"},
     {"PrivacyPolicy.Denied.Window", "Atención: si rechazas, no podrás usar la aplicación. ¿Continuar?"},
     {"PrivacyPolicy.Decline", "Rechazar"},
+    {"PrivacyPolicy.TickFirst", "Marca la casilla de arriba para aceptar."},
 };
 
 constexpr TextEntry Italian[] = {
@@ -112,6 +122,7 @@ constexpr TextEntry Italian[] = {
     {"PrivacyPolicy.PersonalAds", "Consenti annunci personalizzati"},
     {"PrivacyPolicy.Denied.Window", "Attenzione: se rifiuti, non potrai usare l'applicazione! Continuare?"},
     {"PrivacyPolicy.Decline", "Rifiuta"},
+    {"PrivacyPolicy.TickFirst", "Spunta la casella qui sopra per accettare."},
 };
 
 constexpr TextEntry ChineeseSimplified[] = {
@@ -121,6 +132,7 @@ constexpr TextEntry ChineeseSimplified[] = {
     {"PrivacyPolicy.PolicyButton", "隐私政策"},
     {"PrivacyPolicy.CheckConnection", "检查网络连接"},
     {"PrivacyPolicy.Apply", "接受"},
+    {"PrivacyPolicy.TickFirst", "请勾选上方的方框以表示同意。"},
 };
 
 constexpr TextEntry Korean[] = {
@@ -130,6 +142,7 @@ constexpr TextEntry Korean[] = {
     {"PrivacyPolicy.PolicyButton", "개인정보 처리방침"},
     {"PrivacyPolicy.CheckConnection", "연결 확인"},
     {"PrivacyPolicy.Apply", "동의"},
+    {"PrivacyPolicy.TickFirst", "동의하려면 위의 상자를 선택하세요."},
 };
 
 constexpr TextEntry Latvian[] = {
@@ -139,6 +152,7 @@ constexpr TextEntry Latvian[] = {
     {"PrivacyPolicy.PolicyButton", "Privātuma politika"},
     {"PrivacyPolicy.CheckConnection", "Pārbaudīt savienojumu"},
     {"PrivacyPolicy.Apply", "Pieņemt"},
+    {"PrivacyPolicy.TickFirst", "Lai piekristu, atzīmējiet lodziņu augstāk."},
 };
 
 constexpr TextEntry Litva[] = {
@@ -148,6 +162,7 @@ constexpr TextEntry Litva[] = {
     {"PrivacyPolicy.PolicyButton", "Privatumo politika"},
     {"PrivacyPolicy.CheckConnection", "Patikrinti ryšį"},
     {"PrivacyPolicy.Apply", "Sutinku"},
+    {"PrivacyPolicy.TickFirst", "Norėdami sutikti, pažymėkite langelį aukščiau."},
 };
 
 constexpr TextEntry Germany[] = {
@@ -160,6 +175,7 @@ constexpr TextEntry Germany[] = {
     {"PrivacyPolicy.PersonalAds", "Personalisierte Werbung erlauben"},
     {"PrivacyPolicy.Denied.Window", "Achtung: Wenn du ablehnst, kannst du die App nicht nutzen! Fortfahren?"},
     {"PrivacyPolicy.Decline", "Ablehnen"},
+    {"PrivacyPolicy.TickFirst", "Setze oben das Häkchen, um zuzustimmen."},
 };
 
 constexpr TextEntry Niderland[] = {
@@ -169,6 +185,7 @@ constexpr TextEntry Niderland[] = {
     {"PrivacyPolicy.PolicyButton", "Privacybeleid"},
     {"PrivacyPolicy.CheckConnection", "Verbinding controleren"},
     {"PrivacyPolicy.Apply", "Accepteren"},
+    {"PrivacyPolicy.TickFirst", "Vink het vakje hierboven aan om te accepteren."},
 };
 
 constexpr TextEntry Polish[] = {
@@ -178,6 +195,7 @@ constexpr TextEntry Polish[] = {
     {"PrivacyPolicy.PolicyButton", "Polityka prywatności"},
     {"PrivacyPolicy.CheckConnection", "Sprawdź połączenie"},
     {"PrivacyPolicy.Apply", "Akceptuję"},
+    {"PrivacyPolicy.TickFirst", "Zaznacz pole powyżej, aby zaakceptować."},
 };
 
 constexpr TextEntry Portuguese[] = {
@@ -190,6 +208,7 @@ constexpr TextEntry Portuguese[] = {
     {"PrivacyPolicy.PersonalAds", "Permitir anúncios personalizados"},
     {"PrivacyPolicy.Denied.Window", "Atenção: se você recusar, não poderá usar o aplicativo! Continuar?"},
     {"PrivacyPolicy.Decline", "Recusar"},
+    {"PrivacyPolicy.TickFirst", "Marque a caixa acima para aceitar."},
 };
 
 constexpr TextEntry Romanian[] = {
@@ -199,6 +218,7 @@ constexpr TextEntry Romanian[] = {
     {"PrivacyPolicy.PolicyButton", "Politica de confidențialitate"},
     {"PrivacyPolicy.CheckConnection", "Verifică conexiunea"},
     {"PrivacyPolicy.Apply", "Accept"},
+    {"PrivacyPolicy.TickFirst", "Bifați caseta de mai sus pentru a accepta."},
 };
 
 constexpr TextEntry Serbian[] = {
@@ -208,6 +228,7 @@ constexpr TextEntry Serbian[] = {
     {"PrivacyPolicy.PolicyButton", "Политика приватности"},
     {"PrivacyPolicy.CheckConnection", "Провери везу"},
     {"PrivacyPolicy.Apply", "Прихвати"},
+    {"PrivacyPolicy.TickFirst", "Да бисте прихватили, означите поље изнад."},
 };
 
 constexpr TextEntry Slovenia[] = {
@@ -217,6 +238,7 @@ constexpr TextEntry Slovenia[] = {
     {"PrivacyPolicy.PolicyButton", "Zásady ochrany súkromia"},
     {"PrivacyPolicy.CheckConnection", "Skontrolovať pripojenie"},
     {"PrivacyPolicy.Apply", "Prijať"},
+    {"PrivacyPolicy.TickFirst", "Na prijatie označte políčko vyššie."},
 };
 
 constexpr TextEntry Thai[] = {
@@ -226,6 +248,7 @@ constexpr TextEntry Thai[] = {
     {"PrivacyPolicy.PolicyButton", "นโยบายความเป็นส่วนตัว"},
     {"PrivacyPolicy.CheckConnection", "ตรวจสอบการเชื่อมต่อ"},
     {"PrivacyPolicy.Apply", "ยอมรับ"},
+    {"PrivacyPolicy.TickFirst", "ทำเครื่องหมายในช่องด้านบนเพื่อยอมรับ"},
 };
 
 constexpr TextEntry Turkish[] = {
@@ -235,6 +258,7 @@ constexpr TextEntry Turkish[] = {
     {"PrivacyPolicy.PolicyButton", "Gizlilik Politikası"},
     {"PrivacyPolicy.CheckConnection", "Bağlantıyı kontrol et"},
     {"PrivacyPolicy.Apply", "Kabul et"},
+    {"PrivacyPolicy.TickFirst", "Kabul etmek için yukarıdaki kutuyu işaretleyin."},
 };
 
 constexpr TextEntry French[] = {
@@ -247,6 +271,7 @@ constexpr TextEntry French[] = {
     {"PrivacyPolicy.PersonalAds", "Autoriser les publicités personnalisées"},
     {"PrivacyPolicy.Denied.Window", "Attention : si vous refusez, vous ne pourrez pas utiliser l'application ! Continuer ?"},
     {"PrivacyPolicy.Decline", "Refuser"},
+    {"PrivacyPolicy.TickFirst", "Cochez la case ci-dessus pour accepter."},
 };
 
 constexpr TextEntry Hindi[] = {
@@ -256,6 +281,7 @@ constexpr TextEntry Hindi[] = {
     {"PrivacyPolicy.PolicyButton", "गोपनीयता नीति"},
     {"PrivacyPolicy.CheckConnection", "कनेक्शन जाँचें"},
     {"PrivacyPolicy.Apply", "स्वीकार करें"},
+    {"PrivacyPolicy.TickFirst", "स्वीकार करने के लिए ऊपर दिए गए बॉक्स पर निशान लगाएँ।"},
 };
 
 constexpr TextEntry Horvatski[] = {
@@ -265,6 +291,7 @@ constexpr TextEntry Horvatski[] = {
     {"PrivacyPolicy.PolicyButton", "Pravila o privatnosti"},
     {"PrivacyPolicy.CheckConnection", "Provjeri vezu"},
     {"PrivacyPolicy.Apply", "Prihvati"},
+    {"PrivacyPolicy.TickFirst", "Za prihvaćanje označite okvir iznad."},
 };
 
 constexpr TextEntry Czhech[] = {
@@ -274,6 +301,7 @@ constexpr TextEntry Czhech[] = {
     {"PrivacyPolicy.PolicyButton", "Zásady ochrany soukromí"},
     {"PrivacyPolicy.CheckConnection", "Zkontrolovat připojení"},
     {"PrivacyPolicy.Apply", "Přijmout"},
+    {"PrivacyPolicy.TickFirst", "Pro přijetí zaškrtněte políčko výše."},
 };
 
 constexpr TextEntry Sweden[] = {
@@ -283,6 +311,7 @@ constexpr TextEntry Sweden[] = {
     {"PrivacyPolicy.PolicyButton", "Integritetspolicy"},
     {"PrivacyPolicy.CheckConnection", "Kontrollera anslutningen"},
     {"PrivacyPolicy.Apply", "Godkänn"},
+    {"PrivacyPolicy.TickFirst", "Kryssa i rutan ovan för att godkänna."},
 };
 
 constexpr TextEntry Estonian[] = {
@@ -292,6 +321,7 @@ constexpr TextEntry Estonian[] = {
     {"PrivacyPolicy.PolicyButton", "Privaatsuspoliitika"},
     {"PrivacyPolicy.CheckConnection", "Kontrolli ühendust"},
     {"PrivacyPolicy.Apply", "Nõustun"},
+    {"PrivacyPolicy.TickFirst", "Nõustumiseks märgi ülal olev ruut."},
 };
 
 constexpr TextEntry Japan[] = {
@@ -301,6 +331,7 @@ constexpr TextEntry Japan[] = {
     {"PrivacyPolicy.PolicyButton", "プライバシーポリシー"},
     {"PrivacyPolicy.CheckConnection", "接続を確認"},
     {"PrivacyPolicy.Apply", "同意する"},
+    {"PrivacyPolicy.TickFirst", "同意するには、上のボックスにチェックを入れてください。"},
 };
 
 constexpr TextEntry ChineseTraditional[] = {
@@ -310,6 +341,7 @@ constexpr TextEntry ChineseTraditional[] = {
     {"PrivacyPolicy.PolicyButton", "隱私權政策"},
     {"PrivacyPolicy.CheckConnection", "檢查網路連線"},
     {"PrivacyPolicy.Apply", "接受"},
+    {"PrivacyPolicy.TickFirst", "請勾選上方的方框以表示同意。"},
 };
 
 }  // namespace

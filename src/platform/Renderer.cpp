@@ -215,6 +215,9 @@ struct Renderer::Impl {
         changedAt.clear();
     }
 
+    // A put-together rounded box larger than this is drawn in its nine slices.
+    static constexpr int SlicedWholeMaxPixels = 512 * 512;
+
     float Snap(float v) const { return std::round(v * rs) / rs; }
 
     // ---- collecting ----------------------------------------------------------------------
@@ -579,7 +582,7 @@ struct Renderer::Impl {
 
     void FillRect(const SDL_FRect& rect, Color c) {
         SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
-        if (!measuring) SDL_RenderFillRectF(r, &rect);
+        if (!measuring) ++cost.calls, SDL_RenderFillRectF(r, &rect);
         Paint(rect);
     }
 
@@ -595,14 +598,83 @@ struct Renderer::Impl {
         float xs[4] = {x0, x0 + k, x3 - k, x3}, ys[4] = {y0, y0 + k, y3 - k, y3};
         int R = radiusPx, S = e.width;
         int us[4] = {0, R, S - R, S};
+        const TextureCache::Entry* whole = measuring ? nullptr : SlicedWhole(e, radiusPx, xs, ys, us);
+        if (whole) {
+            Tint(whole->texture, c);
+            SDL_FRect d{x0, y0, x3 - x0, y3 - y0};
+            ++cost.calls;
+            SDL_RenderCopyF(r, whole->texture, nullptr, &d);
+        }
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                 if (d.w <= 0 || d.h <= 0) continue;
                 SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
-                if (!measuring) SDL_RenderCopyF(r, e.texture, &s, &d);
+                if (!measuring && !whole) ++cost.calls, SDL_RenderCopyF(r, e.texture, &s, &d);
                 Paint(d);
             }
+    }
+
+    // The nine slices of a rounded box put together once, at the pixels they land on, so that
+    // a box is one copy instead of nine scaled ones. Each slice is sampled exactly as the
+    // software renderer samples a scaled copy of it (linearly, as every texture here is), so
+    // the box comes out the same pixel for pixel. Only where that holds: output pixels are design
+    // pixels, the slice edges fall on whole pixels and no clip or screen edge cuts the box (a
+    // cut scaled copy is resampled).
+    // nullptr means: draw the nine slices.
+    const TextureCache::Entry* SlicedWhole(const TextureCache::Entry& corners, int radiusPx, const float* xs,
+                                           const float* ys, const int* us) {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(r, &sx, &sy);
+        if (sx != 1 || sy != 1 || rs != 1) return nullptr;
+        for (int i = 0; i < 4; ++i)
+            if (xs[i] != std::floor(xs[i]) || ys[i] != std::floor(ys[i])) return nullptr;
+        float x0 = xs[0], y0 = ys[0], x3 = xs[3], y3 = ys[3];
+        if (x0 < 0 || y0 < 0 || x3 > Renderer::DesignWidth || y3 > ScreenH) return nullptr;
+        if (clipping && (x0 < clipNow.x || y0 < clipNow.y || x3 > clipNow.x + clipNow.w || y3 > clipNow.y + clipNow.h))
+            return nullptr;
+        int w = int(x3 - x0), h = int(y3 - y0);
+        if (w <= 0 || h <= 0 || w * h > SlicedWholeMaxPixels) return nullptr;
+        Uint32 format = 0;
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (SDL_QueryTexture(corners.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+            SDL_BYTESPERPIXEL(format) != 4 || SDL_GetTextureScaleMode(corners.texture, &mode) != 0 ||
+            mode != SDL_ScaleModeLinear)
+            return nullptr;
+        int dx[4], dy[4];
+        for (int i = 0; i < 4; ++i) {
+            dx[i] = int(xs[i] - x0);
+            dy[i] = int(ys[i] - y0);
+        }
+        std::string key = "sliced|" + std::to_string(radiusPx) + "|" + std::to_string(format) + "|";
+        for (int i = 1; i < 3; ++i) key += std::to_string(dx[i]) + "," + std::to_string(dy[i]) + "|";
+        key += std::to_string(w) + "x" + std::to_string(h);
+        const auto& made = cache.Get(key, [&]() -> SDL_Surface* {
+            SDL_Surface* shape = ShapeRaster::RoundedCorners(radiusPx);
+            if (!shape) return nullptr;
+            SDL_Surface* src = SDL_ConvertSurfaceFormat(shape, format, 0);
+            SDL_FreeSurface(shape);
+            if (!src) return nullptr;
+            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+            if (out) {
+                SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+                for (int j = 0; j < 3; ++j)
+                    for (int i = 0; i < 3; ++i) {
+                        SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                        SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
+                        if (d.w <= 0 || d.h <= 0) continue;
+                        if (s.w == d.w && s.h == d.h)
+                            SDL_BlitSurface(src, &s, out, &d);
+                        else
+                            SDL_SoftStretchLinear(src, &s, out, &d);
+                    }
+            }
+            SDL_FreeSurface(src);
+            return out;
+        });
+        if (!made.texture || made.width != w || made.height != h) return nullptr;
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        return &made;
     }
 
     // A pie of `amount` of a full turn over `box`, cut from the texture's `src` (or plain).
@@ -645,7 +717,8 @@ struct Renderer::Impl {
         }
         std::vector<int> idx;
         for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
-        if (!measuring) SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        if (!measuring)
+            ++cost.calls, SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
         Paint(box, amount);
     }
 
@@ -714,7 +787,7 @@ struct Renderer::Impl {
         SDL_Rect src{int(std::lround(u0 * tex->width)), int(std::lround(v0 * tex->height)),
                      std::max(1, int(std::lround((u1 - u0) * tex->width))),
                      std::max(1, int(std::lround((v1 - v0) * tex->height)))};
-        if (!measuring) SDL_RenderCopyF(r, tex->texture, &src, &part);
+        if (!measuring) ++cost.calls, SDL_RenderCopyF(r, tex->texture, &src, &part);
         Paint(part);
     }
 
@@ -726,7 +799,7 @@ struct Renderer::Impl {
             SDL_FRect box = FitAspect({Snap(x), Snap(y), side, run.height * s}, float(e.width), float(e.height));
             SDL_SetTextureColorMod(e.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(e.texture, Color::Byte(base.a));
-            if (!measuring) SDL_RenderCopyF(r, e.texture, nullptr, &box);
+            if (!measuring) ++cost.calls, SDL_RenderCopyF(r, e.texture, nullptr, &box);
             Paint(box);
             return;
         }
@@ -740,7 +813,7 @@ struct Renderer::Impl {
                 oc.a *= col.a;
                 Tint(o.texture, oc);
                 SDL_FRect d{Snap(x) - ow, Snap(y) - ow, o.width / rs * s, o.height / rs * s};
-                if (!measuring) SDL_RenderCopyF(r, o.texture, nullptr, &d);
+                if (!measuring) ++cost.calls, SDL_RenderCopyF(r, o.texture, nullptr, &d);
                 Paint(d);
             }
         }
@@ -748,7 +821,7 @@ struct Renderer::Impl {
         if (!g.texture) return;
         Tint(g.texture, col);
         SDL_FRect d{Snap(x), Snap(y), g.width / rs * s, g.height / rs * s};
-        if (!measuring) SDL_RenderCopyF(r, g.texture, nullptr, &d);
+        if (!measuring) ++cost.calls, SDL_RenderCopyF(r, g.texture, nullptr, &d);
         Paint(d);
     }
 
@@ -788,7 +861,7 @@ struct Renderer::Impl {
         }
         if (!tex || !tex->texture) return;
         Tint(tex->texture, sr.color);
-        if (!measuring) SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
+        if (!measuring) ++cost.calls, SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
         Paint(box, 1.0f, it.angle);
     }
 
@@ -839,7 +912,8 @@ struct Renderer::Impl {
             if (!tex->texture) continue;
             if (sp && sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
             Tint(tex->texture, p.color);
-            if (!measuring) SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
+            if (!measuring)
+                ++cost.calls, SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
             Paint(box, 1.0f, -p.rotation);
         }
     }
@@ -870,6 +944,7 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
+        ++cost.calls;
         SDL_RenderClear(r);
     }
 
@@ -1066,6 +1141,7 @@ struct Renderer::Impl {
             SDL_RenderSetLogicalSize(r, layerW, layerH);
             dst = {0, 0, float(layerW), float(layerH)};
         }
+        ++cost.calls;
         SDL_RenderCopyF(r, layer, nullptr, &dst);
         if (t.lw > 0 && t.lh > 0) SDL_RenderSetLogicalSize(r, t.lw, t.lh);
         cost.fills += 1;  // the whole design area, whatever the texture's pixel size

@@ -45,6 +45,7 @@ public:
     struct FrameCost {
         float fills = 0;
         int drawn = 0;              // graphics drawn
+        int calls = 0;              // draw calls made on the SDL renderer: clears, copies, fills, geometry
         int hidden = 0;             // graphics left out under an opaque full-screen one
         int fromLayer = 0;          // graphics that came from the kept texture
         bool layerPainted = false;  // the kept texture was painted anew (and counted) this frame

@@ -37,6 +37,7 @@ void PrivacyPolicyApplyWindow::Deserialize(const platform::Fields& f) {
     f.Get("PolicyEnterText", PolicyEnterText);
     f.Get("PolicyEnterTextButton", PolicyEnterTextButton);
     f.Get("ApplyButton", ApplyButton);
+    f.Get("TickHint", TickHint);
     f.Get("Window", Window);
     f.Get("EnableWindowScaling", EnableWindowScaling);
     f.Get("ChangedSizeH", ChangedSizeH);
@@ -134,6 +135,16 @@ void PrivacyPolicyApplyWindow::CheckConnection() {
 void PrivacyPolicyApplyWindow::CheckBoxChanged() {
     toogleValue_ = !toogleValue_;
     SetUsable(ApplyButton.get(), isPoliticsLoaded_ && toogleValue_);
+    if (toogleValue_) SetShown(TickHint.get(), false);
+}
+
+void PrivacyPolicyApplyWindow::ExplainTickFirst() {
+    if (toogleValue_ || !isPoliticsLoaded_) return;
+    if (auto* hint = TickHint.get()) {
+        if (auto* text = hint->GetComponent<platform::Text>())
+            text->SetText(PrivacyLocalizator::GetTextValue("PrivacyPolicy.TickFirst"));
+        hint->SetActive(true);
+    }
 }
 
 void PrivacyPolicyApplyWindow::ChangeWindowSize() {

@@ -17,6 +17,8 @@ public:
     platform::Ref<platform::GameObject> Apply, Policy, Check;
     platform::Ref<platform::GameObject> PolicyEnterText, PolicyEnterTextButton, ApplyButton;
     platform::Ref<platform::GameObject> Window;
+    // Shown when Accept is tapped before the box is ticked ("PrivacyPolicy.TickFirst").
+    platform::Ref<platform::GameObject> TickHint;
     bool EnableWindowScaling = false;
     float ChangedSizeH = 0, WindowY = 0;
     bool LoadNextSceneOn = false;
@@ -31,6 +33,8 @@ public:
     void CancelPolicy();
     void CheckConnection();
     void CheckBoxChanged();
+    // Accept was tapped while the box is not ticked: the hint says what to do.
+    void ExplainTickFirst();
     void ChangeWindowSize();
     void Init();
 

@@ -12,6 +12,9 @@
 #include "platform/sdk/VideoStandIn.h"
 #include "services/ADS.h"
 #include "services/AdsButtons.h"
+#include "services/AndroidProjectConfig.h"
+#include "services/CommitPanel.h"
+#include "services/ConsentAcceptButton.h"
 #include "services/DisableAdsButtons.h"
 #include "services/HideIOSButton.h"
 #include "services/IconScript.h"
@@ -20,23 +23,22 @@
 #include "services/OmbrixAdsIcon.h"
 #include "services/OmbrixAdsScheduler.h"
 #include "services/OmbrixAdsSchedulerIcon.h"
-#include "services/CommitPanel.h"
 #include "services/PersonolizedAdsCheck.h"
 #include "services/PrivacyPolicyApplyWindow.h"
 #include "services/PrivacyPolicyLookWindow.h"
-#include "services/AndroidProjectConfig.h"
 #include "services/PrivacyWindowControl.h"
-#include "services/RewardedPlacement.h"
 #include "services/RatePanel.h"
+#include "services/RewardedPlacement.h"
 #include "services/ShopItems.h"
-#include "services/higlightBtns.h"
 #include "services/UnityAds.h"
+#include "services/higlightBtns.h"
 
 using platform::ScriptDriver;
 
 namespace {
 
-constexpr const char* AdsUsage = "usage: ads ready [primary|fallback] | ads unavailable [primary|fallback] | ads skip | ads finish | ads fail";
+constexpr const char* AdsUsage =
+    "usage: ads ready [primary|fallback] | ads unavailable [primary|fallback] | ads skip | ads finish | ads fail";
 
 // `ads ready|unavailable [network]` sets whether videos can be had; `ads skip|finish|fail` acts on
 // the video on screen, as a viewer or a broken stream would.
@@ -56,10 +58,14 @@ std::string AdsCommand(ScriptDriver&, const std::vector<std::string>& args) {
     }
     if (args.size() != 1) return AdsUsage;
     bool acted = false;
-    if (what == "skip") acted = platform::VideoStandIn::Skip();
-    else if (what == "finish") acted = platform::VideoStandIn::Finish();
-    else if (what == "fail") acted = platform::VideoStandIn::Fail();
-    else return AdsUsage;
+    if (what == "skip")
+        acted = platform::VideoStandIn::Skip();
+    else if (what == "finish")
+        acted = platform::VideoStandIn::Finish();
+    else if (what == "fail")
+        acted = platform::VideoStandIn::Fail();
+    else
+        return AdsUsage;
     return acted ? "" : "no video is on screen";
 }
 
@@ -116,6 +122,7 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<RatePanel>("RatePanel");
     ComponentRegistry::Register<PrivacyWindowControl>("PrivacyWindowControl");
     ComponentRegistry::Register<PrivacyPolicyApplyWindow>("PrivacyPolicyApplyWindow");
+    ComponentRegistry::Register<ConsentAcceptButton>("ConsentAcceptButton");
     ComponentRegistry::Register<PrivacyPolicyLookWindow>("PrivacyPolicyLookWindow");
     ComponentRegistry::Register<PersonolizedAdsCheck>("PersonolizedAdsCheck");
     ComponentRegistry::Register<CommitPanel>("CommitPanel");

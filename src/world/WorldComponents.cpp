@@ -43,11 +43,12 @@ void FillLowerHooks() {
         MapData::OpenNextLocation();
         platform::PlayerPrefs::SetInt(MapData::OpenedLocationsKey, MapData::OpenedLocations);
     };
-    // A restart charges the price of the level being played, also when nothing opened the entry
-    // panel before it (a level started straight from the command line).
+    // A restart charges the price the entry panel asked; a level no panel opened (one started
+    // straight from the command line) charges its own.
     level.entryCost = [] {
+        if (EnterLocation::Cost > 0) return EnterLocation::Cost;
         const EnterLocation::Row* row = EnterLocation::FindRow(platform::SceneManager::ActiveSceneName());
-        return row ? row->cost : EnterLocation::Cost;
+        return row ? row->cost : 0;
     };
 
     using B = MissionReports::Building;

@@ -2,13 +2,17 @@
 // only when paid, upgrades that open craft points, the storage's items and equipment slots.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "FreshProcess.h"
 #include "app/GameRegistry.h"
 #include "camp/Building.h"
 #include "camp/BuildingsState.h"
+#include "camp/CampIcons.h"
+#include "camp/CampJobComponent.h"
 #include "camp/CampManager.h"
 #include "camp/Crafting.h"
 #include "camp/DataTimeStamp.h"
@@ -18,6 +22,7 @@
 #include "camp/Storage_Equipment.h"
 #include "level/BoostsKeeper.h"
 #include "localization/Localizator.h"
+#include "localization/LocalizedText.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -298,6 +303,73 @@ TEST_F(CampSceneTest, CraftingWindowShowsOnlyReachedRecipesFromItsFirstFrameWith
     EXPECT_FLOAT_EQ(right - left, At(row + "Recipe1")->rect().sizeDelta.x + 10);
     Play(0.5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(At(row + "Recipe" + std::to_string(i))->activeSelf(), shown[i]) << i;
+}
+
+// Every kind the storage holds and every building has a picture of its own: the torch is not the
+// campfire, the fence is not its wood. Two kinds that are one item under two names share theirs.
+TEST_F(CampSceneTest, EveryKindAndEveryBuildingHasAPictureOfItsOwn) {
+    LoadHome();
+    std::map<std::string, std::string> owner;
+    auto claim = [&](const std::string& sprite, const std::string& who) {
+        if (sprite.empty()) return;
+        auto [it, fresh] = owner.emplace(sprite, who);
+        EXPECT_TRUE(fresh) << who << " and " << it->second << " share " << sprite;
+    };
+    const std::set<Kind> sameItem = {Kind::LeafHeal, Kind::Spear};  // HealLeaf and Lance again
+    for (int k = 0; k < PersonResources::KindCount; ++k)
+        if (!sameItem.count(static_cast<Kind>(k)))
+            claim(CampIcons::Sprite(static_cast<Kind>(k)), "kind " + std::to_string(k));
+    for (int b = 0; b < 3; ++b) {
+        auto* icon =
+            At("Canvas/BuildWindow/Panel/Build" + std::to_string(b) + "/Icon")->GetComponent<platform::Image>();
+        ASSERT_TRUE(icon && icon->sprite);
+        claim(std::string("emoji:") + icon->sprite->Source(), "building " + std::to_string(b));
+    }
+}
+
+// The storage's header shows the radio and the GPS only while the survivor holds them.
+TEST_F(CampSceneTest, StorageHeaderShowsTheRadioAndTheGpsOnlyWhileHeld) {
+    PlayerPrefs::SetInt("OpenedCampButtonStorage", 1);
+    LoadHome();
+    CampManager::instance->ButtonStorageOpen();
+    Play(0.1);
+    auto shown = [](const char* path) {
+        auto* img = At(path)->GetComponent<platform::Image>();
+        return At(path)->activeInHierarchy() && img->enabled() && img->Visible();
+    };
+    EXPECT_FALSE(shown("Canvas/StorageWindow/Card/Special0"));
+    EXPECT_FALSE(shown("Canvas/StorageWindow/Card/Special1"));
+    PersonResources::AddResource(Kind::GPS, 1);
+    Play(0.1);
+    EXPECT_FALSE(shown("Canvas/StorageWindow/Card/Special0"));
+    EXPECT_TRUE(shown("Canvas/StorageWindow/Card/Special1"));
+    EXPECT_TRUE(At("Canvas/StorageWindow/Card/Special1/Icon")->activeInHierarchy());
+}
+
+// A speed-up's video button says what the video takes off the job, in every language.
+TEST_F(CampSceneTest, SpeedUpVideoButtonSaysTheMinutesItTakesOff) {
+    const std::string minutes = std::to_string(CampJobComponent::decimSeconds_ADS / 60);
+    for (int lang = 0; lang < Localizator::LanguageCount; ++lang)
+        EXPECT_NE(
+            Localizator::GetTextValueForLanguage("Camp.Home.VideoSpeedUp", static_cast<Localizator::Language>(lang))
+                .find(minutes),
+            std::string::npos)
+            << lang;
+    LoadHome();
+    for (const char* path : {"Canvas/BoostPreview/Card/Video/Text", "Canvas/StoneWindow/BoostPreview/Card/Video/Text",
+                             "Canvas/StorageWindow/BoostPreview/Card/Video/Text"})
+        EXPECT_EQ(At(path)->GetComponent<LocalizedText>()->key, "Camp.Home.VideoSpeedUp") << path;
+}
+
+// A built building's card goes and the cards left close up in the middle of the sheet.
+TEST_F(CampSceneTest, BuildCardsLeftStandInTheMiddleWithoutAGap) {
+    PlayerPrefs::SetInt("BuildedBuild0", 1);
+    LoadHome();
+    const std::string panel = "Canvas/BuildWindow/Panel/";
+    EXPECT_FALSE(At(panel + "Build0")->activeSelf());
+    float a = At(panel + "Build1")->rect().anchoredPosition.x, b = At(panel + "Build2")->rect().anchoredPosition.x;
+    EXPECT_FLOAT_EQ(a, -b);
+    EXPECT_GT(b - a, At(panel + "Build1")->rect().sizeDelta.x);
 }
 
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {

@@ -13,8 +13,8 @@
 #include "FreshProcess.h"
 #include "app/GameRegistry.h"
 #include "level/Blocks.h"
-#include "level/conditions/GameOverCondition_Health.h"
 #include "level/GameSystem.h"
+#include "level/conditions/GameOverCondition_Health.h"
 #include "localization/LocalizedText.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -39,7 +39,8 @@ protected:
     std::unique_ptr<platform::Engine> engine;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("templates-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = fs::temp_directory_path() /
+              ("templates-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir / "scenes");
         fs::create_directories(dir / "templates" / "T");
@@ -216,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Nine, LevelScenes,
                                            LevelCase{"Airplane", "Map.EnterLocationPanel.Name.Airplane"},
                                            LevelCase{"Forest", "Map.EnterLocationPanel.Name.Forest"},
                                            LevelCase{"River", "Map.EnterLocationPanel.Name.River"},
-                                           LevelCase{"Mountain", "Tasks.Name.17"}, LevelCase{"Bog", "Tasks.Name.2.10"},
+                                           LevelCase{"Mountain", "Map.EnterLocationPanel.Name.Mountain"},
+                                           LevelCase{"Bog", "Map.EnterLocationPanel.Name.Bog"},
                                            LevelCase{"Bay", "Map.EnterLocationPanel.Name.Bay"},
                                            LevelCase{"Glade", "Map.EnterLocationPanel.Name.Glade"}),
                          [](const auto& info) { return std::string(info.param.scene); });

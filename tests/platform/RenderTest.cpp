@@ -15,6 +15,7 @@
 #include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/render/ShapeRaster.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -502,6 +503,89 @@ TEST_F(RenderTest, LayeredFramesMatchWholeFramesPixelForPixel) {
         SDL_DestroyRenderer(wholeSdl);
         SDL_FreeSurface(layeredSurface);
         SDL_FreeSurface(wholeSurface);
+    }
+}
+
+// A rounded box is drawn as one copy of its nine slices put together; it must come out exactly
+// as the nine scaled slice copies over the same backdrop.
+TEST_F(RenderTest, RoundedBoxesDrawnInOneCopyMatchTheirNineSlicesPixelForPixel) {
+    struct Box {
+        Rect r;
+        int radius;
+        const char* color;
+    };
+    const Box boxes[] = {
+        {{50, 50, 100, 100}, 20, "#f4ead5c0"},             // corners kept, sides stretched
+        {{200, 60, 30, 30}, 20, "#2f3f1ccc"},              // corners squeezed into a small box
+        {{300, 300, 300, 41}, 20, "#1b2433d8"},            // a middle one pixel high
+        {{40, 500, 7, 200}, 12, "#ff8000ff"},              // narrower than its corners
+        {{10.4f, 820.6f, 80.3f, 60.7f}, 16, "#3366cc80"},  // off the pixel grid: snapped
+        {{0, 1180, 720, 100}, 40, "#102030e0"},            // across the whole width, at the top
+    };
+    json panels = json::array();
+    for (size_t i = 0; i < std::size(boxes); ++i)
+        panels.push_back(Panel("Box" + std::to_string(i), boxes[i].r, boxes[i].color,
+                               "shape:rounded@" + std::to_string(boxes[i].radius)));
+    GameObject* canvas = Build(CanvasNode("Canvas", 0, panels));
+    engine.Frame();
+    {
+        auto target = [] { return SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888); };
+        SDL_Surface* drawn = target();
+        SDL_Surface* expected = target();
+        SDL_Renderer* drawnSdl = SDL_CreateSoftwareRenderer(drawn);
+        SDL_Renderer* expectedSdl = SDL_CreateSoftwareRenderer(expected);
+        ASSERT_TRUE(drawnSdl && expectedSdl);
+        {
+            Renderer renderer(drawnSdl);
+            for (size_t i = 0; i < std::size(boxes); ++i) canvas->Find("Box" + std::to_string(i))->SetActive(false);
+            renderer.Prepare(engine);
+            renderer.Draw();
+            SDL_RenderFlush(drawnSdl);
+            SDL_BlitSurface(drawn, nullptr, expected, nullptr);
+            for (size_t i = 0; i < std::size(boxes); ++i) canvas->Find("Box" + std::to_string(i))->SetActive(true);
+            renderer.Prepare(engine);
+            renderer.Draw();
+            SDL_RenderFlush(drawnSdl);
+            EXPECT_EQ(renderer.LastFrameCost().calls, 1 + int(std::size(boxes))) << "the clear and one copy a box";
+        }
+        // The nine slices, as the renderer drew a rounded box before it put them together.
+        for (const Box& b : boxes) {
+            SDL_Surface* corners = ShapeRaster::RoundedCorners(b.radius);
+            SDL_Texture* tex = SDL_CreateTextureFromSurface(expectedSdl, corners);
+            SDL_FreeSurface(corners);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);  // as every texture of the renderer
+            Color c;
+            ASSERT_TRUE(Color::FromHex(b.color, c));
+            SDL_SetTextureColorMod(tex, c.R8(), c.G8(), c.B8());
+            SDL_SetTextureAlphaMod(tex, c.A8());
+            float x0 = std::round(b.r.x), x3 = std::round(b.r.x + b.r.width);
+            float y0 = std::round(1280 - b.r.y - b.r.height), y3 = std::round(1280 - b.r.y);
+            float k = std::round(std::min({float(b.radius), (x3 - x0) / 2, (y3 - y0) / 2}));
+            float xs[4] = {x0, x0 + k, x3 - k, x3}, ys[4] = {y0, y0 + k, y3 - k, y3};
+            int R = b.radius, S = 2 * b.radius + 2;
+            int us[4] = {0, R, S - R, S};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+                    if (d.w <= 0 || d.h <= 0) continue;
+                    SDL_Rect src{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
+                    SDL_RenderCopyF(expectedSdl, tex, &src, &d);
+                }
+            SDL_RenderFlush(expectedSdl);
+            SDL_DestroyTexture(tex);
+        }
+        int differing = 0;
+        for (int y = 0; y < 1280; ++y) {
+            auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch);
+            auto* e =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch);
+            for (int x = 0; x < 720; ++x) differing += (a[x] & 0xFFFFFF) != (e[x] & 0xFFFFFF);
+        }
+        EXPECT_EQ(differing, 0);
+        SDL_DestroyRenderer(drawnSdl);
+        SDL_DestroyRenderer(expectedSdl);
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(expected);
     }
 }
 

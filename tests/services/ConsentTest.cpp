@@ -10,6 +10,7 @@
 #include "localization/PrivacyLocalizator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ConsentAcceptButton.h"
 #include "services/FirebaseSendAnalytics.h"
 #include "services/PrivacyPolicyLookWindow.h"
 
@@ -22,16 +23,18 @@ namespace {
 class ConsentTest : public ServicesTest {
 protected:
     GameObject* Window() {
-        GameObject* w =
-            platform::SceneLoader::BuildObject({{"name", "Consent"},
-                                                {"components",
-                                                 {{{"type", "PrivacyPolicyApplyWindow"},
-                                                   {"PolicyEnterText", "Consent/Line"},
-                                                   {"ApplyButton", "Consent/Accept"}}}},
-                                                {"children",
-                                                 {{{"name", "Line"}, {"components", {{{"type", "Text"}}}}},
-                                                  {{"name", "Accept"}, {"components", {{{"type", "Button"}}}}}}}},
-                                               nullptr, "test");
+        GameObject* w = platform::SceneLoader::BuildObject(
+            {{"name", "Consent"},
+             {"components",
+              {{{"type", "PrivacyPolicyApplyWindow"},
+                {"PolicyEnterText", "Consent/Line"},
+                {"ApplyButton", "Consent/Accept"},
+                {"TickHint", "Consent/Hint"}}}},
+             {"children",
+              {{{"name", "Line"}, {"components", {{{"type", "Text"}}}}},
+               {{"name", "Accept"}, {"components", {{{"type", "Button"}}, {{"type", "ConsentAcceptButton"}}}}},
+               {{"name", "Hint"}, {"active", false}, {"components", {{{"type", "Text"}}}}}}}},
+            nullptr, "test");
         return w;
     }
     static std::string Line(GameObject* w) { return w->Find("Line")->GetComponent<platform::Text>()->GetText(); }
@@ -60,6 +63,24 @@ TEST_F(ConsentTest, AcceptingNeedsTheBoxTicked) {
     Of(w)->ApplyPolicy();
     EXPECT_EQ(PlayerPrefs::GetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 0), 1);
     EXPECT_FALSE(w->activeSelf());
+}
+
+// A tap on the greyed Accept is not lost: the window says to tick the box first, in the consent's
+// own language, and the hint goes once the box is ticked.
+TEST_F(ConsentTest, ATapOnTheGreyedAcceptSaysToTickTheBoxFirst) {
+    platform::Device::SetLanguageCode("de");
+    GameObject* w = Window();
+    Frames(2);
+    GameObject* hint = w->Find("Hint");
+    auto* accept = w->Find("Accept")->GetComponent<ConsentAcceptButton>();
+    accept->OnPointerClick({});
+    ASSERT_TRUE(hint->activeSelf());
+    EXPECT_EQ(hint->GetComponent<platform::Text>()->GetText(), "Setze oben das Häkchen, um zuzustimmen.");
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrivacyPolicyApplyWindow::PrefsKeyAppear));
+    Of(w)->CheckBoxChanged();
+    EXPECT_FALSE(hint->activeSelf());
+    accept->OnPointerClick({});
+    EXPECT_FALSE(hint->activeSelf()) << "a tap on a usable Accept accepts through its button";
 }
 
 TEST_F(ConsentTest, AStoredChoiceKeepsTheWindowAway) {
