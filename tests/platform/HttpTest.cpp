@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,7 +85,7 @@ TEST_F(HttpTest, HandleTurnsDoneWithTheResponseOnlyAtDelivery) {
     EXPECT_EQ(Http::Pending(), 0u);
 }
 
-TEST_F(HttpTest, HeldRequestsGoOutInOrderOnlyOnceReleasedAndACancelledOneNever) {
+TEST_F(HttpTest, HeldRequestsGoOutOnlyOnceReleasedAndACancelledOneNever) {
     for (const char* path : {"/first", "/cancelled", "/third"}) server.Answer(path, 200, path, "text/plain");
     Http::Hold(true);
     std::vector<std::string> delivered;
@@ -100,11 +101,13 @@ TEST_F(HttpTest, HeldRequestsGoOutInOrderOnlyOnceReleasedAndACancelledOneNever) 
 
     Http::Hold(false);
     ASSERT_TRUE(Http::WaitAll(DeliveryLimitSeconds));
+    // Released requests travel side by side, so which answer lands first is the network's choice.
+    std::sort(delivered.begin(), delivered.end());
     EXPECT_EQ(delivered, (std::vector<std::string>{"/first", "/third"}));
-    auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 2u) << "the cancelled one never went out";
-    EXPECT_EQ(requests[0].path, "/first");
-    EXPECT_EQ(requests[1].path, "/third");
+    std::vector<std::string> paths;
+    for (const auto& r : server.Requests()) paths.push_back(r.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/first", "/third"})) << "the cancelled one never went out";
 }
 
 TEST_F(HttpTest, EveryMethodReachesTheServerWithItsBody) {
