@@ -59,6 +59,7 @@ void Building::Deserialize(const platform::Fields& f) {
     ReadJobFields(f);
     f.Get("WindowBuilding", WindowBuilding);
     f.Get("WindowBuildPreview", WindowBuildPreview);
+    f.Get("AllBuilt", AllBuilt);
     f.Get("BuildProgressButtons", BuildProgressButtons);
     f.Get("BoostButtons", BoostButtons);
     ResoursesImagesAndText = Modification_::ResoursesImagesAndText::ReadList(f, "ResoursesImagesAndText");
@@ -270,6 +271,8 @@ void Building::CloseUpCards() {
     std::vector<platform::GameObject*> shown;
     for (int i = 0; i < BuildCount && i < int(ButtonsPos.size()); ++i)
         if (auto* o = ButtonsPos[size_t(i)].get(); o && o->IsUI() && o->activeSelf()) shown.push_back(o);
+    // With every building standing the sheet would be an empty box: it says so instead.
+    if (auto* line = AllBuilt.get(); line && line->activeSelf() != shown.empty()) line->SetActive(shown.empty());
     if (shown.empty() || basePos_.size() < 2) return;
     std::stable_sort(shown.begin(), shown.end(), [](platform::GameObject* a, platform::GameObject* b) {
         return a->rect().anchoredPosition.x < b->rect().anchoredPosition.x;

@@ -38,6 +38,7 @@ public:
 
     // Scene data.
     platform::Ref<platform::GameObject> WindowBuilding, WindowBuildPreview;
+    platform::Ref<platform::GameObject> AllBuilt;  // the sheet's line once no card is left
     std::vector<platform::Ref<platform::Button>> BuildProgressButtons, BoostButtons;
     std::vector<Modification_::ResoursesImagesAndText> ResoursesImagesAndText;
     platform::Ref<platform::Text> BuildPreviewNameText, BuildPreviewDecscriptionText;

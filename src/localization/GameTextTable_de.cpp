@@ -354,6 +354,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.EquipHowMany", "Wie viele mitnehmen:"},
     {"Camp.Home.ReturnHowMany", "Wie viele zurücklegen:"},
     {"Camp.Home.VideoSpeedUp", "Video: −5 Min."},
+    {"Camp.Home.AllBuilt", "Alles ist gebaut. Verbesserungen warten am Lagerfeuer, an der Werkbank und an der Palisade."},
     {"Engine.SaveNotice.InMemory", "Dein Fortschritt kann auf diesem Gerät nicht gespeichert werden. Du kannst spielen, aber er geht beim Beenden verloren."},
     {"Engine.SaveNotice.Failing", "Der Fortschritt wird nicht gespeichert: Der Gerätespeicher ist voll. Gib Platz frei, dann wird er gespeichert."},
     {"Engine.SaveNotice.ReadOnlyFolder", "Der Fortschritt wird nicht gespeichert: Der Speicherordner {0} ist schreibgeschützt. Dein Spielstand wird angezeigt, und alles wird gespeichert, sobald der Ordner wieder beschreibbar ist."},

@@ -355,6 +355,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.EquipHowMany", "How many to take along:"},
     {"Camp.Home.ReturnHowMany", "How many to put back:"},
     {"Camp.Home.VideoSpeedUp", "Video: −5 min"},
+    {"Camp.Home.AllBuilt", "Everything is built. Upgrades wait at the campfire, the workbench and the fence."},
     {"Engine.SaveNotice.InMemory", "Your progress cannot be saved on this device. You can play, but it will be lost when the game closes."},
     {"Engine.SaveNotice.Failing", "Progress is not being saved: the device storage is full. Free some space and it will be saved."},
     {"Engine.SaveNotice.ReadOnlyFolder", "Progress is not being saved: the save folder {0} is read-only. Your saved game is shown, and everything is saved once the folder can be written."},

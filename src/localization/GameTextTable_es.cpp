@@ -354,6 +354,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.EquipHowMany", "¿Cuántos llevar?"},
     {"Camp.Home.ReturnHowMany", "¿Cuántos devolver?"},
     {"Camp.Home.VideoSpeedUp", "Vídeo: −5 min"},
+    {"Camp.Home.AllBuilt", "Todo está construido. Las mejoras esperan en la hoguera, el banco de trabajo y la empalizada."},
     {"Engine.SaveNotice.InMemory", "No se puede guardar tu progreso en este dispositivo. Puedes jugar, pero se perderá al cerrar el juego."},
     {"Engine.SaveNotice.Failing", "El progreso no se está guardando: el almacenamiento está lleno. Libera espacio y se guardará."},
     {"Engine.SaveNotice.ReadOnlyFolder", "El progreso no se está guardando: la carpeta de guardado {0} es de solo lectura. Se muestra tu partida guardada, y todo se guardará en cuanto se pueda escribir en la carpeta."},

@@ -354,6 +354,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.EquipHowMany", "Combien en emporter :"},
     {"Camp.Home.ReturnHowMany", "Combien en remettre :"},
     {"Camp.Home.VideoSpeedUp", "Vidéo : −5 min"},
+    {"Camp.Home.AllBuilt", "Tout est construit. Les améliorations attendent au feu de camp, à l'établi et à la palissade."},
     {"Engine.SaveNotice.InMemory", "Ta progression ne peut pas être enregistrée sur cet appareil. Tu peux jouer, mais elle sera perdue à la fermeture du jeu."},
     {"Engine.SaveNotice.Failing", "La progression n'est pas enregistrée : la mémoire de l'appareil est pleine. Libère de l'espace et elle sera enregistrée."},
     {"Engine.SaveNotice.ReadOnlyFolder", "La progression n'est pas enregistrée : le dossier de sauvegarde {0} est en lecture seule. Ta partie enregistrée est affichée, et tout sera enregistré dès que le dossier sera de nouveau accessible en écriture."},

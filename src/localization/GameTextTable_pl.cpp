@@ -354,6 +354,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.EquipHowMany", "Ile zabrać ze sobą:"},
     {"Camp.Home.ReturnHowMany", "Ile odłożyć do magazynu:"},
     {"Camp.Home.VideoSpeedUp", "Wideo: −5 min"},
+    {"Camp.Home.AllBuilt", "Wszystko zbudowane. Ulepszenia czekają przy ognisku, warsztacie i palisadzie."},
     {"Engine.SaveNotice.InMemory", "Na tym urządzeniu nie można zapisać postępów. Możesz grać, ale po zamknięciu gry zostaną utracone."},
     {"Engine.SaveNotice.Failing", "Postępy nie są zapisywane: pamięć urządzenia jest pełna. Zwolnij miejsce, a zostaną zapisane."},
     {"Engine.SaveNotice.ReadOnlyFolder", "Postępy nie są zapisywane: folder zapisu {0} jest tylko do odczytu. Twoja zapisana gra jest widoczna, a wszystko zostanie zapisane, gdy tylko do folderu znów będzie można pisać."},

@@ -354,6 +354,7 @@ constexpr TextEntry Texts[] = {
     {"Camp.Home.EquipHowMany", "Quantos levar:"},
     {"Camp.Home.ReturnHowMany", "Quantos devolver:"},
     {"Camp.Home.VideoSpeedUp", "Vídeo: −5 min"},
+    {"Camp.Home.AllBuilt", "Está tudo construído. As melhorias esperam na fogueira, na bancada e na paliçada."},
     {"Engine.SaveNotice.InMemory", "Não é possível salvar seu progresso neste aparelho. Você pode jogar, mas ele será perdido ao fechar o jogo."},
     {"Engine.SaveNotice.Failing", "O progresso não está sendo salvo: o armazenamento está cheio. Libere espaço e ele será salvo."},
     {"Engine.SaveNotice.ReadOnlyFolder", "O progresso não está sendo salvo: a pasta de salvamento {0} é somente leitura. Seu jogo salvo aparece, e tudo será salvo assim que for possível gravar na pasta."},

@@ -372,6 +372,25 @@ TEST_F(CampSceneTest, BuildCardsLeftStandInTheMiddleWithoutAGap) {
     EXPECT_GT(b - a, At(panel + "Build1")->rect().sizeDelta.x);
 }
 
+// Once every building stands, the build sheet says so instead of showing an empty box, also when
+// the last one is finished while the camp is open.
+TEST_F(CampSceneTest, TheBuildSheetSaysEverythingIsBuiltOnceNoCardIsLeft) {
+    const std::string line = "Canvas/BuildWindow/Panel/AllBuilt";
+    PlayerPrefs::SetInt("BuildedBuild1", 1);
+    PlayerPrefs::SetInt("BuildedBuild2", 1);
+    PlayerPrefs::SetString("ItemsInProcessBuildingBuild", "6;3;300;1");  // the campfire, 3 s from its end
+    PlayerPrefs::SetString("BuildingDataTimeBuild", Stamp(0));
+    PlayerPrefs::SetInt("CurrentBuildingIndexBuild", 0);
+    LoadHome();
+    EXPECT_TRUE(At("Canvas/BuildWindow/Panel/Build0")->activeSelf());
+    EXPECT_FALSE(At(line)->activeSelf()) << "a card is still there";
+    Play(4);
+    EXPECT_FALSE(At("Canvas/BuildWindow/Panel/Build0")->activeSelf());
+    EXPECT_TRUE(At(line)->activeSelf());
+    EXPECT_EQ(At(line)->GetComponent<platform::Text>()->GetText(),
+              "Everything is built. Upgrades wait at the campfire, the workbench and the fence.");
+}
+
 TEST_F(CampSceneTest, UpgradeStartsOnlyWithItsResourcesAndWhileNoneRuns) {
     PlayerPrefs::SetInt("PersonResources.Wood", 60);
     PlayerPrefs::SetInt("PersonResources.Branches", 60);
