@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "SoftwareTarget.h"
 #include "app/GameRegistry.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -23,15 +24,7 @@ using namespace platform;
 
 namespace {
 
-struct Target {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-};
+using Target = SoftwareTarget;
 
 class Camp {
 public:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GladeCascade.h"
+#include "SoftwareTarget.h"
 #include "level/GameSystem.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
@@ -20,15 +21,7 @@ using namespace platform;
 
 namespace {
 
-struct Target {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-};
+using Target = SoftwareTarget;
 
 // The reference frame: a clear and one window-sized texture copied over it.
 struct BareFrame {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SoftwareTarget.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
@@ -44,14 +45,9 @@ void BuildListScreen() {
                              nullptr, "bench");
 }
 
-struct Target {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
+// This benchmark's frames keep an alpha channel.
+struct Target : SoftwareTarget {
+    Target() : SoftwareTarget(SDL_PIXELFORMAT_ARGB8888) {}
 };
 
 void BM_PrepareStaticScreen(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SoftwareTarget.h"
 #include "app/GameRegistry.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
@@ -26,15 +27,7 @@ namespace {
 
 constexpr double BudgetMs = 33;
 
-struct Target {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Renderer::DesignWidth, Renderer::DesignHeight, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-};
+using Target = SoftwareTarget;
 
 // One session that visits every scene once, in the game's order, from a fresh process: what each
 // visit costs, in milliseconds.
