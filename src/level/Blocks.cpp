@@ -18,7 +18,11 @@ bool Blocks::startScaleIsDelay_global = true;
 namespace {
 const char* const TutorialPlayKey = "Tutorial.Play";
 
-bool EffectsAllowed() { return PlayerPrefs::GetInt(Blocks::CanBlocksEffect_SaveKey, 0) == 1; }
+// Asked by every falling piece on every frame of a fall.
+bool EffectsAllowed() {
+    static const PrefIntWatch allowed(Blocks::CanBlocksEffect_SaveKey, 0);
+    return allowed.Get() == 1;
+}
 
 // A gentle squash when nothing was authored: wider and flatter, then back.
 AnimationCurve DefaultSquash(float mid) {

@@ -20,3 +20,9 @@ void UIReward::SetText(const std::string& text) {
     if (auto* o = Text.get())
         if (auto* t = o->GetComponent<platform::Text>()) t->SetText(text);
 }
+
+// Someone else may have written the cell's text since: it is put back whenever it differs.
+void UIReward::ShowKept() {
+    if (auto* o = Text.get())
+        if (auto* t = o->GetComponent<platform::Text>(); t && t->GetText() != shown_) t->SetText(shown_);
+}

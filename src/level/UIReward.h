@@ -17,4 +17,22 @@ public:
     void Deserialize(const platform::Fields& f) override;
     void SetImage(const platform::SpriteRef& sprite);
     void SetText(const std::string& text);
+    // Shows what `format` makes of the value (a, b), as SetText would; a panel that refreshes
+    // every frame makes the text again only when the value has changed since it last showed it.
+    template <class F>
+    void ShowValue(double a, double b, F&& format) {
+        if (!shownValid_ || a != shownA_ || b != shownB_) {
+            shown_ = format();
+            shownA_ = a;
+            shownB_ = b;
+            shownValid_ = true;
+        }
+        ShowKept();
+    }
+
+private:
+    void ShowKept();
+    bool shownValid_ = false;
+    double shownA_ = 0, shownB_ = 0;
+    std::string shown_;
 };

@@ -11,13 +11,59 @@
 namespace platform {
 using nlohmann::json;
 
-bool Fields::Has(std::string_view key) const { return data_.is_object() && data_.contains(key); }
-
-const json* Fields::Raw(std::string_view key) const {
-    if (!data_.is_object()) return nullptr;
-    auto it = data_.find(key);
-    return it == data_.end() ? nullptr : &*it;
+FieldTape::Pass::Pass(FieldTape& tape) : tape_(tape) {
+    if (tape.state_ == State::Empty) {
+        tape.state_ = State::Recording;
+        recording_ = true;
+    } else if (tape.state_ == State::Complete) {
+        replaying_ = true;
+    }
 }
+
+FieldTape::Pass::~Pass() {
+    if (!recording_) return;
+    tape_.entries_.clear();
+    tape_.state_ = State::Empty;
+}
+
+void FieldTape::Pass::Finish() {
+    if (!recording_) return;
+    recording_ = false;
+    tape_.state_ = State::Complete;
+}
+
+Fields::Hit Fields::Look(std::string_view key) const {
+    Hit hit;
+    if (FieldTape::Pass* pass = pass_) {
+        FieldTape& tape = pass->tape_;
+        if (pass->replaying_ && !pass->lost_) {
+            if (pass->next_ < tape.entries_.size()) {
+                const FieldTape::Entry& e = tape.entries_[pass->next_];
+                if (e.node == &data_ && e.key == key) {
+                    ++tape.replayed_;
+                    hit.found = e.found;
+                    hit.pass = pass;
+                    hit.index = pass->next_++;
+                    return hit;
+                }
+            }
+            pass->lost_ = true;  // this Deserialize reads differently: the data answers from here on
+        }
+        if (pass->recording_) {
+            hit.pass = pass;
+            hit.index = tape.entries_.size();
+            tape.entries_.push_back({&data_, std::string(key), nullptr, FieldTape::Reader::None, {}});
+        }
+    }
+    if (data_.is_object())
+        if (auto it = data_.find(key); it != data_.end()) hit.found = &*it;
+    if (hit.pass) hit.pass->tape_.entries_[hit.index].found = hit.found;
+    return hit;
+}
+
+bool Fields::Has(std::string_view key) const { return Look(key).found != nullptr; }
+
+const json* Fields::Raw(std::string_view key) const { return Look(key).found; }
 
 void Fields::Error(std::string_view key, std::string_view what) const {
     Log::Error(ctx_.file + ": " + (object_ ? object_->Path() : std::string("?")) + ": " + component_ + ": " +
@@ -53,54 +99,90 @@ bool FloatOf(const json& j, float& out) {
 }  // namespace
 
 void Fields::Get(std::string_view key, bool& out) const {
-    if (const json* j = Raw(key)) {
-        if (j->is_boolean()) out = j->get<bool>();
-        else if (j->is_number_integer()) out = j->get<std::int64_t>() != 0 || j->get<std::uint64_t>() != 0;
-        else Error(key, "expected true or false");
+    Hit hit = Look(key);
+    const json* j = hit.found;
+    if (!j) return;
+    if (const bool* kept = hit.Kept<bool>(FieldTape::Reader::Bool)) {
+        out = *kept;
+        return;
     }
+    if (j->is_boolean())
+        out = j->get<bool>();
+    else if (j->is_number_integer())
+        out = j->get<std::int64_t>() != 0 || j->get<std::uint64_t>() != 0;
+    else
+        return Error(key, "expected true or false");
+    hit.Keep(FieldTape::Reader::Bool, out);
 }
 
 void Fields::Get(std::string_view key, int& out) const {
-    if (const json* j = Raw(key)) {
-        int value = 0;
-        if (j->is_boolean()) out = j->get<bool>() ? 1 : 0;
-        else if (IntOf(*j, value)) out = value;
-        else if (j->is_number_integer()) Error(key, "the number is out of range");
-        else Error(key, "expected a whole number");
+    Hit hit = Look(key);
+    const json* j = hit.found;
+    if (!j) return;
+    if (const int* kept = hit.Kept<int>(FieldTape::Reader::Int)) {
+        out = *kept;
+        return;
     }
+    int value = 0;
+    if (j->is_boolean())
+        out = j->get<bool>() ? 1 : 0;
+    else if (IntOf(*j, value))
+        out = value;
+    else if (j->is_number_integer())
+        return Error(key, "the number is out of range");
+    else
+        return Error(key, "expected a whole number");
+    hit.Keep(FieldTape::Reader::Int, out);
 }
 
 void Fields::Get(std::string_view key, int& out, int min, int max) const {
     int value = out;
-    const json* j = Raw(key);
+    Hit hit = Look(key);
+    const json* j = hit.found;
     if (!j) return;
-    if (!IntOf(*j, value)) return Get(key, out);  // the plain getter names the fault
+    if (const int* kept = hit.Kept<int>(FieldTape::Reader::IntInRange))
+        value = *kept;
+    else if (!IntOf(*j, value))
+        return Get(key, out);  // the plain getter names the fault
+    else
+        hit.Keep(FieldTape::Reader::IntInRange, value);
     if (value < min || value > max)
-        return Error(key, "expected " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
-                              std::to_string(value));
+        return Error(
+            key, "expected " + std::to_string(min) + " to " + std::to_string(max) + ", not " + std::to_string(value));
     out = value;
 }
 
-void Fields::Get(std::string_view key, float& out) const {
-    if (const json* j = Raw(key)) {
-        float value = 0;
-        if (FloatOf(*j, value)) out = value;
-        else Error(key, j->is_number() ? "the number is out of range" : "expected a number");
+// The getters below follow one shape: a value kept on the tape by this getter is used as it
+// stands; otherwise the node is converted, and a good value is kept for the next instance.
+#define VELTRANA_KEPT(Type, reader)                                     \
+    Hit hit = Look(key);                                                \
+    const json* j = hit.found;                                          \
+    if (!j) return;                                                     \
+    if (const Type* kept = hit.Kept<Type>(FieldTape::Reader::reader)) { \
+        out = *kept;                                                    \
+        return;                                                         \
     }
+
+void Fields::Get(std::string_view key, float& out) const {
+    VELTRANA_KEPT(float, Float)
+    float value = 0;
+    if (!FloatOf(*j, value)) return Error(key, j->is_number() ? "the number is out of range" : "expected a number");
+    out = value;
+    hit.Keep(FieldTape::Reader::Float, out);
 }
 
 void Fields::Get(std::string_view key, double& out) const {
-    if (const json* j = Raw(key)) {
-        if (j->is_number() && std::isfinite(j->get<double>())) out = j->get<double>();
-        else Error(key, "expected a number");
-    }
+    VELTRANA_KEPT(double, Double)
+    if (!(j->is_number() && std::isfinite(j->get<double>()))) return Error(key, "expected a number");
+    out = j->get<double>();
+    hit.Keep(FieldTape::Reader::Double, out);
 }
 
 void Fields::Get(std::string_view key, std::string& out) const {
-    if (const json* j = Raw(key)) {
-        if (j->is_string()) out = j->get<std::string>();
-        else Error(key, "expected a text");
-    }
+    VELTRANA_KEPT(std::string, Text)
+    if (!j->is_string()) return Error(key, "expected a text");
+    out = j->get<std::string>();
+    hit.Keep(FieldTape::Reader::Text, out);
 }
 
 static bool ReadFloats(const json& j, float* out, size_t minN, size_t maxN) {
@@ -111,51 +193,51 @@ static bool ReadFloats(const json& j, float* out, size_t minN, size_t maxN) {
 }
 
 void Fields::Get(std::string_view key, Vector2& out) const {
-    if (const json* j = Raw(key)) {
-        float v[2] = {out.x, out.y};
-        if (ReadFloats(*j, v, 2, 2)) out = {v[0], v[1]};
-        else Error(key, "expected [x, y]");
-    }
+    VELTRANA_KEPT(Vector2, Vec2)
+    float v[2] = {out.x, out.y};
+    if (!ReadFloats(*j, v, 2, 2)) return Error(key, "expected [x, y]");
+    out = {v[0], v[1]};
+    hit.Keep(FieldTape::Reader::Vec2, out);
 }
 
 void Fields::Get(std::string_view key, Vector3& out) const {
-    if (const json* j = Raw(key)) {
-        float v[3] = {out.x, out.y, 0};
-        if (ReadFloats(*j, v, 2, 3)) out = {v[0], v[1], v[2]};
-        else Error(key, "expected [x, y, z]");
-    }
+    VELTRANA_KEPT(Vector3, Vec3)
+    float v[3] = {out.x, out.y, 0};
+    if (!ReadFloats(*j, v, 2, 3)) return Error(key, "expected [x, y, z]");
+    out = {v[0], v[1], v[2]};
+    hit.Keep(FieldTape::Reader::Vec3, out);
 }
 
 void Fields::Get(std::string_view key, Color& out) const {
-    if (const json* j = Raw(key)) {
-        if (j->is_string()) {
-            if (!Color::FromHex(j->get<std::string>().c_str(), out)) Error(key, "expected \"#rrggbb\" or \"#rrggbbaa\"");
-            return;
-        }
+    VELTRANA_KEPT(Color, Colour)
+    if (j->is_string()) {
+        if (!Color::FromHex(j->get<std::string>().c_str(), out))
+            return Error(key, "expected \"#rrggbb\" or \"#rrggbbaa\"");
+    } else {
         float v[4] = {1, 1, 1, 1};
-        if (ReadFloats(*j, v, 3, 4)) out = {v[0], v[1], v[2], v[3]};
-        else Error(key, "expected a colour");
+        if (!ReadFloats(*j, v, 3, 4)) return Error(key, "expected a colour");
+        out = {v[0], v[1], v[2], v[3]};
     }
+    hit.Keep(FieldTape::Reader::Colour, out);
 }
 
 void Fields::Get(std::string_view key, TemplateRef& out) const {
-    if (const json* j = Raw(key)) {
-        if (j->is_string()) out.path = j->get<std::string>();
-        else Error(key, "expected a template path");
-    }
+    VELTRANA_KEPT(TemplateRef, Template)
+    if (!j->is_string()) return Error(key, "expected a template path");
+    out.path = j->get<std::string>();
+    hit.Keep(FieldTape::Reader::Template, out);
 }
 
 void Fields::Get(std::string_view key, std::vector<TemplateRef>& out) const {
-    if (const json* j = Raw(key)) {
-        if (!j->is_array()) return Error(key, "expected a list of template paths");
-        out.clear();
-        for (auto& item : *j) out.push_back({item.is_string() ? item.get<std::string>() : std::string()});
-    }
+    VELTRANA_KEPT(std::vector<TemplateRef>, Templates)
+    if (!j->is_array()) return Error(key, "expected a list of template paths");
+    out.clear();
+    for (auto& item : *j) out.push_back({item.is_string() ? item.get<std::string>() : std::string()});
+    hit.Keep(FieldTape::Reader::Templates, out);
 }
 
 void Fields::Get(std::string_view key, AnimationCurve& out) const {
-    const json* j = Raw(key);
-    if (!j) return;
+    VELTRANA_KEPT(AnimationCurve, Curve)
     // [[time, value], ...] or [[time, value, inTangent, outTangent], ...]
     if (!j->is_array()) return Error(key, "expected a list of keys");
     std::vector<Keyframe> keys;
@@ -165,6 +247,7 @@ void Fields::Get(std::string_view key, AnimationCurve& out) const {
         keys.push_back({v[0], v[1], v[2], v[3]});
     }
     out = AnimationCurve(std::move(keys));
+    hit.Keep(FieldTape::Reader::Curve, out);
 }
 
 void Fields::Get(std::string_view key, BoundCall& out) const {
@@ -199,8 +282,7 @@ void Fields::Get(std::string_view key, std::vector<BoundCall>& out) const {
 }
 
 void Fields::Get(std::string_view key, std::vector<int>& out) const {
-    const json* j = Raw(key);
-    if (!j) return;
+    VELTRANA_KEPT(std::vector<int>, Ints)
     if (!j->is_array()) return Error(key, "expected a list of whole numbers");
     std::vector<int> read;
     for (auto& item : *j) {
@@ -209,11 +291,11 @@ void Fields::Get(std::string_view key, std::vector<int>& out) const {
         read.push_back(value);
     }
     out = std::move(read);
+    hit.Keep(FieldTape::Reader::Ints, out);
 }
 
 void Fields::Get(std::string_view key, std::vector<float>& out) const {
-    const json* j = Raw(key);
-    if (!j) return;
+    VELTRANA_KEPT(std::vector<float>, Floats)
     if (!j->is_array()) return Error(key, "expected a list of numbers");
     std::vector<float> read;
     for (auto& item : *j) {
@@ -222,24 +304,27 @@ void Fields::Get(std::string_view key, std::vector<float>& out) const {
         read.push_back(value);
     }
     out = std::move(read);
+    hit.Keep(FieldTape::Reader::Floats, out);
 }
 
 void Fields::Get(std::string_view key, std::vector<std::string>& out) const {
-    const json* j = Raw(key);
-    if (!j) return;
+    VELTRANA_KEPT(std::vector<std::string>, Texts)
     if (!j->is_array()) return Error(key, "expected a list of texts");
     out.clear();
     for (auto& item : *j) {
         if (!item.is_string()) return Error(key, "expected a list of texts");
         out.push_back(item.get<std::string>());
     }
+    hit.Keep(FieldTape::Reader::Texts, out);
 }
+
+#undef VELTRANA_KEPT
 
 Fields Fields::Sub(std::string_view key) const {
     static const json empty = json::object();
     const json* j = Raw(key);
     if (j && !j->is_object()) Error(key, "expected a record");
-    return Fields(j && j->is_object() ? *j : empty, ctx_, object_, component_ + "." + std::string(key));
+    return Fields(j && j->is_object() ? *j : empty, ctx_, object_, component_ + "." + std::string(key), pass_);
 }
 
 std::vector<Fields> Fields::List(std::string_view key) const {
@@ -251,7 +336,8 @@ std::vector<Fields> Fields::List(std::string_view key) const {
         return out;
     }
     for (size_t i = 0; i < j->size(); ++i)
-        out.emplace_back((*j)[i], ctx_, object_, component_ + "." + std::string(key) + "[" + std::to_string(i) + "]");
+        out.emplace_back((*j)[i], ctx_, object_, component_ + "." + std::string(key) + "[" + std::to_string(i) + "]",
+                         pass_);
     return out;
 }
 
@@ -270,10 +356,14 @@ void BoundCall::Invoke() const {
     int whole = 0;
     float number = 0;
     // A number out of range reaches the handler as no argument rather than a wrapped one.
-    if (IntOf(arg, whole)) a = MessageArg(whole);
-    else if (!arg.is_number_integer() && FloatOf(arg, number)) a = MessageArg(number);
-    else if (arg.is_string()) a = MessageArg(arg.get<std::string>());
-    else if (arg.is_boolean()) a = MessageArg(arg.get<bool>() ? 1 : 0);
+    if (IntOf(arg, whole))
+        a = MessageArg(whole);
+    else if (!arg.is_number_integer() && FloatOf(arg, number))
+        a = MessageArg(number);
+    else if (arg.is_string())
+        a = MessageArg(arg.get<std::string>());
+    else if (arg.is_boolean())
+        a = MessageArg(arg.get<bool>() ? 1 : 0);
     if (component.empty()) {
         o->SendMessage(method, a, SendMessageOptions::RequireReceiver);
         return;

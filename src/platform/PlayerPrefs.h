@@ -2,6 +2,7 @@
 // It forwards to the PrefStore the engine binds at start-up; with none bound (plain unit tests)
 // it uses a private in-memory store, so game code never has to check.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,23 @@ public:
     // The engine binds its store; nullptr returns to the private in-memory store.
     static void Bind(PrefStore* store);
     static PrefStore& Store();
+    // Grows whenever a get could answer differently than before: a change in any store, or
+    // another store bound.
+    static std::uint64_t Revision();
+};
+
+// An int key read every frame (a setting a piece checks while it moves): the store is asked
+// again only once PlayerPrefs::Revision has moved, so the answer is always the store's own.
+class PrefIntWatch {
+public:
+    PrefIntWatch(std::string key, int defaultValue) : key_(std::move(key)), default_(defaultValue) {}
+    int Get() const;
+
+private:
+    std::string key_;
+    int default_;
+    mutable std::uint64_t seen_ = UINT64_MAX;
+    mutable int value_ = 0;
 };
 
 }  // namespace platform

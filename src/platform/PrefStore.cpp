@@ -125,6 +125,7 @@ PrefStore::~PrefStore() {
         Log(SeverityError, "PrefStore: " + std::to_string(dirty_.size()) + " unsaved keys lost on close of " + path_);
     }
     Close();
+    ++changes_;
 }
 
 void PrefStore::SetLogger(Logger logger) { LoggerSlot() = std::move(logger); }
@@ -147,6 +148,7 @@ void PrefStore::Set(std::string_view key, PrefType type, Same same, Assign assig
         // Games set the same value every frame; an unchanged value must not cost a commit.
         return;
     }
+    ++changes_;
     Value& slot = it->second;
     if (slot.type == PrefType::String && type != PrefType::String) slot.stringValue = std::string();
     slot.type = type;
@@ -199,11 +201,13 @@ void PrefStore::DeleteKey(std::string_view key) {
     auto it = cache_.find(key);
     if (it == cache_.end()) return;
     cache_.erase(it);
+    ++changes_;
     MarkDirty(key);
 }
 
 void PrefStore::DeleteAll() {
     cache_.clear();
+    ++changes_;
     dirty_.clear();
     deleteAllPending_ = true;
     Commit();
@@ -569,6 +573,7 @@ PrefStore::OpenResult PrefStore::Validate(std::string& error, bool& needsTable) 
 void PrefStore::MarkStale(std::string_view key, const std::string& why) {
     Log(SeverityWarning, "PrefStore: key " + Quoted(key) + " in " + path_ + " " + why + "; it reads as absent");
     cache_.erase(std::string(key));
+    ++changes_;
     MarkDirty(key);
 }
 
@@ -639,6 +644,7 @@ bool PrefStore::Load() {
             continue;
         }
         cache_.insert_or_assign(std::move(key), std::move(value));
+        ++changes_;
     }
     if (rc != SQLITE_DONE) {
         Log(SeverityError, "PrefStore: reading " + path_ + " stopped early: " + sqlite3_errmsg(db_));

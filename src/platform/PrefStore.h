@@ -4,6 +4,7 @@
 // than the last interval of writes when the process dies, and never let a bad file stop the game.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,9 @@ public:
 
     // Where error and warning lines go; nullptr restores the default (stderr).
     static void SetLogger(Logger logger);
+    // Grows whenever any store's contents change (a set of a new value, a deletion, a load), so
+    // a reader that keeps a value knows when to look again.
+    static std::uint64_t Changes() { return changes_; }
 
 private:
     struct Value {
@@ -123,6 +127,8 @@ private:
     using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
     enum class OpenResult { Ok, Invalid, Unavailable };
+
+    static inline std::uint64_t changes_ = 0;
 
     template <typename Same, typename Assign>
     void Set(std::string_view key, PrefType type, Same same, Assign assign);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -373,6 +374,7 @@ struct Pending {
     Component* component;
     const json* data;
     GameObject* templateRoot;
+    FieldTape* tape = nullptr;  // what this component read from the same kept data before
 };
 
 // Builds a validated tree; `data` owns every node, and each object keeps a share of it so that a
@@ -426,6 +428,9 @@ struct ComponentPlan {
     const ComponentRegistry::Factory* factory = nullptr;  // nullptr: not registered, nothing made
     int enabled = -1;                                     // -1: as the component comes
     const json* data = nullptr;
+    // The fields read for the first instance, answering every later one (the plan's data never
+    // changes while the plan lives).
+    mutable FieldTape tape;
 };
 
 struct NodePlan {
@@ -512,7 +517,7 @@ GameObject* BuildPlanned(Engine& engine, const NodePlan& plan, GameObject* paren
         if (!c) continue;
         if (cp.enabled >= 0) c->SetEnabled(cp.enabled == 1);
         Component* raw = engine.Attach(o, std::move(c), cp.type);
-        pending.push_back({raw, cp.data, templateRoot});
+        pending.push_back({raw, cp.data, templateRoot, &cp.tape});
     }
     for (const NodePlan& child : plan.children) BuildPlanned(engine, child, o, templateRoot, pending);
     return o;
@@ -523,9 +528,12 @@ void ReadFields(std::vector<Pending>& pending, const std::string& file) {
     for (auto& p : pending) {
         if (!p.component->IsAlive()) continue;
         ctx.templateRoot = p.templateRoot;
-        Fields fields(*p.data, ctx, &p.component->gameObject(), p.component->TypeName());
+        std::optional<FieldTape::Pass> pass;
+        if (p.tape) pass.emplace(*p.tape);
+        Fields fields(*p.data, ctx, &p.component->gameObject(), p.component->TypeName(), pass ? &*pass : nullptr);
         try {
             p.component->Deserialize(fields);
+            if (pass) pass->Finish();
         } catch (const std::exception& e) {
             Log::Error(file + ": " + p.component->gameObject().Path() + ": " + p.component->TypeName() + ": " +
                        e.what());

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <utility>
@@ -561,6 +562,49 @@ TEST(PlayerPrefs, ForwardsToTheBoundStoreAndFallsBackToItsOwnMemoryStore) {
     EXPECT_FALSE(PlayerPrefs::HasKey("bound"));
     PlayerPrefs::DeleteKey("unbound");
     EXPECT_FALSE(PlayerPrefs::HasKey("unbound"));
+}
+
+// A watch keeps its answer between changes; every way the store's answer can move must reach it,
+// including a reopened file and another store bound.
+TEST_F(PrefStoreFile, AWatchedIntAnswersAsTheStoreDoesAfterEveryKindOfChange) {
+    PrefStore memory("");
+    PlayerPrefs::Bind(&memory);
+    platform::PrefIntWatch watch("fx", 5);
+    EXPECT_EQ(watch.Get(), 5);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int expected;
+    };
+    std::unique_ptr<PrefStore> reopened;
+    const std::vector<Step> steps = {
+        {"set", [] { PlayerPrefs::SetInt("fx", 1); }, 1},
+        {"another key", [] { PlayerPrefs::SetInt("other", 9); }, 1},
+        {"set again", [] { PlayerPrefs::SetInt("fx", 2); }, 2},
+        {"other type", [] { PlayerPrefs::SetFloat("fx", 2.0f); }, 5},
+        {"int again", [] { PlayerPrefs::SetInt("fx", 3); }, 3},
+        {"deleted", [] { PlayerPrefs::DeleteKey("fx"); }, 5},
+        {"set after delete", [] { PlayerPrefs::SetInt("fx", 4); }, 4},
+        {"delete all", [] { PlayerPrefs::DeleteAll(); }, 5},
+        {"file store bound",
+         [&] {
+             {
+                 PrefStore writer(path_);
+                 writer.SetInt("fx", 6);
+             }
+             reopened = std::make_unique<PrefStore>(path_);
+             PlayerPrefs::Bind(reopened.get());
+         },
+         6},
+        {"memory store bound again", [&] { PlayerPrefs::Bind(&memory); }, 5},
+        {"direct write to the bound store", [&] { memory.SetInt("fx", 7); }, 7},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(watch.Get(), step.expected) << step.what;
+        EXPECT_EQ(watch.Get(), PlayerPrefs::GetInt("fx", 5)) << step.what;
+    }
+    PlayerPrefs::Bind(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "EngineTestSupport.h"
 #include "app/GameRegistry.h"
@@ -164,6 +165,214 @@ TEST_F(SceneDataTest, ATemplateInstantiatedAgainBuildsWhatItsFirstInstanceBuilt)
     GameObject* fresh = SceneLoader::Instantiate("Leaf");
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->GetComponent<enginetest::Recorder>()->label, "changed");
+}
+
+// Every kind of field a component reads, written out so two instances compare field by field.
+struct EveryField : Component {
+    enum class Mode { Off = 0, On = 1, Both = 2 };
+    bool flag = false, flagFromNumber = false;
+    int count = 0, bounded = 0;
+    Mode mode = Mode::Off;
+    float scale = 0;
+    double precise = 0;
+    std::string label;
+    Vector2 offset;
+    Vector3 at;
+    Color hexTint, listTint;
+    TemplateRef spawn;
+    AnimationCurve curve;
+    std::vector<int> ints;
+    std::vector<float> floats;
+    std::vector<std::string> words;
+    std::vector<TemplateRef> spawns;
+    Ref<GameObject> target;
+    std::vector<Ref<GameObject>> targets;
+    BoundCall onTap;
+    std::vector<BoundCall> onDone;
+    int innerCount = 0;
+    std::string innerWord;
+    std::vector<std::pair<std::string, int>> rows;
+    bool hasMissing = true;
+    void Deserialize(const Fields& f) override {
+        f.Get("flag", flag);
+        f.Get("flagFromNumber", flagFromNumber);
+        f.Get("count", count);
+        f.Get("bounded", bounded, 0, 10);
+        f.Get("mode", mode);
+        f.Get("scale", scale);
+        f.Get("precise", precise);
+        f.Get("label", label);
+        f.Get("offset", offset);
+        f.Get("at", at);
+        f.Get("hexTint", hexTint);
+        f.Get("listTint", listTint);
+        f.Get("spawn", spawn);
+        f.Get("curve", curve);
+        f.Get("ints", ints);
+        f.Get("floats", floats);
+        f.Get("words", words);
+        f.Get("spawns", spawns);
+        f.Get("target", target);
+        f.Get("targets", targets);
+        f.Get("onTap", onTap);
+        f.Get("onDone", onDone);
+        Fields inner = f.Sub("inner");
+        inner.Get("count", innerCount);
+        inner.Get("word", innerWord);
+        for (const Fields& row : f.List("rows")) {
+            std::pair<std::string, int> r;
+            row.Get("name", r.first);
+            row.Get("n", r.second);
+            rows.push_back(r);
+        }
+        hasMissing = f.Has("missing");
+    }
+    // Objects by their place under the instance's root, so two instances can be compared.
+    static std::string Place(const GameObject* o) {
+        std::string s;
+        for (; o && o->parent(); o = o->parent()) s = "/" + o->name() + s;
+        return o ? "~" + s : "null";
+    }
+    std::string Describe() const {
+        std::ostringstream s;
+        std::string name = gameObject().name();  // an instance's root is "<name>(Clone)"
+        if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+        s << name << ": " << flag << flagFromNumber << " " << count << " " << bounded << " "
+          << int(mode) << " " << scale << " " << precise << " " << label << " " << offset.x << "," << offset.y << " "
+          << at.x << "," << at.y << "," << at.z << " " << hexTint.r << "," << hexTint.g << "," << hexTint.b << ","
+          << hexTint.a << " " << listTint.r << "," << listTint.a << " " << spawn.path << " |";
+        for (const Keyframe& k : curve.Keys()) s << k.time << ":" << k.value << ":" << k.inTangent << ":" << k.outTangent << " ";
+        s << "|";
+        for (int i : ints) s << i << " ";
+        for (float v : floats) s << v << " ";
+        for (const auto& w : words) s << w << " ";
+        for (const auto& t : spawns) s << t.path << " ";
+        s << "| " << Place(target.get()) << " ";
+        for (const auto& t : targets) s << Place(t.get()) << " ";
+        s << "| " << Place(onTap.target.get()) << "." << onTap.component << "." << onTap.method << "." << onTap.arg.dump();
+        for (const auto& c : onDone) s << " " << Place(c.target.get()) << "." << c.method;
+        s << " | " << innerCount << " " << innerWord << " |";
+        for (const auto& [name, n] : rows) s << " " << name << "=" << n;
+        s << " | " << hasMissing;
+        return s.str();
+    }
+};
+
+std::string DescribeTree(GameObject* root) {
+    std::string s;
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        for (EveryField* c : o->GetComponents<EveryField>()) s += c->Describe() + "\n";
+        for (int i = 0; i < o->ChildCount(); ++i) walk(o->GetChild(i));
+    };
+    walk(root);
+    return s;
+}
+
+TEST_F(SceneDataTest, AKeptTemplateGivesEveryInstanceTheFieldsItsDataGives) {
+    ComponentRegistry::Register<EveryField>("EveryField");
+    // A template with every kind of field, a nested template whose fields the outer one
+    // overrides, and children reached by path from the fields.
+    auto writeTemplates = [this](const std::string& overriddenLabel, int overriddenCount) {
+        Write("templates/Inner.json", R"({"name":"Inner","components":[{"type":"EveryField",
+            "flag":true,"flagFromNumber":1,"count":2,"bounded":7,"mode":2,"scale":1.5,"precise":0.125,
+            "label":"inner","offset":[1,2],"at":[3,4],"hexTint":"#ff800040","listTint":[0.5,0.25,1],
+            "spawn":"Fx/Spark","curve":[[0,1],[0.5,2,0.1,0.2],[1,0]],"ints":[1,-2,3],"floats":[0.5,-1],
+            "words":["a","b"],"spawns":["X","Y"],"target":"Leaf","targets":["Leaf",".","~"],
+            "onTap":{"target":"Leaf","component":"EveryField","method":"Tap","arg":5},
+            "onDone":[{"target":".","method":"Done"},{"target":"Leaf","method":"Again"}],
+            "inner":{"count":3,"word":"deep"},"rows":[{"name":"a","n":1},{"name":"b","n":2}]}],
+            "children":[{"name":"Leaf","components":[{"type":"EveryField","label":"leaf","target":"~"}]}]})");
+        Write("templates/Outer.json", R"({"name":"Outer","components":[{"type":"EveryField","label":"outer",
+            "target":"Inner/Leaf"}],
+            "children":[{"template":"Inner","components":[{"type":"EveryField","label":")" + overriddenLabel +
+                                                   R"(","count":)" + std::to_string(overriddenCount) + R"(}],
+                         "overrides":{"Leaf":{"components":[{"type":"EveryField","rows":[{"name":"z","n":)" +
+                                                   std::to_string(overriddenCount) + R"(}]}]}}}]})");
+    };
+    writeTemplates("overridden", 4);
+    // The reference is read from the data alone: a scene object standing on the template.
+    GameObject* fromData = SceneLoader::BuildObject(nlohmann::json{{"template", "Outer"}}, nullptr, "ref.json");
+    ASSERT_NE(fromData, nullptr);
+    const std::string expected = DescribeTree(fromData);
+    // The overrides and the nested template reached the reference, so it proves something.
+    EXPECT_NE(expected.find("Inner: 11 4 7 2 "), std::string::npos) << expected;
+    EXPECT_NE(expected.find(" overridden "), std::string::npos) << expected;
+    EXPECT_NE(expected.find("| ~/Inner/Leaf ~/Inner/Leaf ~/Inner ~/Inner |"), std::string::npos) << expected;
+    EXPECT_NE(expected.find(" | 3 deep | a=1 b=2 | 0"), std::string::npos) << expected;
+    EXPECT_NE(expected.find(" z=4 | 0"), std::string::npos) << expected;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* kept = SceneLoader::Instantiate("Outer");
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(DescribeTree(kept), expected) << "instance " << i;
+    }
+    // A cleared cache reads the changed files: nothing kept from the old plan survives.
+    writeTemplates("changed", 9);
+    SceneLoader::ClearCache();
+    GameObject* changedRef = SceneLoader::BuildObject(nlohmann::json{{"template", "Outer"}}, nullptr, "ref.json");
+    ASSERT_NE(changedRef, nullptr);
+    const std::string changed = DescribeTree(changedRef);
+    EXPECT_NE(changed, expected);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* fresh = SceneLoader::Instantiate("Outer");
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(DescribeTree(fresh), changed);
+    }
+}
+
+// The tape itself: a second pass over the same data is answered from it, read by read; a pass
+// that reads differently gets the data's answers; a malformed field is read (and reported) again.
+TEST_F(SceneDataTest, AFieldTapeAnswersOnlyTheReadsItRecorded) {
+    const auto data = nlohmann::json::parse(R"({"a":1,"b":"two","bad":"x","sub":{"c":[1,2]}})");
+    LoadContext ctx{"tape.json", nullptr};
+    struct Reads {
+        int a = 0, bad = 5;
+        std::string b;
+        std::vector<int> c;
+    };
+    auto read = [&](FieldTape::Pass* pass, bool skipA) {
+        Fields f(data, ctx, nullptr, "Tape", pass);
+        Reads r;
+        if (!skipA) f.Get("a", r.a);
+        f.Get("b", r.b);
+        f.Get("bad", r.bad);
+        f.Sub("sub").Get("c", r.c);
+        return r;
+    };
+    FieldTape tape;
+    LogCapture log;
+    {
+        FieldTape::Pass first(tape);
+        read(&first, false);
+        first.Finish();
+    }
+    ASSERT_TRUE(tape.Complete());
+    EXPECT_EQ(tape.Reads(), 5u);  // a, b, bad, sub, sub.c
+    EXPECT_EQ(log.Count(), 1);
+    {
+        FieldTape::Pass again(tape);
+        Reads r = read(&again, false);
+        EXPECT_EQ(r.a, 1);
+        EXPECT_EQ(r.b, "two");
+        EXPECT_EQ(r.bad, 5);
+        EXPECT_EQ(r.c, (std::vector<int>{1, 2}));
+    }
+    EXPECT_EQ(tape.Replayed(), 5u);
+    EXPECT_EQ(log.Count(), 2);  // the malformed field is reported on every read
+    {
+        FieldTape::Pass other(tape);
+        Reads r = read(&other, true);  // starts with "b": nothing recorded answers it
+        EXPECT_EQ(r.b, "two");
+        EXPECT_EQ(r.c, (std::vector<int>{1, 2}));
+    }
+    EXPECT_EQ(tape.Replayed(), 5u);
+    // A pass that never finishes (its Deserialize threw) leaves nothing to replay.
+    FieldTape broken;
+    {
+        FieldTape::Pass thrown(broken);
+        read(&thrown, false);
+    }
+    EXPECT_FALSE(broken.Complete());
+    EXPECT_EQ(broken.Reads(), 0u);
 }
 
 TEST_F(SceneDataTest, FieldOutOfRangeIsAnErrorAndKeepsTheDefault) {

@@ -39,15 +39,22 @@ T* UIConditions::Find(const platform::Ref<GameObject>& holder) const {
     return platform::FindObjectOfType<T>();
 }
 
-std::string UIConditions::TimeText(float seconds) {
-    // Tenths, cut towards zero: a countdown never shows more time than is left, and a limit that
-    // has run out (the clock may step past zero) stands at zero.
+namespace {
+// Tenths, cut towards zero: a countdown never shows more time than is left, and a limit that has
+// run out (the clock may step past zero) stands at zero.
+double ShownTime(float seconds) {
     double tenths = std::trunc(static_cast<double>(seconds) * 10.0) / 10.0;
-    if (!(tenths > 0)) tenths = 0;  // no "-1.0", no "-0.0"
+    return tenths > 0 ? tenths : 0;  // no "-1.0", no "-0.0"
+}
+
+std::string TimeTextOf(double shown) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", tenths);
+    std::snprintf(buf, sizeof buf, "%.1f", shown);
     return buf;
 }
+}  // namespace
+
+std::string UIConditions::TimeText(float seconds) { return TimeTextOf(ShownTime(seconds)); }
 
 UIReward* UIConditions::MakeCell(const platform::TemplateRef& templ, bool placeAtBarPoint) {
     if (!templ || !BarPanel) return nullptr;
@@ -151,13 +158,18 @@ void UIConditions::Update() {
     Watch();
     for (auto type : ClearTypeCondition) {
         if (type == GameClearCondition::ClearType::SCORE) {
-            if (auto* t = watched_.score.get(); t && score) score->SetText(std::to_string(t->_targetScore));
+            if (auto* t = watched_.score.get(); t && score) {
+                int target = t->_targetScore;
+                score->ShowValue(target, 0, [target] { return std::to_string(target); });
+            }
         } else if (type == GameClearCondition::ClearType::REMOVEBLOCKS) {
             auto* goals = watched_.goals.get();
             if (!goals) continue;
             for (size_t i = 0; i < goals->_count.size() && i < max.size() && i < RemoveBlocksCount.size(); ++i)
-                if (auto* cell = RemoveBlocksCount[i].get())
-                    cell->SetText(std::to_string(max[i] - goals->_count[i]) + "/" + std::to_string(max[i]));
+                if (auto* cell = RemoveBlocksCount[i].get()) {
+                    int left = max[i] - goals->_count[i], of = max[i];
+                    cell->ShowValue(left, of, [left, of] { return std::to_string(left) + "/" + std::to_string(of); });
+                }
             for (size_t i = 0; i < goals->_blocks.size() && i < RemoveBlocksCount.size(); ++i)
                 if (auto* cell = RemoveBlocksCount[i].get(); cell && goals->_blocks[i])
                     cell->type = goals->_blocks[i]->_type;
@@ -165,9 +177,15 @@ void UIConditions::Update() {
     }
     for (auto type : OverTypeCondition) {
         if (type == GameOverCondition::OverType::MOVE) {
-            if (auto* m = watched_.moves.get(); m && turnObject) turnObject->SetText(std::to_string(m->_move));
+            if (auto* m = watched_.moves.get(); m && turnObject) {
+                int moves = m->_move;
+                turnObject->ShowValue(moves, 0, [moves] { return std::to_string(moves); });
+            }
         } else if (type == GameOverCondition::OverType::TIME) {
-            if (auto* t = watched_.time.get(); t && timeObject) timeObject->SetText(TimeText(t->_time));
+            if (auto* t = watched_.time.get(); t && timeObject) {
+                double shown = ShownTime(t->_time);
+                timeObject->ShowValue(shown, 0, [shown] { return TimeTextOf(shown); });
+            }
         }
     }
 }
