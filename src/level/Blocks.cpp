@@ -32,6 +32,16 @@ AnimationCurve DefaultSquash(float mid) {
     c.AddKey({1, 1, 0, 0});
     return c;
 }
+
+// A short turn either way and back, for a piece that is tapped.
+AnimationCurve DefaultWobble() {
+    AnimationCurve c;
+    c.AddKey({0, 0, 0, 0});
+    c.AddKey({0.25f, 8, 0, 0});
+    c.AddKey({0.75f, -8, 0, 0});
+    c.AddKey({1, 0, 0, 0});
+    return c;
+}
 }  // namespace
 
 void Blocks::Reset() { startScaleIsDelay_global = true; }
@@ -59,14 +69,11 @@ void Blocks::Deserialize(const Fields& f) {
     std::string tile;
     f.Get("tile", tile);
     if (!tile.empty()) tile_ = f.ResolvePath(tile);
-    if (ScaleCurveX.Keys().empty()) ScaleCurveX = DefaultSquash(1.12f);
-    if (ScaleCurveY.Keys().empty()) ScaleCurveY = DefaultSquash(0.86f);
-    if (RotationCurveZ.Keys().empty()) {
-        RotationCurveZ.AddKey({0, 0, 0, 0});
-        RotationCurveZ.AddKey({0.25f, 8, 0, 0});
-        RotationCurveZ.AddKey({0.75f, -8, 0, 0});
-        RotationCurveZ.AddKey({1, 0, 0, 0});
-    }
+    // Every piece without authored curves gets the same ones, made once.
+    static const AnimationCurve wider = DefaultSquash(1.12f), flatter = DefaultSquash(0.86f), wobble = DefaultWobble();
+    if (ScaleCurveX.Keys().empty()) ScaleCurveX = wider;
+    if (ScaleCurveY.Keys().empty()) ScaleCurveY = flatter;
+    if (RotationCurveZ.Keys().empty()) RotationCurveZ = wobble;
 }
 
 void Blocks::Awake() {

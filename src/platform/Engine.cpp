@@ -444,7 +444,9 @@ void Engine::RunHooks(HookPhase phase) {
 
 void Engine::RunStarts() {
     for (int pass = 0; pass < 8 && !startQueue_.empty(); ++pass) {
-        std::vector<Ref<Component>> queue;
+        // The lists trade places, so neither is allocated again on every frame.
+        std::vector<Ref<Component>> queue = std::move(startSpare_);
+        queue.clear();
         queue.swap(startQueue_);
         for (auto& ref : queue) {
             Component* c = ref.get();
@@ -456,6 +458,8 @@ void Engine::RunStarts() {
             c->started_ = true;
             Guarded("Start", c, [c] { c->Start(); });
         }
+        queue.clear();
+        startSpare_ = std::move(queue);
         bool onlyWaiting = std::all_of(startQueue_.begin(), startQueue_.end(), [](const Ref<Component>& r) {
             Component* c = r.get();
             return !c || !c->enabled_ || !c->owner_->activeInHierarchy();

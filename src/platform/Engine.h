@@ -157,6 +157,7 @@ private:
     std::vector<Ref<Component>> lateUpdateList_;  // the same for LateUpdate
     bool pruneUpdateLists_ = false;
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> startSpare_;  // the last pass's list, emptied, kept for the next
     SceneRecord* activeScene_ = nullptr;
     std::vector<std::unique_ptr<SceneRecord>> scenes_;
     SceneRecord longLived_;

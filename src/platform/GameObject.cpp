@@ -151,7 +151,12 @@ struct Affine {
 
 Affine LocalMatrix(const Transform& t) {
     float rad = t.localRotationZ * 3.14159265f / 180.0f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most objects never turn; cos and sin of a zero angle (either sign) are known exactly.
+    float cs = 1, sn = rad;
+    if (rad != 0) {
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y,
             cs * t.localScale.y, t.localPosition.x,   t.localPosition.y};
 }

@@ -25,14 +25,14 @@ void Add(std::vector<Ref<T>>& list, T* item) {
 void StepAll(Driven& d) {
     std::erase_if(d.animators, [](const Ref<Animator>& r) { return !r; });
     std::erase_if(d.systems, [](const Ref<ParticleSystem>& r) { return !r; });
-    // Steps may enable more animators; those wait for the next frame.
-    auto animators = d.animators;
-    for (auto& r : animators)
-        if (Animator* a = r.get(); a && a->isActiveAndEnabled())
-            a->Step(a->updateMode == Animator::UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
-    auto systems = d.systems;
-    for (auto& r : systems)
-        if (ParticleSystem* p = r.get(); p && p->isActiveAndEnabled())
+    // Steps may register more (the lists only grow until the next sweep above); those wait for
+    // the next frame. Indexes stay valid where a reference into a growing list would not.
+    for (size_t i = 0, n = d.animators.size(); i < n; ++i)
+        if (Animator* a = d.animators[i].get(); a && a->isActiveAndEnabled())
+            a->Step(a->updateMode == Animator::UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
+                                                                        : Time::DeltaTime());
+    for (size_t i = 0, n = d.systems.size(); i < n; ++i)
+        if (ParticleSystem* p = d.systems[i].get(); p && p->isActiveAndEnabled())
             p->Step(p->useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

@@ -114,7 +114,10 @@ void ParticleSystem::Step(float seconds) {
         bool over = loop ? (duration > 0 && playTime_ >= duration) : true;
         if (over) playing_ = false;  // a burst is emitted whole at Play()
     }
-    for (Particle& p : particles_) {
+    // One pass ages the particles and closes the gaps the spent ones leave, keeping the order.
+    size_t kept = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.age += seconds;
         p.velocity.y -= gravity * seconds;
         p.position = p.position + p.velocity * seconds;
@@ -123,8 +126,11 @@ void ParticleSystem::Step(float seconds) {
         p.size = p.startSize * Mathf::Lerp(1.0f, endSizeFactor, t);
         p.color = Color::Lerp(startColor, endColor, t);
         if (fade) p.color.a *= 1.0f - t;
+        if (p.age >= p.lifetime) continue;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    particles_.resize(kept);
 }
 
 }  // namespace platform

@@ -69,7 +69,9 @@ bool PngSize(const std::string& path, Vector2& size) {
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
     static const unsigned char magic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(magic, magic + 8, h)) return false;
-    auto be32 = [&](int o) { return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3]; };
+    auto be32 = [&](int o) {
+        return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3];
+    };
     uint32_t w = be32(16), ht = be32(20);
     if (w == 0 || ht == 0 || w > 16384 || ht > 16384) return false;
     size = {float(w), float(ht)};
@@ -94,9 +96,12 @@ SpriteRef MakeShape(std::string_view id, std::string_view rest) {
     // The number means a corner radius for rounded panels and a stroke for rings; the others
     // have nothing to size.
     float corner = 0;
-    if (s.body == "rounded") corner = s.hasSuffix ? float(s.value) : RoundedDefaultCorner;
-    else if (s.body == "ring") corner = s.hasSuffix ? float(s.value) : RingDefaultThickness;
-    else if (s.hasSuffix) return Refuse(id, "only rounded and ring take a number");
+    if (s.body == "rounded")
+        corner = s.hasSuffix ? float(s.value) : RoundedDefaultCorner;
+    else if (s.body == "ring")
+        corner = s.hasSuffix ? float(s.value) : RingDefaultThickness;
+    else if (s.hasSuffix)
+        return Refuse(id, "only rounded and ring take a number");
     return std::make_shared<Sprite>(std::string(id), Sprite::Kind::Shape, std::string(s.body),
                                     Vector2{ShapeDefaultPixels, ShapeDefaultPixels}, corner);
 }
@@ -120,6 +125,8 @@ SpriteRef MakeFile(std::string_view id, std::string_view rel) {
 
 std::shared_ptr<const Sprite> Sprite::Get(std::string_view id) {
     auto& cache = Cache();
+    if (!id.starts_with("file:"))
+        if (auto it = cache.find(id); it != cache.end()) return it->second;
     // A file sprite is a different picture under another engine's assets folder.
     std::string key(id);
     if (id.starts_with("file:")) {
@@ -128,10 +135,14 @@ std::shared_ptr<const Sprite> Sprite::Get(std::string_view id) {
     }
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     SpriteRef made;
-    if (id.starts_with("emoji:")) made = MakeEmoji(id, id.substr(6));
-    else if (id.starts_with("shape:")) made = MakeShape(id, id.substr(6));
-    else if (id.starts_with("file:")) made = MakeFile(id, id.substr(5));
-    else return Refuse(id, "expected emoji:, shape: or file:");
+    if (id.starts_with("emoji:"))
+        made = MakeEmoji(id, id.substr(6));
+    else if (id.starts_with("shape:"))
+        made = MakeShape(id, id.substr(6));
+    else if (id.starts_with("file:"))
+        made = MakeFile(id, id.substr(5));
+    else
+        return Refuse(id, "expected emoji:, shape: or file:");
     // Failures are not cached: the file may appear later, and each bad request is worth its line.
     if (made) cache.emplace(std::move(key), made);
     return made;
