@@ -77,7 +77,8 @@ void Blocks::Deserialize(const Fields& f) {
 }
 
 void Blocks::Awake() {
-    if (PlayerPrefs::GetInt(TutorialPlayKey, 0) == 1)
+    static const PrefIntWatch tutorialPlay(TutorialPlayKey, 0);
+    if (tutorialPlay.Get() == 1)
         for (auto& c : gameObject().Components())
             if (c->TypeName() == "Animator") c->SetEnabled(false);
     if (!_sprite) _sprite = GetComponent<SpriteRenderer>();

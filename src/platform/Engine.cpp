@@ -272,6 +272,7 @@ void Engine::DetachFromParentOrScene(GameObject* object) {
         auto& siblings = object->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
         object->parent_ = nullptr;
+        GameObject::HierarchyChanged();
     } else if (object->scene_) {
         auto& roots = object->scene_->roots;
         roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());

@@ -11,9 +11,17 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
+    // Asked for every running routine, particle system and waiting start on every frame.
+    if (activeWalked_ == hierarchyChanges_) return activeInHierarchy_;
+    bool active = true;
     for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+        if (!o->activeSelf_) {
+            active = false;
+            break;
+        }
+    activeInHierarchy_ = active;
+    activeWalked_ = hierarchyChanges_;
+    return active;
 }
 
 void GameObject::SetActive(bool on) {
@@ -22,6 +30,7 @@ void GameObject::SetActive(bool on) {
     if (e) e->NoteTreeChange(this);
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    HierarchyChanged();
     if (e) e->OnActiveChanged(this, was);
 }
 
@@ -43,6 +52,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         r.erase(std::remove(r.begin(), r.end(), this), r.end());
     }
     parent_ = parent;
+    HierarchyChanged();
     if (parent) {
         parent->children_.push_back(this);
         if (parent->scene_ != scene_) {

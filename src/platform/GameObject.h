@@ -2,6 +2,7 @@
 // rect transform for UI) and an ordered list of components. Objects are created and destroyed only
 // through the engine (scene data, Instantiate, Destroy); game code holds them by Ref<GameObject>.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,6 +127,12 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     GameObject* parent_ = nullptr;
+    // activeInHierarchy as last walked, good while no object anywhere has changed its own
+    // active flag or its parent since (HierarchyChanged counts those changes).
+    mutable std::uint64_t activeWalked_ = 0;
+    mutable bool activeInHierarchy_ = true;
+    static inline std::uint64_t hierarchyChanges_ = 1;
+    static void HierarchyChanged() { ++hierarchyChanges_; }
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::unique_ptr<RectTransform> rect_;

@@ -66,6 +66,14 @@ struct Cache {
     std::map<std::string, std::shared_ptr<const json>> expanded;
     // Each instantiated template's plan (see TemplatePlan), by file.
     std::unordered_map<std::string, std::shared_ptr<const TemplatePlan>> plans;
+    // The same plans by template path, for the assets folder `byPathDir`: a piece made every
+    // frame finds its plan without spelling out its file name.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::shared_ptr<const TemplatePlan>, PathHash, std::equal_to<>> byPath;
+    std::string byPathDir;
     std::vector<std::string> sceneDirs;
 };
 Cache& C() {
@@ -449,6 +457,7 @@ struct NodePlan {
 
 struct TemplatePlan {
     std::shared_ptr<const json> data;  // owns every node the plan points into
+    std::string file;
     NodePlan root;
 };
 
@@ -695,7 +704,9 @@ bool SceneLoader::TemplateExists(const std::string& templatePath) {
     return LoadFile(file).data != nullptr;
 }
 
-GameObject* SceneLoader::Instantiate(const std::string& templatePath, GameObject* parent) {
+namespace {
+// The kept plan of a template, made on its first use; nullptr (logged) when it cannot be built.
+std::shared_ptr<const TemplatePlan> PlanOf(const std::string& templatePath) {
     const bool safe = SafeResourcePath(templatePath);
     const std::string file = safe ? TemplateFile(templatePath) : std::string();
     auto& plan = C().plans[file];
@@ -713,16 +724,29 @@ GameObject* SceneLoader::Instantiate(const std::string& templatePath, GameObject
         }
         auto made = std::make_shared<TemplatePlan>();
         made->data = data;
+        made->file = file;
         PlanNode(made->root, *data, data, std::make_shared<const std::string>(file));
         plan = std::move(made);
     }
+    C().byPath.emplace(templatePath, plan);
+    return plan;
+}
+}  // namespace
+
+GameObject* SceneLoader::Instantiate(const std::string& templatePath, GameObject* parent) {
     Engine& engine = Engine::Get();
+    if (C().byPathDir != engine.AssetsDir()) {
+        C().byPath.clear();
+        C().byPathDir = engine.AssetsDir();
+    }
+    auto known = C().byPath.find(std::string_view(templatePath));
     // Keeps the plan alive while it is built from, whatever the pieces' wake-up does to the cache.
-    std::shared_ptr<const TemplatePlan> keep = plan;
+    std::shared_ptr<const TemplatePlan> keep = known != C().byPath.end() ? known->second : PlanOf(templatePath);
+    if (!keep) return nullptr;
     std::vector<Pending> pending;
     GameObject* root = BuildPlanned(engine, keep->root, parent, nullptr, pending);
     // Fields are read once every object of the tree exists, so paths can point anywhere in it.
-    ReadFields(pending, file);
+    ReadFields(pending, keep->file);
     root->SetName(root->name() + "(Clone)");
     engine.Activate(root);
     return root;
@@ -759,6 +783,7 @@ void SceneLoader::ClearCache() {
     C().files.clear();
     C().expanded.clear();
     C().plans.clear();
+    C().byPath.clear();
 }
 
 GameObject* Instantiate(const TemplateRef& templ, GameObject* parent) {

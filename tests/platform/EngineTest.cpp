@@ -53,9 +53,9 @@ TEST_F(EngineTest, LifecycleRunsInOrderAndStartWaitsForFirstFrame) {
 }
 
 TEST_F(EngineTest, ComponentDestroyedInItsOwnCreationStillGetsDestroyAndNeverStarts) {
-    SceneLoader::BuildObject(json{{"name", "X"},
-                                  {"components", {{{"type", "Recorder"}, {"label", "x"}, {"destroySelfInAwake", true}}}}},
-                             nullptr, "test");
+    SceneLoader::BuildObject(
+        json{{"name", "X"}, {"components", {{{"type", "Recorder"}, {"label", "x"}, {"destroySelfInAwake", true}}}}},
+        nullptr, "test");
     engine->Frame();
     EXPECT_EQ(Journal(), (Lines{"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}));
     EXPECT_EQ(GameObject::FindObject("X"), nullptr);
@@ -64,7 +64,8 @@ TEST_F(EngineTest, ComponentDestroyedInItsOwnCreationStillGetsDestroyAndNeverSta
 TEST_F(EngineTest, InactiveObjectWakesWhenFirstActivatedAndStartsBeforeItsFirstUpdate) {
     GameObject* root = SceneLoader::BuildObject(
         json{{"name", "Root"},
-             {"children", {{{"name", "Late"}, {"active", false}, {"components", {{{"type", "Recorder"}, {"label", "late"}}}}}}}},
+             {"children",
+              {{{"name", "Late"}, {"active", false}, {"components", {{{"type", "Recorder"}, {"label", "late"}}}}}}}},
         nullptr, "test");
     engine->Frame();
     EXPECT_TRUE(Journal().empty());
@@ -74,7 +75,8 @@ TEST_F(EngineTest, InactiveObjectWakesWhenFirstActivatedAndStartsBeforeItsFirstU
     engine->Frame();
     late->SetActive(false);
     late->SetActive(true);
-    EXPECT_EQ(Journal(), (Lines{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.OnDisable", "late.OnEnable"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.OnDisable", "late.OnEnable"}));
 }
 
 TEST_F(EngineTest, CreationOrderFollowsTheHierarchyOfTheData) {
@@ -194,6 +196,51 @@ TEST_F(EngineTest, FindersRespectActiveFlags) {
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Shown").size(), 2u);
 }
 
+// The answer an object keeps between walks must follow every change of an active flag or a
+// parent anywhere above it, asked after each step as the frame would ask it.
+TEST_F(EngineTest, ActiveInHierarchyFollowsEveryFlagAndParentAboveIt) {
+    GameObject* top = engine->CreateObject("Top");
+    GameObject* mid = engine->CreateObject("Mid", top);
+    GameObject* leaf = engine->CreateObject("Leaf", mid);
+    GameObject* off = engine->CreateObject("Off");
+    off->SetActive(false);
+    GameObject* other = engine->CreateObject("Other");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool leafActive, midActive;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, true, true},
+        {"top off", [&] { top->SetActive(false); }, false, false},
+        {"top off again", [&] { top->SetActive(false); }, false, false},
+        {"top on", [&] { top->SetActive(true); }, true, true},
+        {"mid off", [&] { mid->SetActive(false); }, false, false},
+        {"leaf moved under an active root", [&] { leaf->SetParent(other); }, true, false},
+        {"mid on", [&] { mid->SetActive(true); }, true, true},
+        {"mid moved under an inactive root", [&] { mid->SetParent(off); }, true, false},
+        {"leaf back under mid", [&] { leaf->SetParent(mid); }, false, false},
+        {"the inactive root on", [&] { off->SetActive(true); }, true, true},
+        {"mid made a root", [&] { mid->SetParent(nullptr); }, true, true},
+        {"leaf off itself", [&] { leaf->SetActive(false); }, false, true},
+        {"its old parent off", [&] { off->SetActive(false); }, false, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(leaf->activeInHierarchy(), step.leafActive) << step.what;
+        EXPECT_EQ(mid->activeInHierarchy(), step.midActive) << step.what;
+    }
+    // A child whose parent is destroyed is gone with it; a sibling left behind keeps its answer.
+    GameObject* keep = engine->CreateObject("Keep", top);
+    GameObject* doomed = engine->CreateObject("Doomed", keep);
+    GameObject* under = engine->CreateObject("Under", doomed);
+    EXPECT_TRUE(under->activeInHierarchy());
+    keep->SetActive(false);
+    Destroy(doomed);
+    engine->Frame();
+    EXPECT_FALSE(keep->activeInHierarchy());
+}
+
 class LoudRecorder : public Recorder {};
 class Bystander : public Component {};
 
@@ -207,10 +254,10 @@ TEST_F(EngineTest, KeptFinderAnswersFollowEveryChangeTheyDependOn) {
     struct Case {
         const char* change;
         std::function<void(Engine&, Tree&)> make;
-        Lines active;      // FindObjectsOfType<Recorder>(), by label
-        Lines all;         // FindObjectsOfType<Recorder>(true)
-        std::string first; // FindObjectOfType<Recorder>()'s label
-        size_t tagged;     // FindGameObjectsWithTag("T")
+        Lines active;       // FindObjectsOfType<Recorder>(), by label
+        Lines all;          // FindObjectsOfType<Recorder>(true)
+        std::string first;  // FindObjectOfType<Recorder>()'s label
+        size_t tagged;      // FindGameObjectsWithTag("T")
     };
     auto add = [](GameObject* o, std::string label) {
         auto* r = o->AddComponent<Recorder>();
@@ -221,10 +268,16 @@ TEST_F(EngineTest, KeptFinderAnswersFollowEveryChangeTheyDependOn) {
         {"nothing", [](Engine&, Tree&) {}, {"a", "c"}, {"a", "c"}, "a", 1},
         {"a recorder added",
          [&](Engine& e, Tree& t) { add(e.CreateObject("D", t.root), "d"); },
-         {"a", "c", "d"}, {"a", "c", "d"}, "a", 1},
+         {"a", "c", "d"},
+         {"a", "c", "d"},
+         "a",
+         1},
         {"a derived recorder added",
          [](Engine& e, Tree& t) { e.CreateObject("D", t.root)->AddComponent<LoudRecorder>()->label = "loud"; },
-         {"a", "c", "loud"}, {"a", "c", "loud"}, "a", 1},
+         {"a", "c", "loud"},
+         {"a", "c", "loud"},
+         "a",
+         1},
         {"an object switched off", [](Engine&, Tree& t) { t.a->SetActive(false); }, {"c"}, {"a", "c"}, "c", 1},
         {"a parent switched off", [](Engine&, Tree& t) { t.root->SetActive(false); }, {}, {"a", "c"}, "", 0},
         {"a component disabled", [](Engine&, Tree& t) { t.ra->SetEnabled(false); }, {"a", "c"}, {"a", "c"}, "c", 1},
@@ -233,12 +286,18 @@ TEST_F(EngineTest, KeptFinderAnswersFollowEveryChangeTheyDependOn) {
              Destroy(t.a);
              e.Frame();
          },
-         {"c"}, {"c"}, "c", 1},
+         {"c"},
+         {"c"},
+         "c",
+         1},
         {"a component destroyed now", [](Engine&, Tree& t) { DestroyImmediate(t.ra); }, {"c"}, {"c"}, "c", 1},
         {"siblings reordered", [](Engine&, Tree& t) { t.c->SetSiblingIndex(0); }, {"c", "a"}, {"c", "a"}, "c", 1},
         {"moved under an inactive parent",
          [](Engine&, Tree& t) { t.c->SetParent(t.b), t.b->SetActive(false); },
-         {"a"}, {"a", "c"}, "a", 0},
+         {"a"},
+         {"a", "c"},
+         "a",
+         0},
         {"moved to the end", [](Engine&, Tree& t) { t.a->SetParent(t.c); }, {"c", "a"}, {"c", "a"}, "c", 1},
         {"retagged", [](Engine&, Tree& t) { t.b->SetTag("U"); }, {"a", "c"}, {"a", "c"}, "a", 0},
         {"tagged", [](Engine&, Tree& t) { t.c->SetTag("T"); }, {"a", "c"}, {"a", "c"}, "a", 2},
@@ -326,8 +385,8 @@ TEST_F(EngineTest, TemplateCopiesAreNamedCloneAndKeepLocalValuesUnderAParent) {
 
 TEST_F(EngineTest, UnknownComponentTypeInDataIsAnErrorNamingTheFileAndBuildsNothing) {
     LogCapture log;
-    GameObject* o = SceneLoader::BuildObject(json{{"name", "Bad"}, {"components", {{{"type", "NoSuchThing"}}}}}, nullptr,
-                                             "levels/broken.json");
+    GameObject* o = SceneLoader::BuildObject(json{{"name", "Bad"}, {"components", {{{"type", "NoSuchThing"}}}}},
+                                             nullptr, "levels/broken.json");
     EXPECT_EQ(o, nullptr);
     EXPECT_TRUE(log.Contains("levels/broken.json: Bad: NoSuchThing: type: unknown component type \"NoSuchThing\""));
 }

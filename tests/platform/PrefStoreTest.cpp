@@ -35,8 +35,7 @@ namespace {
 class LogSink {
 public:
     LogSink() {
-        PrefStore::SetLogger(
-            [this](int severity, const std::string& line) { lines.emplace_back(severity, line); });
+        PrefStore::SetLogger([this](int severity, const std::string& line) { lines.emplace_back(severity, line); });
     }
     ~LogSink() { PrefStore::SetLogger(nullptr); }
     int Count(int severity) const {
@@ -55,9 +54,7 @@ public:
     RawDb(const RawDb&) = delete;
     RawDb& operator=(const RawDb&) = delete;
 
-    bool Exec(const std::string& sql) {
-        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
+    bool Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
     std::vector<std::string> Column(const std::string& sql) {
         std::vector<std::string> out;
         sqlite3_stmt* statement = nullptr;
@@ -217,30 +214,23 @@ TEST_F(PrefStoreFile, ValuesAndKeysSurviveReopenBitForBit) {
                                        std::numeric_limits<float>::quiet_NaN(),
                                        16777217.0f};
     const std::vector<int> ints = {INT_MIN, INT_MAX, -1, 0};
-    const std::vector<std::string> strings = {"", std::string("nul\0inside", 10),
-                                              "Выжившие 生存者 🔥", std::string(100000, 'x'),
-                                              "'); DROP TABLE prefs; --"};
-    const std::vector<std::string> oddKeys = {"'; DELETE FROM prefs; --", std::string("a\0b", 3),
-                                              "ключ", ""};
+    const std::vector<std::string> strings = {"", std::string("nul\0inside", 10), "Выжившие 生存者 🔥",
+                                              std::string(100000, 'x'), "'); DROP TABLE prefs; --"};
+    const std::vector<std::string> oddKeys = {"'; DELETE FROM prefs; --", std::string("a\0b", 3), "ключ", ""};
     {
         PrefStore store(path_);
-        for (size_t i = 0; i < floats.size(); ++i)
-            store.SetFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < floats.size(); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
         for (size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
-        for (size_t i = 0; i < strings.size(); ++i)
-            store.SetString("s" + std::to_string(i), strings[i]);
-        for (size_t i = 0; i < oddKeys.size(); ++i)
-            store.SetInt(oddKeys[i], static_cast<int>(i) + 100);
+        for (size_t i = 0; i < strings.size(); ++i) store.SetString("s" + std::to_string(i), strings[i]);
+        for (size_t i = 0; i < oddKeys.size(); ++i) store.SetInt(oddKeys[i], static_cast<int>(i) + 100);
         ASSERT_TRUE(store.Commit());
     }
     PrefStore store(path_);
     for (size_t i = 0; i < floats.size(); ++i) {
         float got = store.GetFloat("f" + std::to_string(i), 99.0f);
-        EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(floats[i]))
-            << "float " << i;
+        EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(floats[i])) << "float " << i;
     }
-    for (size_t i = 0; i < ints.size(); ++i)
-        EXPECT_EQ(store.GetInt("i" + std::to_string(i)), ints[i]);
+    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.GetInt("i" + std::to_string(i)), ints[i]);
     for (size_t i = 0; i < strings.size(); ++i) {
         EXPECT_EQ(store.GetString("s" + std::to_string(i), "?"), strings[i]) << "string " << i;
     }
@@ -394,8 +384,7 @@ TEST_F(PrefStoreFile, CommitFailingOnAFullDiskLeavesTheFileAtTheLastCommit) {
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = std::max<uintmax_t>(size, ec ? 0 : wal) + 16 * 1024;
         setrlimit(RLIMIT_FSIZE, &limit);
-        for (int i = 0; i < 50; ++i)
-            store.SetString("k" + std::to_string(i), std::string(4000, 'n'));
+        for (int i = 0; i < 50; ++i) store.SetString("k" + std::to_string(i), std::string(4000, 'n'));
         store.SetInt("new", 1);
         int status = 0;
         if (store.Commit()) status |= 1;
@@ -433,17 +422,14 @@ const BadFileCase badFiles[] = {
          std::ofstream(path + "-wal", std::ios::binary) << std::string(4096, '\x02');
      }},
     {"database of something else",
-     [](const std::string& path) {
-         RawDb(path).Exec("CREATE TABLE scores(name TEXT, points INTEGER)");
-     }},
+     [](const std::string& path) { RawDb(path).Exec("CREATE TABLE scores(name TEXT, points INTEGER)"); }},
     {"prefs table of another layout",
      [](const std::string& path) { RawDb(path).Exec("CREATE TABLE prefs(key TEXT, value BLOB)"); }},
     {"truncated store",
      [](const std::string& path) {
          {
              PrefStore store(path);
-             for (int i = 0; i < 400; ++i)
-                 store.SetString("k" + std::to_string(i), std::string(300, 'v'));
+             for (int i = 0; i < 400; ++i) store.SetString("k" + std::to_string(i), std::string(300, 'v'));
              store.Commit();
          }
          RawDb(path).Exec("PRAGMA wal_checkpoint(TRUNCATE)");

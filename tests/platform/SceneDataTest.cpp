@@ -237,11 +237,12 @@ struct EveryField : Component {
         std::ostringstream s;
         std::string name = gameObject().name();  // an instance's root is "<name>(Clone)"
         if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
-        s << name << ": " << flag << flagFromNumber << " " << count << " " << bounded << " "
-          << int(mode) << " " << scale << " " << precise << " " << label << " " << offset.x << "," << offset.y << " "
-          << at.x << "," << at.y << "," << at.z << " " << hexTint.r << "," << hexTint.g << "," << hexTint.b << ","
-          << hexTint.a << " " << listTint.r << "," << listTint.a << " " << spawn.path << " |";
-        for (const Keyframe& k : curve.Keys()) s << k.time << ":" << k.value << ":" << k.inTangent << ":" << k.outTangent << " ";
+        s << name << ": " << flag << flagFromNumber << " " << count << " " << bounded << " " << int(mode) << " "
+          << scale << " " << precise << " " << label << " " << offset.x << "," << offset.y << " " << at.x << "," << at.y
+          << "," << at.z << " " << hexTint.r << "," << hexTint.g << "," << hexTint.b << "," << hexTint.a << " "
+          << listTint.r << "," << listTint.a << " " << spawn.path << " |";
+        for (const Keyframe& k : curve.Keys())
+            s << k.time << ":" << k.value << ":" << k.inTangent << ":" << k.outTangent << " ";
         s << "|";
         for (int i : ints) s << i << " ";
         for (float v : floats) s << v << " ";
@@ -249,7 +250,8 @@ struct EveryField : Component {
         for (const auto& t : spawns) s << t.path << " ";
         s << "| " << Place(target.get()) << " ";
         for (const auto& t : targets) s << Place(t.get()) << " ";
-        s << "| " << Place(onTap.target.get()) << "." << onTap.component << "." << onTap.method << "." << onTap.arg.dump();
+        s << "| " << Place(onTap.target.get()) << "." << onTap.component << "." << onTap.method << "."
+          << onTap.arg.dump();
         for (const auto& c : onDone) s << " " << Place(c.target.get()) << "." << c.method;
         s << " | " << innerCount << " " << innerWord << " |";
         for (const auto& [name, n] : rows) s << " " << name << "=" << n;
@@ -284,10 +286,10 @@ TEST_F(SceneDataTest, AKeptTemplateGivesEveryInstanceTheFieldsItsDataGives) {
             "children":[{"name":"Leaf","components":[{"type":"EveryField","label":"leaf","target":"~"}]}]})");
         Write("templates/Outer.json", R"({"name":"Outer","components":[{"type":"EveryField","label":"outer",
             "target":"Inner/Leaf"}],
-            "children":[{"template":"Inner","components":[{"type":"EveryField","label":")" + overriddenLabel +
-                                                   R"(","count":)" + std::to_string(overriddenCount) + R"(}],
+            "children":[{"template":"Inner","components":[{"type":"EveryField","label":")" +
+                                          overriddenLabel + R"(","count":)" + std::to_string(overriddenCount) + R"(}],
                          "overrides":{"Leaf":{"components":[{"type":"EveryField","rows":[{"name":"z","n":)" +
-                                                   std::to_string(overriddenCount) + R"(}]}]}}}]})");
+                                          std::to_string(overriddenCount) + R"(}]}]}}}]})");
     };
     writeTemplates("overridden", 4);
     // The reference is read from the data alone: a scene object standing on the template.

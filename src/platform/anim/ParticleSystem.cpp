@@ -115,17 +115,22 @@ void ParticleSystem::Step(float seconds) {
         if (over) playing_ = false;  // a burst is emitted whole at Play()
     }
     // One pass ages the particles and closes the gaps the spent ones leave, keeping the order.
+    // The settings are read once: a write to a particle could otherwise stand for one to them.
+    const float g = gravity, shrink = endSizeFactor;
+    const Color from = startColor, to = endColor;
+    const bool fades = fade;
+    const size_t n = particles_.size();
     size_t kept = 0;
-    for (size_t i = 0; i < particles_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Particle& p = particles_[i];
         p.age += seconds;
-        p.velocity.y -= gravity * seconds;
+        p.velocity.y -= g * seconds;
         p.position = p.position + p.velocity * seconds;
         p.rotation += p.spin * seconds;
         float t = Mathf::Clamp01(p.age / p.lifetime);
-        p.size = p.startSize * Mathf::Lerp(1.0f, endSizeFactor, t);
-        p.color = Color::Lerp(startColor, endColor, t);
-        if (fade) p.color.a *= 1.0f - t;
+        p.size = p.startSize * Mathf::Lerp(1.0f, shrink, t);
+        p.color = Color::Lerp(from, to, t);
+        if (fades) p.color.a *= 1.0f - t;
         if (p.age >= p.lifetime) continue;
         if (kept != i) particles_[kept] = p;
         ++kept;
