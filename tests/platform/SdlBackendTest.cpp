@@ -232,7 +232,6 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
     }
 }
 
-
 // A board and a HUD with every kind of graphic the renderer draws: copies of one texture in a
 // row (cells of one rounded box, pieces of one emoji), a rotated and a flipped piece between
 // them, clipped children, filled bars and a pie, text with an outline. Drawn with the copies of
@@ -318,7 +317,6 @@ TEST_F(SdlBackendTest, BatchedCopiesDrawTheFrameEachCopyDraws) {
     EXPECT_EQ(differing, 0u) << "of a " << w << " x " << h << " window";
     EXPECT_LT(batchedCalls * 2, single.LastFrameCost().calls) << "the cells and the pieces of one kind go together";
 }
-}  // namespace
 
 }  // namespace
 
