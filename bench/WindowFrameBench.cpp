@@ -109,7 +109,7 @@ void BM_LevelFrameWindowVersusBare(benchmark::State& state) {
     Window w;
     if (!w.sdl) return state.SkipWithError((std::string("no window renderer: ") + SDL_GetError()).c_str());
     std::vector<double> times;
-    double calls = 0, fills = 0;
+    double calls = 0, fills = 0, repaints = 0;
     int frames = 0;
     {
         Renderer renderer(w.sdl);
@@ -129,6 +129,7 @@ void BM_LevelFrameWindowVersusBare(benchmark::State& state) {
             times.push_back(CpuMs() - t0);
             calls += renderer.LastFrameCost().calls;
             fills += renderer.LastFrameCost().fills;
+            repaints += renderer.LastFrameCost().layerPainted;
             ++frames;
         }
     }
@@ -137,7 +138,11 @@ void BM_LevelFrameWindowVersusBare(benchmark::State& state) {
     state.SetLabel(w.driver);
     state.counters["calls"] = calls / frames;
     state.counters["fills"] = fills / frames;
+    state.counters["repaints"] = repaints;
     state.counters["cpu_ms"] = frameMs;
+    double sum = 0;
+    for (double t : times) sum += t;
+    state.counters["mean_cpu_ms"] = sum / double(times.size());
     state.counters["bare_cpu_ms"] = bareMs;
     state.counters["ratio"] = bareMs > 0 ? frameMs / bareMs : 0;
 }

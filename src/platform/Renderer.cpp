@@ -1146,15 +1146,16 @@ struct Renderer::Impl {
     }
 
     // The graphics worth keeping: each that looked the same last frame and lies over none that
-    // is drawn live before it. Above the first live one only where nothing changed for a while:
-    // a piece resting a moment in a cascade falls again, and would throw the layer away.
+    // is drawn live before it. Above the first live one only where nothing changed for a while,
+    // or once it has itself stood still that long: a piece resting a moment in a cascade falls
+    // again, and would throw the layer away, while a bar of the HUD beside a counting score stays.
     std::vector<uint8_t> SelectKept(size_t start, float pad, float& painted) {
         std::vector<uint8_t> keep(seq.size(), 0);
         std::vector<const Box*> live;
         painted = covered ? 0.0f : 1.0f;
         for (size_t i = start; i < seq.size(); ++i) {
             const Box& b = *boxes[i];
-            bool ok = Age(sums[i]) >= 2 && (live.empty() || !ChangedLately(b, pad));
+            bool ok = Age(sums[i]) >= 2 && (live.empty() || Age(sums[i]) >= LayerGrowFrames || !ChangedLately(b, pad));
             for (size_t l = 0; ok && l < live.size(); ++l) ok = !live[l]->Meets(b, pad);
             if (ok) {
                 keep[i] = 1;
