@@ -21,6 +21,9 @@ public:
     virtual void EndFrame(Engine& engine) = 0;
     // Renders the current frame into a PNG file (the headless one through SDL's software renderer).
     virtual bool Screenshot(Engine& engine, const std::string& path) = 0;
+    // Draws the current frame as the window draws it (from its kept layer) and again whole, and
+    // says how they differ: "" when every pixel is the same. Only a window keeps a layer.
+    virtual std::string CompareWindowFrameToWhole(Engine&) { return "no window: nothing is drawn from a kept layer"; }
 };
 
 class HeadlessBackend : public Backend {

@@ -51,6 +51,7 @@ public:
     void EndFrame(Engine& engine) override;
     // The current frame at 720 x 1280, whatever the window's size.
     bool Screenshot(Engine& engine, const std::string& path) override;
+    std::string CompareWindowFrameToWhole(Engine& engine) override;
 
     // Frames that were drawn and presented, the launch frame first; idle frames are not.
     uint64_t PresentedFrames() const { return presented_; }
