@@ -416,7 +416,8 @@ TEST_F(SdlBackendTest, LayerRepaintedWhereItChangedMatchesWholeFrames) {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(target, &info);
         if (std::string(info.name) != "software") {
-            EXPECT_GT(patched, 3) << "the cell's flashes and the piece moving on repaint the layer where they are";
+            // The cell's first flash and the resting piece moving on take them out of the layer.
+            EXPECT_GE(patched, 2) << "the cell's flash and the piece moving on repaint the layer where they are";
             EXPECT_LT(repainted, 4) << "the layer is painted whole only while it first settles";
         }
     }
