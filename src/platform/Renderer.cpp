@@ -174,6 +174,21 @@ struct Renderer::Impl {
     bool measuring = false;  // drawing calls only add to `measured`
     Box measured;
 
+    // Copies of one texture that follow one another go to SDL as one list of triangles, the
+    // vertex colours carrying each copy's tint: a GPU renderer draws the list in one call where
+    // it would make one per copy. SDL's software renderer splits such a list back into copies,
+    // so there every copy goes as it is.
+    bool batching = false;
+    struct Pending {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    } pending;
+    // The clip rect last set on SDL (`clipKnown` false: not known, set it again).
+    bool clipKnown = false;
+    bool clipSet = false;
+    SDL_Rect clipSetTo{};
+
     // The kept layer: the clear and the graphics whose digests are `layerKept`, in drawing order,
     // painted at the window's transform into a texture of the output's size. A frame may take
     // them from it when they come in the same order and no graphic it draws itself lies under
@@ -197,7 +212,10 @@ struct Renderer::Impl {
     std::vector<const Box*> boxes;
     std::vector<uint8_t> fromLayer;
 
-    explicit Impl(SDL_Renderer* target) : r(target), cache(target) {}
+    explicit Impl(SDL_Renderer* target) : r(target), cache(target) {
+        SDL_RendererInfo info;
+        batching = SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name) != "software";
+    }
     ~Impl() { DropLayer(); }
 
     void DropLayer() {
@@ -551,6 +569,71 @@ struct Renderer::Impl {
         SDL_SetTextureAlphaMod(t, c.A8());
     }
 
+    // Sends the copies waiting to be drawn; every other call on SDL comes after this.
+    void Flush() {
+        if (pending.vertices.empty()) return;
+        ++cost.calls;
+        SDL_RenderGeometry(r, pending.texture, pending.vertices.data(), int(pending.vertices.size()),
+                           pending.indices.data(), int(pending.indices.size()));
+        pending.vertices.clear();
+        pending.indices.clear();
+        pending.texture = nullptr;
+    }
+
+    // `src` of the texture (nullptr: all of it) over `dst`, tinted as the texture is now.
+    void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst) {
+        if (!batching) {
+            ++cost.calls;
+            SDL_RenderCopyF(r, t, src, &dst);
+            return;
+        }
+        int w = 0, h = 0;
+        Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+        if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return;
+        SDL_GetTextureColorMod(t, &cr, &cg, &cb);
+        SDL_GetTextureAlphaMod(t, &ca);
+        if (t != pending.texture) Flush();
+        pending.texture = t;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        if (src) {
+            u0 = float(src->x) / float(w);
+            v0 = float(src->y) / float(h);
+            u1 = float(src->x + src->w) / float(w);
+            v1 = float(src->y + src->h) / float(h);
+        }
+        SDL_Color c{cr, cg, cb, ca};
+        float x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+        int base = int(pending.vertices.size());
+        pending.vertices.push_back({{dst.x, dst.y}, c, {u0, v0}});
+        pending.vertices.push_back({{x1, dst.y}, c, {u1, v0}});
+        pending.vertices.push_back({{dst.x, y1}, c, {u0, v1}});
+        pending.vertices.push_back({{x1, y1}, c, {u1, v1}});
+        // The diagonal a copy's own triangle strip has.
+        for (int k : {0, 1, 2, 2, 1, 3}) pending.indices.push_back(base + k);
+    }
+
+    // A copy turned about its centre and flipped; an upright unflipped one joins the batch.
+    void CopyTurned(SDL_Texture* t, const SDL_FRect& box, float angle, SDL_RendererFlip flip) {
+        if (batching && angle == 0 && flip == SDL_FLIP_NONE) return Copy(t, nullptr, box);
+        Flush();
+        ++cost.calls;
+        SDL_RenderCopyExF(r, t, nullptr, &box, angle, nullptr, flip);
+    }
+
+    // Sets the clip rect (nullptr: none) unless it is already in force.
+    void SetClip(const SDL_Rect* clip) {
+        bool on = clip != nullptr;
+        if (clipKnown && on == clipSet &&
+            (!on ||
+             (clip->x == clipSetTo.x && clip->y == clipSetTo.y && clip->w == clipSetTo.w && clip->h == clipSetTo.h)))
+            return;
+        Flush();
+        SDL_RenderSetClipRect(r, clip);
+        clipKnown = true;
+        clipSet = on;
+        if (on) clipSetTo = *clip;
+    }
+
     // Counts what one draw call paints: its box cut to the screen and the clip in force (a
     // turned box counts its own area; a pie its share). While measuring nothing is drawn or
     // counted; the pixels the call could touch are added to `measured` instead.
@@ -581,8 +664,12 @@ struct Renderer::Impl {
     }
 
     void FillRect(const SDL_FRect& rect, Color c) {
-        SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
-        if (!measuring) ++cost.calls, SDL_RenderFillRectF(r, &rect);
+        if (!measuring) {
+            Flush();
+            SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
+            ++cost.calls;
+            SDL_RenderFillRectF(r, &rect);
+        }
         Paint(rect);
     }
 
@@ -601,16 +688,14 @@ struct Renderer::Impl {
         const TextureCache::Entry* whole = measuring ? nullptr : SlicedWhole(e, radiusPx, xs, ys, us);
         if (whole) {
             Tint(whole->texture, c);
-            SDL_FRect d{x0, y0, x3 - x0, y3 - y0};
-            ++cost.calls;
-            SDL_RenderCopyF(r, whole->texture, nullptr, &d);
+            Copy(whole->texture, nullptr, {x0, y0, x3 - x0, y3 - y0});
         }
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                 if (d.w <= 0 || d.h <= 0) continue;
                 SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
-                if (!measuring && !whole) ++cost.calls, SDL_RenderCopyF(r, e.texture, &s, &d);
+                if (!measuring && !whole) Copy(e.texture, &s, d);
                 Paint(d);
             }
     }
@@ -717,8 +802,11 @@ struct Renderer::Impl {
         }
         std::vector<int> idx;
         for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
-        if (!measuring)
-            ++cost.calls, SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        if (!measuring) {
+            Flush();
+            ++cost.calls;
+            SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        }
         Paint(box, amount);
     }
 
@@ -787,7 +875,7 @@ struct Renderer::Impl {
         SDL_Rect src{int(std::lround(u0 * tex->width)), int(std::lround(v0 * tex->height)),
                      std::max(1, int(std::lround((u1 - u0) * tex->width))),
                      std::max(1, int(std::lround((v1 - v0) * tex->height)))};
-        if (!measuring) ++cost.calls, SDL_RenderCopyF(r, tex->texture, &src, &part);
+        if (!measuring) Copy(tex->texture, &src, part);
         Paint(part);
     }
 
@@ -799,7 +887,7 @@ struct Renderer::Impl {
             SDL_FRect box = FitAspect({Snap(x), Snap(y), side, run.height * s}, float(e.width), float(e.height));
             SDL_SetTextureColorMod(e.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(e.texture, Color::Byte(base.a));
-            if (!measuring) ++cost.calls, SDL_RenderCopyF(r, e.texture, nullptr, &box);
+            if (!measuring) Copy(e.texture, nullptr, box);
             Paint(box);
             return;
         }
@@ -813,7 +901,7 @@ struct Renderer::Impl {
                 oc.a *= col.a;
                 Tint(o.texture, oc);
                 SDL_FRect d{Snap(x) - ow, Snap(y) - ow, o.width / rs * s, o.height / rs * s};
-                if (!measuring) ++cost.calls, SDL_RenderCopyF(r, o.texture, nullptr, &d);
+                if (!measuring) Copy(o.texture, nullptr, d);
                 Paint(d);
             }
         }
@@ -821,7 +909,7 @@ struct Renderer::Impl {
         if (!g.texture) return;
         Tint(g.texture, col);
         SDL_FRect d{Snap(x), Snap(y), g.width / rs * s, g.height / rs * s};
-        if (!measuring) ++cost.calls, SDL_RenderCopyF(r, g.texture, nullptr, &d);
+        if (!measuring) Copy(g.texture, nullptr, d);
         Paint(d);
     }
 
@@ -861,7 +949,7 @@ struct Renderer::Impl {
         }
         if (!tex || !tex->texture) return;
         Tint(tex->texture, sr.color);
-        if (!measuring) ++cost.calls, SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
+        if (!measuring) CopyTurned(tex->texture, box, it.angle, flip);
         Paint(box, 1.0f, it.angle);
     }
 
@@ -912,8 +1000,7 @@ struct Renderer::Impl {
             if (!tex->texture) continue;
             if (sp && sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
             Tint(tex->texture, p.color);
-            if (!measuring)
-                ++cost.calls, SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
+            if (!measuring) CopyTurned(tex->texture, box, -p.rotation, SDL_FLIP_NONE);
             Paint(box, 1.0f, -p.rotation);
         }
     }
@@ -923,9 +1010,9 @@ struct Renderer::Impl {
         clipNow = it.clip;
         if (it.clipped) {
             if (it.clip.w <= 0 || it.clip.h <= 0) return;
-            if (!measuring) SDL_RenderSetClipRect(r, &it.clip);
+            if (!measuring) SetClip(&it.clip);
         } else if (!measuring) {
-            SDL_RenderSetClipRect(r, nullptr);
+            SetClip(nullptr);
         }
         if (it.kind == Item::Kind::Image)
             DrawImage(it);
@@ -941,7 +1028,7 @@ struct Renderer::Impl {
     }
 
     void Clear() {
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
         ++cost.calls;
@@ -956,7 +1043,8 @@ struct Renderer::Impl {
         }
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         for (size_t i = from; i < to; ++i) DrawItem(*seq[i]);
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
+        Flush();
     }
 
     void DrawWhole() { PaintRange(0, seq.size(), true); }
@@ -1058,15 +1146,16 @@ struct Renderer::Impl {
     }
 
     // The graphics worth keeping: each that looked the same last frame and lies over none that
-    // is drawn live before it. Above the first live one only where nothing changed for a while:
-    // a piece resting a moment in a cascade falls again, and would throw the layer away.
+    // is drawn live before it. Above the first live one only where nothing changed for a while,
+    // or once it has itself stood still that long: a piece resting a moment in a cascade falls
+    // again, and would throw the layer away, while a bar of the HUD beside a counting score stays.
     std::vector<uint8_t> SelectKept(size_t start, float pad, float& painted) {
         std::vector<uint8_t> keep(seq.size(), 0);
         std::vector<const Box*> live;
         painted = covered ? 0.0f : 1.0f;
         for (size_t i = start; i < seq.size(); ++i) {
             const Box& b = *boxes[i];
-            bool ok = Age(sums[i]) >= 2 && (live.empty() || !ChangedLately(b, pad));
+            bool ok = Age(sums[i]) >= 2 && (live.empty() || Age(sums[i]) >= LayerGrowFrames || !ChangedLately(b, pad));
             for (size_t l = 0; ok && l < live.size(); ++l) ok = !live[l]->Meets(b, pad);
             if (ok) {
                 keep[i] = 1;
@@ -1107,6 +1196,8 @@ struct Renderer::Impl {
             layerW = t.ow;
             layerH = t.oh;
         }
+        Flush();
+        clipKnown = false;  // each target keeps its own clip
         if (SDL_SetRenderTarget(r, layer) != 0) {
             DropLayer();
             return false;
@@ -1124,9 +1215,11 @@ struct Renderer::Impl {
                 DrawItem(*seq[i]);
                 layerKept.push_back(sums[i]);
             }
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
+        Flush();
         cost.layerPainted = true;
         SDL_SetRenderTarget(r, nullptr);
+        clipKnown = false;
         layerTransform = t;
         layerClear = clear;
         return true;
@@ -1135,7 +1228,8 @@ struct Renderer::Impl {
     // The layer over the whole output, pixel for pixel: it paints the bars too, so nothing of
     // an earlier frame is left in the back buffer.
     void CopyLayer(const Transform& t) {
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
+        Flush();
         SDL_FRect dst{0, 0, layerW / t.sx, layerH / t.sy};
         if (t.lw > 0 && t.lh > 0) {
             SDL_RenderSetLogicalSize(r, layerW, layerH);
@@ -1187,7 +1281,8 @@ struct Renderer::Impl {
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
             for (size_t i = start; i < seq.size(); ++i)
                 if (!fromLayer[i]) DrawItem(*seq[i]);
-            SDL_RenderSetClipRect(r, nullptr);
+            SetClip(nullptr);
+            Flush();
         } else {
             PaintRange(start, seq.size(), true);
         }
@@ -1195,6 +1290,7 @@ struct Renderer::Impl {
 
     void Draw(Renderer::DrawMode mode) {
         cost = {};
+        clipKnown = false;  // whoever drew before may have left any clip
         if (mode == Renderer::DrawMode::Layered)
             DrawLayered();
         else
@@ -1208,6 +1304,8 @@ Renderer::~Renderer() = default;
 uint64_t Renderer::Prepare(Engine& engine) { return impl_->Prepare(engine); }
 void Renderer::Draw(DrawMode mode) { impl_->Draw(mode); }
 const Renderer::FrameCost& Renderer::LastFrameCost() const { return impl_->cost; }
+bool Renderer::Batching() const { return impl_->batching; }
+void Renderer::SetBatching(bool on) { impl_->batching = on; }
 void Renderer::SetRasterScale(float scale) {
     float s = std::clamp(std::isfinite(scale) ? scale : 1.0f, MinRasterScale, MaxRasterScale);
     // Quarter steps: a window dragged by a pixel should not re-rasterise every text.

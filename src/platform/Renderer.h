@@ -61,6 +61,10 @@ public:
     // large window stays crisp. 1 for screenshots.
     void SetRasterScale(float scale);
     size_t CachedTextures() const;
+    // Copies of one texture that follow one another go to the target as one list of triangles.
+    // On by default where the target draws on a GPU; SDL's software renderer gains nothing by it.
+    bool Batching() const;
+    void SetBatching(bool on);
 
     // Renders the current frame into a 720 x 1280 PNG through SDL's software renderer; needs
     // no display and no video subsystem.

@@ -232,6 +232,92 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
     }
 }
 
+// A board and a HUD with every kind of graphic the renderer draws: copies of one texture in a
+// row (cells of one rounded box, pieces of one emoji), a rotated and a flipped piece between
+// them, clipped children, filled bars and a pie, text with an outline. Drawn with the copies of
+// one texture sent as one list of triangles, the frame is the one drawn copy by copy.
+TEST_F(SdlBackendTest, BatchedCopiesDrawTheFrameEachCopyDraws) {
+    using nlohmann::json;
+    auto panel = [](const std::string& name, SDL_Rect r, const std::string& color, const std::string& sprite) {
+        json image = {{"type", "Image"}, {"color", color}};
+        if (!sprite.empty()) image["sprite"] = sprite;
+        return json{{"name", name},
+                    {"rect", {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {r.x, r.y}}, {"size", {r.w, r.h}}}},
+                    {"components", json::array({image})}};
+    };
+    SceneLoader::BuildObject({{"name", "Main Camera"},
+                              {"tag", "MainCamera"},
+                              {"pos", {0, 0, -10}},
+                              {"components", json::array({{{"type", "Camera"}, {"backgroundColor", "#203040"}}})}},
+                             nullptr, "test");
+    json board = json::array();
+    board.push_back(
+        {{"name", "Sky"},
+         {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:gradient"}, {"size", {9, 15}}}})}});
+    const char* kinds[] = {"\xF0\x9F\xAA\xB5", "\xF0\x9F\x8D\x8E", "\xF0\x9F\xAA\xA8"};
+    for (int i = 0; i < 30; ++i) {
+        json at = {-2.5 + (i % 6), -2.5 + (i / 6), 0};
+        board.push_back({{"name", "Cell" + std::to_string(i)},
+                         {"pos", at},
+                         {"components", json::array({{{"type", "SpriteRenderer"},
+                                                      {"sprite", "shape:rounded@20"},
+                                                      {"color", i % 3 ? "#f4ead5c0" : "#d0e0ffa0"},
+                                                      {"sortingOrder", 1},
+                                                      {"size", {0.93, 0.93}}}})}});
+        json piece = {{"type", "SpriteRenderer"},
+                      {"sprite", std::string("emoji:") + kinds[(i / 4) % 3]},
+                      {"sortingOrder", 2},
+                      {"size", {0.8, 0.8}}};
+        if (i == 13) piece["flipX"] = true;
+        json node = {{"name", "Piece" + std::to_string(i)}, {"pos", at}, {"components", json::array({piece})}};
+        if (i == 7) node["rot"] = {0, 0, 30};
+        board.push_back(node);
+    }
+    SceneLoader::BuildObject({{"name", "Board"}, {"children", board}}, nullptr, "test");
+    json view = panel("View", {60, 60, 300, 160}, "#00000040", "shape:rounded@16");
+    view["components"].push_back({{"type", "RectMask2D"}});
+    view["children"] = json::array({panel("Inside", {-40, -30, 420, 120}, "#ff8040", "shape:rounded@24"),
+                                    panel("Chip", {200, 100, 60, 60}, "#ffffff", "emoji:\xF0\x9F\x8D\x8E")});
+    json bar = panel("Bar", {400, 80, 260, 40}, "#40c040", "shape:bar");
+    bar["components"][0].update({{"filled", true}, {"fillAmount", 0.6}});
+    json pie = panel("Pie", {420, 140, 80, 80}, "#ffd040", "shape:circle");
+    pie["components"][0].update({{"filled", true}, {"fillMethod", "Radial360"}, {"fillAmount", 0.7}});
+    json label = {{"name", "Label"},
+                  {"rect", {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {40, 1140}}, {"size", {640, 100}}}},
+                  {"components", json::array({{{"type", "Text"},
+                                               {"text", "Wood 12  Stone 4"},
+                                               {"fontSize", 44},
+                                               {"color", "#ffffff"},
+                                               {"outline", true},
+                                               {"outlineWidth", 2},
+                                               {"outlineColor", "#000000"}}})}};
+    json hud = json::array({panel("Top", {0, 1120, 720, 160}, "#1b2433d8", "shape:rounded@30"), label, view, bar, pie});
+    SceneLoader::BuildObject({{"name", "Canvas"},
+                              {"rect", {{"anchor", "stretch"}}},
+                              {"components", json::array({{{"type", "Canvas"}}})},
+                              {"children", hud}},
+                             nullptr, "test");
+    SDL_Renderer* target = SDL_GetRenderer(sdl->Window());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target, &w, &h);
+    Renderer batched(target), single(target);
+    batched.SetBatching(true);
+    single.SetBatching(false);
+    for (Renderer* r : {&batched, &single}) r->SetRasterScale(std::min(w / 720.0f, h / 1280.0f));
+    engine->Frame();
+    batched.Prepare(*engine);
+    batched.Draw();
+    std::vector<uint32_t> one = ReadOutput(target, w, h);
+    int batchedCalls = batched.LastFrameCost().calls;
+    single.Prepare(*engine);
+    single.Draw();
+    std::vector<uint32_t> each = ReadOutput(target, w, h);
+    size_t differing = 0;
+    for (size_t i = 0; i < one.size(); ++i) differing += (one[i] & 0xFFFFFF) != (each[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0u) << "of a " << w << " x " << h << " window";
+    EXPECT_LT(batchedCalls * 2, single.LastFrameCost().calls) << "the cells and the pieces of one kind go together";
+}
+
 }  // namespace
 
 TEST(SdlBackendLaunch, WindowPresentsItsLaunchFrameBeforeAnyEngineFrame) {
