@@ -109,7 +109,7 @@ void BM_LevelFrameWindowVersusBare(benchmark::State& state) {
     Window w;
     if (!w.sdl) return state.SkipWithError((std::string("no window renderer: ") + SDL_GetError()).c_str());
     std::vector<double> times;
-    double calls = 0, fills = 0, repaints = 0;
+    double calls = 0, fills = 0, repaints = 0, patches = 0;
     int frames = 0;
     {
         Renderer renderer(w.sdl);
@@ -122,7 +122,9 @@ void BM_LevelFrameWindowVersusBare(benchmark::State& state) {
             renderer.Draw(Renderer::DrawMode::Layered);
             SDL_RenderPresent(w.sdl);
         };
-        for (int i = 0; i < 10; ++i) frame();
+        // A player's first swap comes a while after the level opened: its HUD has been on the
+        // screen for a second or more when the cascade runs.
+        for (int i = 0; i < 90; ++i) frame();
         for (auto _ : state) {
             double t0 = CpuMs();
             frame();
@@ -130,6 +132,7 @@ void BM_LevelFrameWindowVersusBare(benchmark::State& state) {
             calls += renderer.LastFrameCost().calls;
             fills += renderer.LastFrameCost().fills;
             repaints += renderer.LastFrameCost().layerPainted;
+            patches += renderer.LastFrameCost().layerPatched;
             ++frames;
         }
     }
@@ -139,6 +142,7 @@ void BM_LevelFrameWindowVersusBare(benchmark::State& state) {
     state.counters["calls"] = calls / frames;
     state.counters["fills"] = fills / frames;
     state.counters["repaints"] = repaints;
+    state.counters["patches"] = patches;
     state.counters["cpu_ms"] = frameMs;
     double sum = 0;
     for (double t : times) sum += t;

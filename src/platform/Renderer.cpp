@@ -47,6 +47,10 @@ constexpr int LayerGrowFrames = 60;
 // Redrawing the layer costs a few screens; a still graphic is taken in only with enough others
 // to pay that back within a few seconds.
 constexpr float LayerGrowMinFills = 0.05f;
+// Where the kept layer changed in no more than this many screens, in at most this many places,
+// it is repainted there only (on a GPU target).
+constexpr float LayerPatchMaxFills = 0.6f;
+constexpr size_t LayerPatchMaxPlaces = 8;
 // Where something changed lately is kept on a grid of cells this many design pixels wide.
 constexpr int ChangeCell = 40;
 constexpr int ChangeCols = (Renderer::DesignWidth + ChangeCell - 1) / ChangeCell;
@@ -179,6 +183,12 @@ struct Renderer::Impl {
     // it would make one per copy. SDL's software renderer splits such a list back into copies,
     // so there every copy goes as it is.
     bool batching = false;
+    // A GPU target cuts a draw to the clip rect without moving any of its pixels (SDL's software
+    // renderer resamples a scaled copy that is cut), so there the kept layer may be repainted
+    // where it changed only.
+    bool gpu = false;
+    bool patching = false;  // every draw is also cut to `patchClip`
+    SDL_Rect patchClip{};
     struct Pending {
         SDL_Texture* texture = nullptr;
         std::vector<SDL_Vertex> vertices;
@@ -214,7 +224,8 @@ struct Renderer::Impl {
 
     explicit Impl(SDL_Renderer* target) : r(target), cache(target) {
         SDL_RendererInfo info;
-        batching = SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name) != "software";
+        gpu = SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name) != "software";
+        batching = gpu;
     }
     ~Impl() { DropLayer(); }
 
@@ -656,6 +667,12 @@ struct Renderer::Impl {
             x1 = std::min(x1, float(clipNow.x + clipNow.w));
             y1 = std::min(y1, float(clipNow.y + clipNow.h));
         }
+        if (patching && !measuring) {
+            x0 = std::max(x0, float(patchClip.x));
+            y0 = std::max(y0, float(patchClip.y));
+            x1 = std::min(x1, float(patchClip.x + patchClip.w));
+            y1 = std::min(y1, float(patchClip.y + patchClip.h));
+        }
         if (!(x1 > x0 && y1 > y0)) return;
         if (measuring)
             measured.Add(x0, y0, x1, y1);
@@ -1008,8 +1025,12 @@ struct Renderer::Impl {
     void DrawItem(const Item& it) {
         clipping = it.clipped;
         clipNow = it.clip;
-        if (it.clipped) {
-            if (it.clip.w <= 0 || it.clip.h <= 0) return;
+        if (it.clipped && (it.clip.w <= 0 || it.clip.h <= 0)) return;
+        if (patching && !measuring) {
+            SDL_Rect cut = patchClip;
+            if (it.clipped && !SDL_IntersectRect(&it.clip, &patchClip, &cut)) return;
+            SetClip(&cut);
+        } else if (it.clipped) {
             if (!measuring) SetClip(&it.clip);
         } else if (!measuring) {
             SetClip(nullptr);
@@ -1146,16 +1167,17 @@ struct Renderer::Impl {
     }
 
     // The graphics worth keeping: each that looked the same last frame and lies over none that
-    // is drawn live before it. Above the first live one only where nothing changed for a while,
-    // or once it has itself stood still that long: a piece resting a moment in a cascade falls
-    // again, and would throw the layer away, while a bar of the HUD beside a counting score stays.
+    // is drawn live before it. Above the first live one only where nothing changed for a while:
+    // a piece resting a moment in a cascade falls again, and would throw the layer away. Where
+    // the layer can be repainted in part, also once it has itself stood still that long: a bar of
+    // the HUD beside a counting score stays, and a piece that moves on costs a small repaint.
     std::vector<uint8_t> SelectKept(size_t start, float pad, float& painted) {
         std::vector<uint8_t> keep(seq.size(), 0);
         std::vector<const Box*> live;
         painted = covered ? 0.0f : 1.0f;
         for (size_t i = start; i < seq.size(); ++i) {
             const Box& b = *boxes[i];
-            bool ok = Age(sums[i]) >= 2 && (live.empty() || Age(sums[i]) >= LayerGrowFrames || !ChangedLately(b, pad));
+            bool ok = Age(sums[i]) >= 2 && (live.empty() || (gpu && Age(sums[i]) >= LayerGrowFrames) || !ChangedLately(b, pad));
             for (size_t l = 0; ok && l < live.size(); ++l) ok = !live[l]->Meets(b, pad);
             if (ok) {
                 keep[i] = 1;
@@ -1210,10 +1232,12 @@ struct Renderer::Impl {
         Clear();
         cost.fills += 1;
         layerKept.clear();
+        layerKeptBoxes.clear();
         for (size_t i = 0; i < seq.size(); ++i)
             if (keep[i]) {
                 DrawItem(*seq[i]);
                 layerKept.push_back(sums[i]);
+                layerKeptBoxes.push_back(*boxes[i]);
             }
         SetClip(nullptr);
         Flush();
@@ -1222,6 +1246,106 @@ struct Renderer::Impl {
         clipKnown = false;
         layerTransform = t;
         layerClear = clear;
+        return true;
+    }
+
+    // Brings the kept layer from what it holds to `keep` by repainting it only where the two
+    // differ: the graphics both hold must come in the same order, and what differs must be a
+    // small part of the screen. Each changed place is cleared and every graphic of `keep` that
+    // reaches it drawn again, in order, cut to it. Only on a GPU target; false: build it whole.
+    bool PatchLayer(const std::vector<uint8_t>& keep, const Transform& t, float pad) {
+        if (!gpu || !layer || t != layerTransform || clear != layerClear) return false;
+        std::vector<uint64_t> now;
+        std::vector<const Box*> nowBoxes;
+        for (size_t i = 0; i < seq.size(); ++i)
+            if (keep[i]) {
+                now.push_back(sums[i]);
+                nowBoxes.push_back(boxes[i]);
+            }
+        // How many of each graphic both hold; the first that many of each, in order, must match.
+        std::unordered_map<uint64_t, int> inOld, inBoth;
+        for (uint64_t d : layerKept) ++inOld[d];
+        for (uint64_t d : now)
+            if (auto f = inOld.find(d); f != inOld.end() && f->second > 0) {
+                --f->second;
+                ++inBoth[d];
+            }
+        std::vector<Box> changed;
+        auto split = [&](const std::vector<uint64_t>& list, auto boxOf, std::vector<uint64_t>& shared) {
+            std::unordered_map<uint64_t, int> left = inBoth;
+            for (size_t k = 0; k < list.size(); ++k) {
+                auto f = left.find(list[k]);
+                if (f != left.end() && f->second > 0) {
+                    --f->second;
+                    shared.push_back(list[k]);
+                } else if (const Box& b = boxOf(k); b.any) {
+                    changed.push_back(b);
+                }
+            }
+        };
+        std::vector<uint64_t> sharedOld, sharedNow;
+        split(
+            layerKept, [&](size_t k) -> const Box& { return layerKeptBoxes[k]; }, sharedOld);
+        split(
+            now, [&](size_t k) -> const Box& { return *nowBoxes[k]; }, sharedNow);
+        if (sharedOld != sharedNow) return false;
+        // The places to repaint, in whole design pixels grown by the pad (past the screen's edges
+        // too, so that the clip rounded to output pixels still reaches the last column); overlapping
+        // ones join.
+        std::vector<SDL_Rect> places;
+        int reach = int(std::ceil(pad));
+        for (const Box& b : changed) {
+            int x0 = std::max(-reach, int(std::floor(b.x0 - pad))), y0 = std::max(-reach, int(std::floor(b.y0 - pad)));
+            int x1 = std::min(Renderer::DesignWidth + reach, int(std::ceil(b.x1 + pad)));
+            int y1 = std::min(Renderer::DesignHeight + reach, int(std::ceil(b.y1 + pad)));
+            if (x1 > x0 && y1 > y0) places.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t a = 0; a < places.size() && !joined; ++a)
+                for (size_t b = a + 1; b < places.size() && !joined; ++b)
+                    if (SDL_HasIntersection(&places[a], &places[b])) {
+                        SDL_UnionRect(&places[a], &places[b], &places[a]);
+                        places.erase(places.begin() + long(b));
+                        joined = true;
+                    }
+        }
+        float area = 0;
+        for (const SDL_Rect& p : places) area += float(p.w) * float(p.h) / ScreenArea;
+        if (area > LayerPatchMaxFills || places.size() > LayerPatchMaxPlaces) return false;
+        Flush();
+        clipKnown = false;
+        if (SDL_SetRenderTarget(r, layer) != 0) return false;
+        if (t.lw > 0 && t.lh > 0)
+            SDL_RenderSetLogicalSize(r, t.lw, t.lh);
+        else
+            SDL_RenderSetScale(r, t.sx, t.sy);
+        for (const SDL_Rect& place : places) {
+            Box at;
+            at.Add(float(place.x), float(place.y), float(place.x + place.w), float(place.y + place.h));
+            SetClip(&place);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
+            // Wider than the place: the clip, rounded out to whole output pixels, cuts it.
+            SDL_Rect wider{place.x - 2, place.y - 2, place.w + 4, place.h + 4};
+            ++cost.calls;
+            SDL_RenderFillRect(r, &wider);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            cost.fills += float(place.w) * float(place.h) / ScreenArea;
+            patching = true;
+            patchClip = place;
+            for (size_t i = 0; i < seq.size(); ++i)
+                if (keep[i] && boxes[i]->Meets(at, pad)) DrawItem(*seq[i]);
+            patching = false;
+        }
+        SetClip(nullptr);
+        Flush();
+        SDL_SetRenderTarget(r, nullptr);
+        clipKnown = false;
+        layerKept = std::move(now);
+        layerKeptBoxes.clear();
+        for (const Box* b : nowBoxes) layerKeptBoxes.push_back(*b);
+        cost.layerPatched = true;
         return true;
     }
 
@@ -1249,10 +1373,9 @@ struct Renderer::Impl {
         Observe(start, pad);
         bool holds =
             layer && !layerKept.empty() && clear == layerClear && t == layerTransform && MatchLayer(start, pad);
-        if (!holds) {
-            DropLayer();
-            fromLayer.assign(seq.size(), 0);
-        }
+        if (!holds) fromLayer.assign(seq.size(), 0);
+        // A layer that no longer holds is kept a moment: it may be repainted where it changed.
+        if (!holds && (!gpu || layerBroken)) DropLayer();
         if (!layerBroken) {
             float painted = 0;
             std::vector<uint8_t> keep = SelectKept(start, pad, painted);
@@ -1264,7 +1387,11 @@ struct Renderer::Impl {
                     if (keep[i] && !fromLayer[i] && Age(sums[i]) >= LayerGrowFrames) gain += AreaOf(*seq[i]);
                 build = gain >= LayerGrowMinFills;
             }
-            if (build) {
+            if (build && PatchLayer(keep, t, pad)) {
+                fromLayer = keep;
+                holds = true;
+            } else if (build) {
+                if (!holds) DropLayer();
                 if (BuildLayer(keep, t)) {
                     fromLayer = keep;
                     holds = true;
@@ -1274,6 +1401,7 @@ struct Renderer::Impl {
                 }
             }
         }
+        if (!holds && layer) DropLayer();
         cost.hidden = int(start);
         if (holds) {
             // The opaque layer paints every pixel of the back buffer, as a clear would.

@@ -49,6 +49,7 @@ public:
         int hidden = 0;             // graphics left out under an opaque full-screen one
         int fromLayer = 0;          // graphics that came from the kept texture
         bool layerPainted = false;  // the kept texture was painted anew (and counted) this frame
+        bool layerPatched = false;  // the kept texture was repainted where it changed only (and counted)
     };
 
     // Collects what this frame draws and returns a digest of it: two frames with the same digest
