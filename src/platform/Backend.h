@@ -21,6 +21,9 @@ public:
     virtual void EndFrame(Engine& engine) = 0;
     // Renders the current frame into a PNG file (the headless one through SDL's software renderer).
     virtual bool Screenshot(Engine& engine, const std::string& path) = 0;
+    // The process ends as soon as this backend is gone (the binary's own quit, never a test):
+    // what the system takes back at exit anyway is left to it instead of being taken down first.
+    virtual void LeaveToExit() {}
 };
 
 class HeadlessBackend : public Backend {
