@@ -13,7 +13,9 @@
 #include "platform/ImageLibrary.h"
 #include "platform/Log.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/render/CopyBatch.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/LayerPatch.h"
 #include "platform/render/ShapeRaster.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextureCache.h"
@@ -83,27 +85,6 @@ struct Item {
     bool flipY = false;
     bool clipped = false;
     SDL_Rect clip{};
-};
-
-// The design pixels (y down) a graphic may touch; empty when it paints nothing.
-struct Box {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool any = false;
-    void Add(float a0, float b0, float a1, float b1) {
-        if (!any) {
-            *this = {a0, b0, a1, b1, true};
-            return;
-        }
-        x0 = std::min(x0, a0);
-        y0 = std::min(y0, b0);
-        x1 = std::max(x1, a1);
-        y1 = std::max(y1, b1);
-    }
-    // True when the two may share a pixel once each grows by `pad` on every side.
-    bool Meets(const Box& o, float pad) const {
-        return any && o.any && x0 - pad < o.x1 + pad && o.x0 - pad < x1 + pad && y0 - pad < o.y1 + pad &&
-               o.y0 - pad < y1 + pad;
-    }
 };
 
 struct Batch {
@@ -178,22 +159,17 @@ struct Renderer::Impl {
     bool measuring = false;  // drawing calls only add to `measured`
     Box measured;
 
-    // Copies of one texture that follow one another go to SDL as one list of triangles, the
-    // vertex colours carrying each copy's tint: a GPU renderer draws the list in one call where
-    // it would make one per copy. SDL's software renderer splits such a list back into copies,
-    // so there every copy goes as it is.
+    // Copies of one texture in a row go to SDL as one list of triangles on a GPU target, where
+    // that is one draw call instead of many; SDL's software renderer splits such a list back
+    // into copies, so there every copy goes as it is.
     bool batching = false;
+    CopyBatch batch;
     // A GPU target cuts a draw to the clip rect without moving any of its pixels (SDL's software
     // renderer resamples a scaled copy that is cut), so there the kept layer may be repainted
     // where it changed only.
     bool gpu = false;
     bool patching = false;  // every draw is also cut to `patchClip`
     SDL_Rect patchClip{};
-    struct Pending {
-        SDL_Texture* texture = nullptr;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    } pending;
     // The clip rect last set on SDL (`clipKnown` false: not known, set it again).
     bool clipKnown = false;
     bool clipSet = false;
@@ -222,7 +198,7 @@ struct Renderer::Impl {
     std::vector<const Box*> boxes;
     std::vector<uint8_t> fromLayer;
 
-    explicit Impl(SDL_Renderer* target) : r(target), cache(target) {
+    explicit Impl(SDL_Renderer* target) : r(target), cache(target), batch(target) {
         SDL_RendererInfo info;
         gpu = SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name) != "software";
         batching = gpu;
@@ -582,45 +558,17 @@ struct Renderer::Impl {
 
     // Sends the copies waiting to be drawn; every other call on SDL comes after this.
     void Flush() {
-        if (pending.vertices.empty()) return;
-        ++cost.calls;
-        SDL_RenderGeometry(r, pending.texture, pending.vertices.data(), int(pending.vertices.size()),
-                           pending.indices.data(), int(pending.indices.size()));
-        pending.vertices.clear();
-        pending.indices.clear();
-        pending.texture = nullptr;
+        if (batch.Flush()) ++cost.calls;
     }
 
     // `src` of the texture (nullptr: all of it) over `dst`, tinted as the texture is now.
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst) {
-        if (!batching) {
-            ++cost.calls;
-            SDL_RenderCopyF(r, t, src, &dst);
+        if (batching) {
+            if (batch.Add(t, src, dst)) ++cost.calls;
             return;
         }
-        int w = 0, h = 0;
-        Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
-        if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return;
-        SDL_GetTextureColorMod(t, &cr, &cg, &cb);
-        SDL_GetTextureAlphaMod(t, &ca);
-        if (t != pending.texture) Flush();
-        pending.texture = t;
-        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-        if (src) {
-            u0 = float(src->x) / float(w);
-            v0 = float(src->y) / float(h);
-            u1 = float(src->x + src->w) / float(w);
-            v1 = float(src->y + src->h) / float(h);
-        }
-        SDL_Color c{cr, cg, cb, ca};
-        float x1 = dst.x + dst.w, y1 = dst.y + dst.h;
-        int base = int(pending.vertices.size());
-        pending.vertices.push_back({{dst.x, dst.y}, c, {u0, v0}});
-        pending.vertices.push_back({{x1, dst.y}, c, {u1, v0}});
-        pending.vertices.push_back({{dst.x, y1}, c, {u0, v1}});
-        pending.vertices.push_back({{x1, y1}, c, {u1, v1}});
-        // The diagonal a copy's own triangle strip has.
-        for (int k : {0, 1, 2, 2, 1, 3}) pending.indices.push_back(base + k);
+        ++cost.calls;
+        SDL_RenderCopyF(r, t, src, &dst);
     }
 
     // A copy turned about its centre and flipped; an upright unflipped one joins the batch.
@@ -1177,7 +1125,8 @@ struct Renderer::Impl {
         painted = covered ? 0.0f : 1.0f;
         for (size_t i = start; i < seq.size(); ++i) {
             const Box& b = *boxes[i];
-            bool ok = Age(sums[i]) >= 2 && (live.empty() || (gpu && Age(sums[i]) >= LayerGrowFrames) || !ChangedLately(b, pad));
+            bool ok = Age(sums[i]) >= 2 &&
+                      (live.empty() || (gpu && Age(sums[i]) >= LayerGrowFrames) || !ChangedLately(b, pad));
             for (size_t l = 0; ok && l < live.size(); ++l) ok = !live[l]->Meets(b, pad);
             if (ok) {
                 keep[i] = 1;
@@ -1255,64 +1204,14 @@ struct Renderer::Impl {
     // reaches it drawn again, in order, cut to it. Only on a GPU target; false: build it whole.
     bool PatchLayer(const std::vector<uint8_t>& keep, const Transform& t, float pad) {
         if (!gpu || !layer || t != layerTransform || clear != layerClear) return false;
-        std::vector<uint64_t> now;
-        std::vector<const Box*> nowBoxes;
+        std::vector<LayerEntry> before, now;
+        for (size_t k = 0; k < layerKept.size(); ++k) before.push_back({layerKept[k], layerKeptBoxes[k]});
         for (size_t i = 0; i < seq.size(); ++i)
-            if (keep[i]) {
-                now.push_back(sums[i]);
-                nowBoxes.push_back(boxes[i]);
-            }
-        // How many of each graphic both hold; the first that many of each, in order, must match.
-        std::unordered_map<uint64_t, int> inOld, inBoth;
-        for (uint64_t d : layerKept) ++inOld[d];
-        for (uint64_t d : now)
-            if (auto f = inOld.find(d); f != inOld.end() && f->second > 0) {
-                --f->second;
-                ++inBoth[d];
-            }
-        std::vector<Box> changed;
-        auto split = [&](const std::vector<uint64_t>& list, auto boxOf, std::vector<uint64_t>& shared) {
-            std::unordered_map<uint64_t, int> left = inBoth;
-            for (size_t k = 0; k < list.size(); ++k) {
-                auto f = left.find(list[k]);
-                if (f != left.end() && f->second > 0) {
-                    --f->second;
-                    shared.push_back(list[k]);
-                } else if (const Box& b = boxOf(k); b.any) {
-                    changed.push_back(b);
-                }
-            }
-        };
-        std::vector<uint64_t> sharedOld, sharedNow;
-        split(
-            layerKept, [&](size_t k) -> const Box& { return layerKeptBoxes[k]; }, sharedOld);
-        split(
-            now, [&](size_t k) -> const Box& { return *nowBoxes[k]; }, sharedNow);
-        if (sharedOld != sharedNow) return false;
-        // The places to repaint, in whole design pixels grown by the pad (past the screen's edges
-        // too, so that the clip rounded to output pixels still reaches the last column); overlapping
-        // ones join.
-        std::vector<SDL_Rect> places;
-        int reach = int(std::ceil(pad));
-        for (const Box& b : changed) {
-            int x0 = std::max(-reach, int(std::floor(b.x0 - pad))), y0 = std::max(-reach, int(std::floor(b.y0 - pad)));
-            int x1 = std::min(Renderer::DesignWidth + reach, int(std::ceil(b.x1 + pad)));
-            int y1 = std::min(Renderer::DesignHeight + reach, int(std::ceil(b.y1 + pad)));
-            if (x1 > x0 && y1 > y0) places.push_back({x0, y0, x1 - x0, y1 - y0});
-        }
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (size_t a = 0; a < places.size() && !joined; ++a)
-                for (size_t b = a + 1; b < places.size() && !joined; ++b)
-                    if (SDL_HasIntersection(&places[a], &places[b])) {
-                        SDL_UnionRect(&places[a], &places[b], &places[a]);
-                        places.erase(places.begin() + long(b));
-                        joined = true;
-                    }
-        }
-        float area = 0;
-        for (const SDL_Rect& p : places) area += float(p.w) * float(p.h) / ScreenArea;
-        if (area > LayerPatchMaxFills || places.size() > LayerPatchMaxPlaces) return false;
+            if (keep[i]) now.push_back({sums[i], *boxes[i]});
+        auto planned = PlanLayerPatch(
+            before, now, pad, {Renderer::DesignWidth, Renderer::DesignHeight, LayerPatchMaxFills, LayerPatchMaxPlaces});
+        if (!planned) return false;
+        const std::vector<SDL_Rect>& places = *planned;
         Flush();
         clipKnown = false;
         if (SDL_SetRenderTarget(r, layer) != 0) return false;
@@ -1342,9 +1241,12 @@ struct Renderer::Impl {
         Flush();
         SDL_SetRenderTarget(r, nullptr);
         clipKnown = false;
-        layerKept = std::move(now);
+        layerKept.clear();
         layerKeptBoxes.clear();
-        for (const Box* b : nowBoxes) layerKeptBoxes.push_back(*b);
+        for (const LayerEntry& e : now) {
+            layerKept.push_back(e.digest);
+            layerKeptBoxes.push_back(e.box);
+        }
         cost.layerPatched = true;
         return true;
     }
