@@ -90,6 +90,12 @@ bool SdlBackend::OpenDisplay() {
 }
 
 SdlBackend::~SdlBackend() {
+    if (leaveToExit_) {
+        // Nothing of these holds the player's data; the display frees what it keeps for us
+        // when the process's connection closes.
+        (void)renderer_.release();
+        return;
+    }
     renderer_.reset();  // its textures belong to sdl_
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
