@@ -81,7 +81,7 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
     }
     Engine& engine = glade.Engine();
     Target target;
-    double fills = 0, drawn = 0, kept = 0, calls = 0;
+    double fills = 0, drawn = 0, kept = 0, calls = 0, repaints = 0;
     std::vector<double> times;
     int frames = 0;
     auto cascade = [&] {
@@ -107,6 +107,7 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
             times.push_back(Milliseconds(t0));
             calls += renderer.LastFrameCost().calls;
             fills += renderer.LastFrameCost().fills;
+            repaints += renderer.LastFrameCost().layerPainted;
             drawn += renderer.LastFrameCost().drawn;
             kept += renderer.LastFrameCost().fromLayer;
             ++frames;
@@ -114,6 +115,7 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
     }
     if (frames == 0) return;
     state.counters["fills"] = fills / frames;
+    state.counters["repaints"] = repaints;
     state.counters["drawn"] = drawn / frames;
     state.counters["kept"] = kept / frames;
     state.counters["calls"] = calls / frames;

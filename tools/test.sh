@@ -16,6 +16,13 @@ if command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a build/test_platform --gtest_filter='SdlBackend*'
   # A new player's first minutes with real X pointer events: consent, start, comics, camp, map,
   # a swap on the first board and back to the camp, each screen's picture checked not blank.
+  # The window's frames, drawn from their kept layer, against the same frames drawn whole, on a
+  # new player's first minutes in a window at the design's own size.
+  echo "== window frames from the kept layer (virtual X display)"
+  frames_data=$(mktemp -d)
+  SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s "-screen 0 800x1440x24" build/veltrana --data-dir "$frames_data" \
+    --lang en --seed 1 --script tools/window/frames_whole.vscript
+  rm -rf "$frames_data"
   if command -v xdotool >/dev/null 2>&1; then
     echo "== real window (X pointer events)"
     timeout 300 xvfb-run -a -s "-screen 0 800x1400x24" python3 tools/window/check.py build/veltrana

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/GameRegistry.h"
@@ -210,7 +211,9 @@ int main(int argc, char** argv) {
         options.seed = *cl.seed;
         options.hasSeed = true;
     }
-    Engine engine(options, CreateBackend(headless));
+    std::optional<Engine> running;
+    running.emplace(options, CreateBackend(headless));
+    Engine& engine = *running;
     // Without a display and without a script nobody could see or drive the game: a player
     // asking for a window is told so instead of being left with an invisible game.
     if (!headless && engine.GetBackend().Headless() && cl.script.empty()) {
@@ -271,5 +274,14 @@ int main(int argc, char** argv) {
         engine.Run();
     }
     Audio::Shutdown();
-    return code;
+    // The engine closes the scene (its components save what they keep) and the save store; what
+    // is left (the window and its GL context, fonts, pictures, the libraries' own state) is the
+    // process's memory and the display's, which the system frees at exit far faster than taking
+    // it down piece by piece would.
+    engine.GetBackend().LeaveToExit();
+    running.reset();
+    Log::SetFile("");
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -23,23 +24,17 @@ struct KeyHash {
 using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 using Tables = std::array<Table, Localizator::LanguageCount>;
 
-const Tables& AllTables() {
-    static const Tables tables = [] {
-        Tables built;
-        // The order in which the tables have always been filled; lookups do not depend on it.
-        constexpr Localizator::Language buildOrder[] = {
-            Localizator::Language::Russian, Localizator::Language::English, Localizator::Language::Spanish,
-            Localizator::Language::Portuguese, Localizator::Language::German, Localizator::Language::Polish,
-            Localizator::Language::French};
-        for (Localizator::Language lang : buildOrder) {
-            auto entries = GameTextTable::Entries(lang);
-            Table& table = built[static_cast<size_t>(lang)];
-            table.reserve(entries.size());
-            for (const TextEntry& e : entries) table.emplace(std::string(e.key), std::string(e.text));
-        }
-        return built;
-    }();
-    return tables;
+// A language's table is built the first time one of its texts is asked for: a player reads one
+// language at a time.
+const Table& TableOf(size_t index) {
+    static std::array<std::once_flag, Localizator::LanguageCount> built;
+    static Tables tables;
+    std::call_once(built[index], [index] {
+        auto entries = GameTextTable::Entries(static_cast<Localizator::Language>(index));
+        tables[index].reserve(entries.size());
+        for (const TextEntry& e : entries) tables[index].emplace(std::string(e.key), std::string(e.text));
+    });
+    return tables[index];
 }
 
 const std::string& EmptyText() {
@@ -61,14 +56,13 @@ std::string LanguageName(Localizator::Language lang) {
 }
 
 const std::string& Lookup(std::string_view key, Localizator::Language lang, const char* operation) {
-    const Tables& tables = AllTables();
     const int index = static_cast<int>(lang);
     if (!Localizator::IsValid(index)) {
         platform::Log::Error(std::string("Localizator.") + operation + ": no text table for language " +
                              LanguageName(lang));
         return EmptyText();
     }
-    const Table& table = tables[static_cast<size_t>(index)];
+    const Table& table = TableOf(static_cast<size_t>(index));
     auto it = table.find(key);
     if (it == table.end()) {
         platform::Log::Error(std::string("Localizator.") + operation + ": no entry in the " + LanguageName(lang) +

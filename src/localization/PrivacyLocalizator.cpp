@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
 
 #include "localization/PrivacyTextTable.h"
@@ -23,17 +24,18 @@ struct KeyHash {
 using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 using Tables = std::array<Table, PrivacyLocalizator::LanguageCount>;
 
-const Tables& AllTables() {
-    static const Tables tables = [] {
-        Tables built;
-        for (int i = 0; i < PrivacyLocalizator::LanguageCount; ++i) {
-            auto entries = PrivacyTextTable::Entries(static_cast<L>(i));
-            built[static_cast<size_t>(i)].reserve(entries.size());
-            for (const TextEntry& e : entries) built[static_cast<size_t>(i)].emplace(e.key, e.text);
-        }
-        return built;
-    }();
-    return tables;
+// A language's table is built the first time one of its texts is asked for: a player reads one
+// language, and the consent window knows thirty-two.
+const Table& TableOf(L lang) {
+    static std::array<std::once_flag, PrivacyLocalizator::LanguageCount> built;
+    static Tables tables;
+    const auto index = static_cast<size_t>(lang);
+    std::call_once(built[index], [index] {
+        auto entries = PrivacyTextTable::Entries(static_cast<L>(index));
+        tables[index].reserve(entries.size());
+        for (const TextEntry& e : entries) tables[index].emplace(e.key, e.text);
+    });
+    return tables[index];
 }
 
 const std::string& EmptyText() {
@@ -81,7 +83,7 @@ const std::string& Lookup(std::string_view key, L lang, const char* operation) {
                              std::to_string(static_cast<int>(lang)));
         return EmptyText();
     }
-    const Table& table = AllTables()[static_cast<size_t>(lang)];
+    const Table& table = TableOf(lang);
     auto it = table.find(key);
     if (it == table.end()) {
         platform::Log::Error(std::string("PrivacyLocalizator.") + operation + ": no entry in the " +

@@ -21,6 +21,12 @@ public:
     virtual void EndFrame(Engine& engine) = 0;
     // Renders the current frame into a PNG file (the headless one through SDL's software renderer).
     virtual bool Screenshot(Engine& engine, const std::string& path) = 0;
+    // Draws the current frame as the window draws it (from its kept layer) and again whole, and
+    // says how they differ: "" when every pixel is the same. Only a window keeps a layer.
+    virtual std::string CompareWindowFrameToWhole(Engine&) { return "no window: nothing is drawn from a kept layer"; }
+    // The process ends as soon as this backend is gone (the binary's own quit, never a test):
+    // what the system takes back at exit anyway is left to it instead of being taken down first.
+    virtual void LeaveToExit() {}
 };
 
 class HeadlessBackend : public Backend {

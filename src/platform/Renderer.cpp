@@ -13,7 +13,9 @@
 #include "platform/ImageLibrary.h"
 #include "platform/Log.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/render/CopyBatch.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/LayerPatch.h"
 #include "platform/render/ShapeRaster.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextureCache.h"
@@ -47,6 +49,10 @@ constexpr int LayerGrowFrames = 60;
 // Redrawing the layer costs a few screens; a still graphic is taken in only with enough others
 // to pay that back within a few seconds.
 constexpr float LayerGrowMinFills = 0.05f;
+// Where the kept layer changed in no more than this many screens, in at most this many places,
+// it is repainted there only (on a GPU target).
+constexpr float LayerPatchMaxFills = 0.6f;
+constexpr size_t LayerPatchMaxPlaces = 8;
 // Where something changed lately is kept on a grid of cells this many design pixels wide.
 constexpr int ChangeCell = 40;
 constexpr int ChangeCols = (Renderer::DesignWidth + ChangeCell - 1) / ChangeCell;
@@ -79,27 +85,6 @@ struct Item {
     bool flipY = false;
     bool clipped = false;
     SDL_Rect clip{};
-};
-
-// The design pixels (y down) a graphic may touch; empty when it paints nothing.
-struct Box {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool any = false;
-    void Add(float a0, float b0, float a1, float b1) {
-        if (!any) {
-            *this = {a0, b0, a1, b1, true};
-            return;
-        }
-        x0 = std::min(x0, a0);
-        y0 = std::min(y0, b0);
-        x1 = std::max(x1, a1);
-        y1 = std::max(y1, b1);
-    }
-    // True when the two may share a pixel once each grows by `pad` on every side.
-    bool Meets(const Box& o, float pad) const {
-        return any && o.any && x0 - pad < o.x1 + pad && o.x0 - pad < x1 + pad && y0 - pad < o.y1 + pad &&
-               o.y0 - pad < y1 + pad;
-    }
 };
 
 struct Batch {
@@ -174,6 +159,22 @@ struct Renderer::Impl {
     bool measuring = false;  // drawing calls only add to `measured`
     Box measured;
 
+    // Copies of one texture in a row go to SDL as one list of triangles on a GPU target, where
+    // that is one draw call instead of many; SDL's software renderer splits such a list back
+    // into copies, so there every copy goes as it is.
+    bool batching = false;
+    CopyBatch batch;
+    // A GPU target cuts a draw to the clip rect without moving any of its pixels (SDL's software
+    // renderer resamples a scaled copy that is cut), so there the kept layer may be repainted
+    // where it changed only.
+    bool gpu = false;
+    bool patching = false;  // every draw is also cut to `patchClip`
+    SDL_Rect patchClip{};
+    // The clip rect last set on SDL (`clipKnown` false: not known, set it again).
+    bool clipKnown = false;
+    bool clipSet = false;
+    SDL_Rect clipSetTo{};
+
     // The kept layer: the clear and the graphics whose digests are `layerKept`, in drawing order,
     // painted at the window's transform into a texture of the output's size. A frame may take
     // them from it when they come in the same order and no graphic it draws itself lies under
@@ -197,7 +198,11 @@ struct Renderer::Impl {
     std::vector<const Box*> boxes;
     std::vector<uint8_t> fromLayer;
 
-    explicit Impl(SDL_Renderer* target) : r(target), cache(target) {}
+    explicit Impl(SDL_Renderer* target) : r(target), cache(target), batch(target) {
+        SDL_RendererInfo info;
+        gpu = SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name) != "software";
+        batching = gpu;
+    }
     ~Impl() { DropLayer(); }
 
     void DropLayer() {
@@ -551,6 +556,43 @@ struct Renderer::Impl {
         SDL_SetTextureAlphaMod(t, c.A8());
     }
 
+    // Sends the copies waiting to be drawn; every other call on SDL comes after this.
+    void Flush() {
+        if (batch.Flush()) ++cost.calls;
+    }
+
+    // `src` of the texture (nullptr: all of it) over `dst`, tinted as the texture is now.
+    void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst) {
+        if (batching) {
+            if (batch.Add(t, src, dst)) ++cost.calls;
+            return;
+        }
+        ++cost.calls;
+        SDL_RenderCopyF(r, t, src, &dst);
+    }
+
+    // A copy turned about its centre and flipped; an upright unflipped one joins the batch.
+    void CopyTurned(SDL_Texture* t, const SDL_FRect& box, float angle, SDL_RendererFlip flip) {
+        if (batching && angle == 0 && flip == SDL_FLIP_NONE) return Copy(t, nullptr, box);
+        Flush();
+        ++cost.calls;
+        SDL_RenderCopyExF(r, t, nullptr, &box, angle, nullptr, flip);
+    }
+
+    // Sets the clip rect (nullptr: none) unless it is already in force.
+    void SetClip(const SDL_Rect* clip) {
+        bool on = clip != nullptr;
+        if (clipKnown && on == clipSet &&
+            (!on ||
+             (clip->x == clipSetTo.x && clip->y == clipSetTo.y && clip->w == clipSetTo.w && clip->h == clipSetTo.h)))
+            return;
+        Flush();
+        SDL_RenderSetClipRect(r, clip);
+        clipKnown = true;
+        clipSet = on;
+        if (on) clipSetTo = *clip;
+    }
+
     // Counts what one draw call paints: its box cut to the screen and the clip in force (a
     // turned box counts its own area; a pie its share). While measuring nothing is drawn or
     // counted; the pixels the call could touch are added to `measured` instead.
@@ -573,6 +615,12 @@ struct Renderer::Impl {
             x1 = std::min(x1, float(clipNow.x + clipNow.w));
             y1 = std::min(y1, float(clipNow.y + clipNow.h));
         }
+        if (patching && !measuring) {
+            x0 = std::max(x0, float(patchClip.x));
+            y0 = std::max(y0, float(patchClip.y));
+            x1 = std::min(x1, float(patchClip.x + patchClip.w));
+            y1 = std::min(y1, float(patchClip.y + patchClip.h));
+        }
         if (!(x1 > x0 && y1 > y0)) return;
         if (measuring)
             measured.Add(x0, y0, x1, y1);
@@ -581,8 +629,12 @@ struct Renderer::Impl {
     }
 
     void FillRect(const SDL_FRect& rect, Color c) {
-        SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
-        if (!measuring) ++cost.calls, SDL_RenderFillRectF(r, &rect);
+        if (!measuring) {
+            Flush();
+            SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
+            ++cost.calls;
+            SDL_RenderFillRectF(r, &rect);
+        }
         Paint(rect);
     }
 
@@ -601,16 +653,14 @@ struct Renderer::Impl {
         const TextureCache::Entry* whole = measuring ? nullptr : SlicedWhole(e, radiusPx, xs, ys, us);
         if (whole) {
             Tint(whole->texture, c);
-            SDL_FRect d{x0, y0, x3 - x0, y3 - y0};
-            ++cost.calls;
-            SDL_RenderCopyF(r, whole->texture, nullptr, &d);
+            Copy(whole->texture, nullptr, {x0, y0, x3 - x0, y3 - y0});
         }
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 SDL_FRect d{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                 if (d.w <= 0 || d.h <= 0) continue;
                 SDL_Rect s{us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
-                if (!measuring && !whole) ++cost.calls, SDL_RenderCopyF(r, e.texture, &s, &d);
+                if (!measuring && !whole) Copy(e.texture, &s, d);
                 Paint(d);
             }
     }
@@ -717,8 +767,11 @@ struct Renderer::Impl {
         }
         std::vector<int> idx;
         for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
-        if (!measuring)
-            ++cost.calls, SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        if (!measuring) {
+            Flush();
+            ++cost.calls;
+            SDL_RenderGeometry(r, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+        }
         Paint(box, amount);
     }
 
@@ -787,7 +840,7 @@ struct Renderer::Impl {
         SDL_Rect src{int(std::lround(u0 * tex->width)), int(std::lround(v0 * tex->height)),
                      std::max(1, int(std::lround((u1 - u0) * tex->width))),
                      std::max(1, int(std::lround((v1 - v0) * tex->height)))};
-        if (!measuring) ++cost.calls, SDL_RenderCopyF(r, tex->texture, &src, &part);
+        if (!measuring) Copy(tex->texture, &src, part);
         Paint(part);
     }
 
@@ -799,7 +852,7 @@ struct Renderer::Impl {
             SDL_FRect box = FitAspect({Snap(x), Snap(y), side, run.height * s}, float(e.width), float(e.height));
             SDL_SetTextureColorMod(e.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(e.texture, Color::Byte(base.a));
-            if (!measuring) ++cost.calls, SDL_RenderCopyF(r, e.texture, nullptr, &box);
+            if (!measuring) Copy(e.texture, nullptr, box);
             Paint(box);
             return;
         }
@@ -813,7 +866,7 @@ struct Renderer::Impl {
                 oc.a *= col.a;
                 Tint(o.texture, oc);
                 SDL_FRect d{Snap(x) - ow, Snap(y) - ow, o.width / rs * s, o.height / rs * s};
-                if (!measuring) ++cost.calls, SDL_RenderCopyF(r, o.texture, nullptr, &d);
+                if (!measuring) Copy(o.texture, nullptr, d);
                 Paint(d);
             }
         }
@@ -821,7 +874,7 @@ struct Renderer::Impl {
         if (!g.texture) return;
         Tint(g.texture, col);
         SDL_FRect d{Snap(x), Snap(y), g.width / rs * s, g.height / rs * s};
-        if (!measuring) ++cost.calls, SDL_RenderCopyF(r, g.texture, nullptr, &d);
+        if (!measuring) Copy(g.texture, nullptr, d);
         Paint(d);
     }
 
@@ -861,7 +914,7 @@ struct Renderer::Impl {
         }
         if (!tex || !tex->texture) return;
         Tint(tex->texture, sr.color);
-        if (!measuring) ++cost.calls, SDL_RenderCopyExF(r, tex->texture, nullptr, &box, it.angle, nullptr, flip);
+        if (!measuring) CopyTurned(tex->texture, box, it.angle, flip);
         Paint(box, 1.0f, it.angle);
     }
 
@@ -912,8 +965,7 @@ struct Renderer::Impl {
             if (!tex->texture) continue;
             if (sp && sp->GetKind() == Sprite::Kind::Emoji) box = FitAspect(box, float(tex->width), float(tex->height));
             Tint(tex->texture, p.color);
-            if (!measuring)
-                ++cost.calls, SDL_RenderCopyExF(r, tex->texture, nullptr, &box, -p.rotation, nullptr, SDL_FLIP_NONE);
+            if (!measuring) CopyTurned(tex->texture, box, -p.rotation, SDL_FLIP_NONE);
             Paint(box, 1.0f, -p.rotation);
         }
     }
@@ -921,11 +973,15 @@ struct Renderer::Impl {
     void DrawItem(const Item& it) {
         clipping = it.clipped;
         clipNow = it.clip;
-        if (it.clipped) {
-            if (it.clip.w <= 0 || it.clip.h <= 0) return;
-            if (!measuring) SDL_RenderSetClipRect(r, &it.clip);
+        if (it.clipped && (it.clip.w <= 0 || it.clip.h <= 0)) return;
+        if (patching && !measuring) {
+            SDL_Rect cut = patchClip;
+            if (it.clipped && !SDL_IntersectRect(&it.clip, &patchClip, &cut)) return;
+            SetClip(&cut);
+        } else if (it.clipped) {
+            if (!measuring) SetClip(&it.clip);
         } else if (!measuring) {
-            SDL_RenderSetClipRect(r, nullptr);
+            SetClip(nullptr);
         }
         if (it.kind == Item::Kind::Image)
             DrawImage(it);
@@ -941,7 +997,7 @@ struct Renderer::Impl {
     }
 
     void Clear() {
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
         ++cost.calls;
@@ -956,7 +1012,8 @@ struct Renderer::Impl {
         }
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         for (size_t i = from; i < to; ++i) DrawItem(*seq[i]);
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
+        Flush();
     }
 
     void DrawWhole() { PaintRange(0, seq.size(), true); }
@@ -1059,14 +1116,17 @@ struct Renderer::Impl {
 
     // The graphics worth keeping: each that looked the same last frame and lies over none that
     // is drawn live before it. Above the first live one only where nothing changed for a while:
-    // a piece resting a moment in a cascade falls again, and would throw the layer away.
+    // a piece resting a moment in a cascade falls again, and would throw the layer away. Where
+    // the layer can be repainted in part, also once it has itself stood still that long: a bar of
+    // the HUD beside a counting score stays, and a piece that moves on costs a small repaint.
     std::vector<uint8_t> SelectKept(size_t start, float pad, float& painted) {
         std::vector<uint8_t> keep(seq.size(), 0);
         std::vector<const Box*> live;
         painted = covered ? 0.0f : 1.0f;
         for (size_t i = start; i < seq.size(); ++i) {
             const Box& b = *boxes[i];
-            bool ok = Age(sums[i]) >= 2 && (live.empty() || !ChangedLately(b, pad));
+            bool ok = Age(sums[i]) >= 2 &&
+                      (live.empty() || (gpu && Age(sums[i]) >= LayerGrowFrames) || !ChangedLately(b, pad));
             for (size_t l = 0; ok && l < live.size(); ++l) ok = !live[l]->Meets(b, pad);
             if (ok) {
                 keep[i] = 1;
@@ -1107,6 +1167,8 @@ struct Renderer::Impl {
             layerW = t.ow;
             layerH = t.oh;
         }
+        Flush();
+        clipKnown = false;  // each target keeps its own clip
         if (SDL_SetRenderTarget(r, layer) != 0) {
             DropLayer();
             return false;
@@ -1119,23 +1181,81 @@ struct Renderer::Impl {
         Clear();
         cost.fills += 1;
         layerKept.clear();
+        layerKeptBoxes.clear();
         for (size_t i = 0; i < seq.size(); ++i)
             if (keep[i]) {
                 DrawItem(*seq[i]);
                 layerKept.push_back(sums[i]);
+                layerKeptBoxes.push_back(*boxes[i]);
             }
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
+        Flush();
         cost.layerPainted = true;
         SDL_SetRenderTarget(r, nullptr);
+        clipKnown = false;
         layerTransform = t;
         layerClear = clear;
+        return true;
+    }
+
+    // Brings the kept layer from what it holds to `keep` by repainting it only where the two
+    // differ: the graphics both hold must come in the same order, and what differs must be a
+    // small part of the screen. Each changed place is cleared and every graphic of `keep` that
+    // reaches it drawn again, in order, cut to it. Only on a GPU target; false: build it whole.
+    bool PatchLayer(const std::vector<uint8_t>& keep, const Transform& t, float pad) {
+        if (!gpu || !layer || t != layerTransform || clear != layerClear) return false;
+        std::vector<LayerEntry> before, now;
+        for (size_t k = 0; k < layerKept.size(); ++k) before.push_back({layerKept[k], layerKeptBoxes[k]});
+        for (size_t i = 0; i < seq.size(); ++i)
+            if (keep[i]) now.push_back({sums[i], *boxes[i]});
+        auto planned = PlanLayerPatch(
+            before, now, pad, {Renderer::DesignWidth, Renderer::DesignHeight, LayerPatchMaxFills, LayerPatchMaxPlaces});
+        if (!planned) return false;
+        const std::vector<SDL_Rect>& places = *planned;
+        Flush();
+        clipKnown = false;
+        if (SDL_SetRenderTarget(r, layer) != 0) return false;
+        if (t.lw > 0 && t.lh > 0)
+            SDL_RenderSetLogicalSize(r, t.lw, t.lh);
+        else
+            SDL_RenderSetScale(r, t.sx, t.sy);
+        for (const SDL_Rect& place : places) {
+            Box at;
+            at.Add(float(place.x), float(place.y), float(place.x + place.w), float(place.y + place.h));
+            SetClip(&place);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, clear.R8(), clear.G8(), clear.B8(), 255);
+            // Wider than the place: the clip, rounded out to whole output pixels, cuts it.
+            SDL_Rect wider{place.x - 2, place.y - 2, place.w + 4, place.h + 4};
+            ++cost.calls;
+            SDL_RenderFillRect(r, &wider);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            cost.fills += float(place.w) * float(place.h) / ScreenArea;
+            patching = true;
+            patchClip = place;
+            for (size_t i = 0; i < seq.size(); ++i)
+                if (keep[i] && boxes[i]->Meets(at, pad)) DrawItem(*seq[i]);
+            patching = false;
+        }
+        SetClip(nullptr);
+        Flush();
+        SDL_SetRenderTarget(r, nullptr);
+        clipKnown = false;
+        layerKept.clear();
+        layerKeptBoxes.clear();
+        for (const LayerEntry& e : now) {
+            layerKept.push_back(e.digest);
+            layerKeptBoxes.push_back(e.box);
+        }
+        cost.layerPatched = true;
         return true;
     }
 
     // The layer over the whole output, pixel for pixel: it paints the bars too, so nothing of
     // an earlier frame is left in the back buffer.
     void CopyLayer(const Transform& t) {
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
+        Flush();
         SDL_FRect dst{0, 0, layerW / t.sx, layerH / t.sy};
         if (t.lw > 0 && t.lh > 0) {
             SDL_RenderSetLogicalSize(r, layerW, layerH);
@@ -1155,10 +1275,9 @@ struct Renderer::Impl {
         Observe(start, pad);
         bool holds =
             layer && !layerKept.empty() && clear == layerClear && t == layerTransform && MatchLayer(start, pad);
-        if (!holds) {
-            DropLayer();
-            fromLayer.assign(seq.size(), 0);
-        }
+        if (!holds) fromLayer.assign(seq.size(), 0);
+        // A layer that no longer holds is kept a moment: it may be repainted where it changed.
+        if (!holds && (!gpu || layerBroken)) DropLayer();
         if (!layerBroken) {
             float painted = 0;
             std::vector<uint8_t> keep = SelectKept(start, pad, painted);
@@ -1170,7 +1289,11 @@ struct Renderer::Impl {
                     if (keep[i] && !fromLayer[i] && Age(sums[i]) >= LayerGrowFrames) gain += AreaOf(*seq[i]);
                 build = gain >= LayerGrowMinFills;
             }
-            if (build) {
+            if (build && PatchLayer(keep, t, pad)) {
+                fromLayer = keep;
+                holds = true;
+            } else if (build) {
+                if (!holds) DropLayer();
                 if (BuildLayer(keep, t)) {
                     fromLayer = keep;
                     holds = true;
@@ -1180,6 +1303,7 @@ struct Renderer::Impl {
                 }
             }
         }
+        if (!holds && layer) DropLayer();
         cost.hidden = int(start);
         if (holds) {
             // The opaque layer paints every pixel of the back buffer, as a clear would.
@@ -1187,7 +1311,8 @@ struct Renderer::Impl {
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
             for (size_t i = start; i < seq.size(); ++i)
                 if (!fromLayer[i]) DrawItem(*seq[i]);
-            SDL_RenderSetClipRect(r, nullptr);
+            SetClip(nullptr);
+            Flush();
         } else {
             PaintRange(start, seq.size(), true);
         }
@@ -1195,6 +1320,7 @@ struct Renderer::Impl {
 
     void Draw(Renderer::DrawMode mode) {
         cost = {};
+        clipKnown = false;  // whoever drew before may have left any clip
         if (mode == Renderer::DrawMode::Layered)
             DrawLayered();
         else
@@ -1208,6 +1334,8 @@ Renderer::~Renderer() = default;
 uint64_t Renderer::Prepare(Engine& engine) { return impl_->Prepare(engine); }
 void Renderer::Draw(DrawMode mode) { impl_->Draw(mode); }
 const Renderer::FrameCost& Renderer::LastFrameCost() const { return impl_->cost; }
+bool Renderer::Batching() const { return impl_->batching; }
+void Renderer::SetBatching(bool on) { impl_->batching = on; }
 void Renderer::SetRasterScale(float scale) {
     float s = std::clamp(std::isfinite(scale) ? scale : 1.0f, MinRasterScale, MaxRasterScale);
     // Quarter steps: a window dragged by a pixel should not re-rasterise every text.

@@ -49,6 +49,7 @@ public:
         int hidden = 0;             // graphics left out under an opaque full-screen one
         int fromLayer = 0;          // graphics that came from the kept texture
         bool layerPainted = false;  // the kept texture was painted anew (and counted) this frame
+        bool layerPatched = false;  // the kept texture was repainted where it changed only (and counted)
     };
 
     // Collects what this frame draws and returns a digest of it: two frames with the same digest
@@ -61,6 +62,10 @@ public:
     // large window stays crisp. 1 for screenshots.
     void SetRasterScale(float scale);
     size_t CachedTextures() const;
+    // Copies of one texture that follow one another go to the target as one list of triangles.
+    // On by default where the target draws on a GPU; SDL's software renderer gains nothing by it.
+    bool Batching() const;
+    void SetBatching(bool on);
 
     // Renders the current frame into a 720 x 1280 PNG through SDL's software renderer; needs
     // no display and no video subsystem.

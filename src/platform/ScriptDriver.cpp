@@ -306,7 +306,9 @@ std::string ScriptDriver::RunLine(const std::vector<std::string>& w) {
         return "";
     }
     if (cmd == "expect") {
-        if (w.size() < 3) return usage("expect scene|text|visible|hidden|absent|pref ...");
+        // The window's frame, drawn from its kept layer, is the frame drawn whole.
+        if (w.size() == 2 && w[1] == "window-frame-whole") return engine_.GetBackend().CompareWindowFrameToWhole(engine_);
+        if (w.size() < 3) return usage("expect scene|text|visible|hidden|absent|pref|window-frame-whole ...");
         const std::string& what = w[1];
         if (what == "scene" && need(2)) {
             std::string active = SceneManager::ActiveSceneName();

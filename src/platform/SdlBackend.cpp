@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -88,6 +90,12 @@ bool SdlBackend::OpenDisplay() {
 }
 
 SdlBackend::~SdlBackend() {
+    if (leaveToExit_) {
+        // Nothing of these holds the player's data; the display frees what it keeps for us
+        // when the process's connection closes.
+        (void)renderer_.release();
+        return;
+    }
     renderer_.reset();  // its textures belong to sdl_
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -249,6 +257,36 @@ void SdlBackend::EndFrame(Engine&) {
     double spent = Now() - frameStart_;
     double budget = 1.0 / FrameRate;
     if (spent < budget) SDL_Delay(Uint32(std::lround((budget - spent) * 1000)));
+}
+
+std::string SdlBackend::CompareWindowFrameToWhole(Engine& engine) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return "the window has no size";
+    // The whole output, bars included: the logical size is set aside while it is read.
+    auto read = [&](std::vector<uint32_t>& pixels) {
+        int lw = 0, lh = 0;
+        SDL_RenderGetLogicalSize(sdl_, &lw, &lh);
+        SDL_RenderSetLogicalSize(sdl_, 0, 0);
+        pixels.assign(size_t(w) * size_t(h), 0);
+        bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+        SDL_RenderSetLogicalSize(sdl_, lw, lh);
+        return ok;
+    };
+    std::vector<uint32_t> layered, whole;
+    renderer_->Prepare(engine);
+    renderer_->Draw(Renderer::DrawMode::Layered);
+    bool ok = read(layered);
+    renderer_->Draw(Renderer::DrawMode::Whole);
+    ok = read(whole) && ok;
+    dirty_ = true;  // the back buffer now holds the whole frame, not the next one
+    if (!ok) return std::string("cannot read the window's pixels: ") + SDL_GetError();
+    size_t differing = 0, first = 0;
+    for (size_t i = 0; i < layered.size(); ++i)
+        if ((layered[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) && differing++ == 0) first = i;
+    if (differing == 0) return "";
+    return std::to_string(differing) + " of " + std::to_string(layered.size()) +
+           " pixels differ from the frame drawn whole, the first at " + std::to_string(first % size_t(w)) + "," +
+           std::to_string(first / size_t(w)) + " of a " + std::to_string(w) + " x " + std::to_string(h) + " window";
 }
 
 bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {

@@ -51,6 +51,10 @@ public:
     void EndFrame(Engine& engine) override;
     // The current frame at 720 x 1280, whatever the window's size.
     bool Screenshot(Engine& engine, const std::string& path) override;
+    std::string CompareWindowFrameToWhole(Engine& engine) override;
+    // The window, its GL context and its textures then go with the process: closing the
+    // connection to the display frees them there, and the process's memory goes whole.
+    void LeaveToExit() override { leaveToExit_ = true; }
 
     // Frames that were drawn and presented, the launch frame first; idle frames are not.
     uint64_t PresentedFrames() const { return presented_; }
@@ -74,6 +78,7 @@ private:
     uint64_t lastDigest_ = 0;
     uint64_t presented_ = 0;
     bool webReleased_ = false;
+    bool leaveToExit_ = false;
     bool dirty_ = true;  // the window needs a redraw whatever the scene says
     bool drewThisFrame_ = false;
     bool inputThisFrame_ = false;

@@ -39,8 +39,10 @@ public:
     int Count() const { return allocations; }
 };
 
+// A language's table is built by the first lookup in that language; every one after it is free.
 TEST(Allocations, LookupsAllocateNothingAfterTheFirstUse) {
     Localizator::GetTextValue("Common.Yes");
+    Localizator::GetTextValueForLanguage("Common.Yes", Localizator::Language::Polish);
     AllocationProbe probe;
     for (int i = 0; i < 100; ++i) {
         Localizator::GetTextValue("Startscreen.Settings.CleanUpProgress");

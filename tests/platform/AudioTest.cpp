@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
@@ -162,6 +164,24 @@ TEST_F(AudioSourceTest, UnknownClipPlaysNothingAndSaysSo) {
     EXPECT_FALSE(src->isPlaying());
     EXPECT_TRUE(Audio::PlayedClips().empty());
     EXPECT_TRUE(log.Contains("kazoo"));
+}
+
+// SDL's dummy driver plays to nobody: the game opens no device for it (no mixing thread, nothing
+// for a quit to wait on) and makes no sound, yet a voice keeps its clip's time.
+TEST_F(AudioSourceTest, ADriverNobodyHearsGetsNoDeviceAndNoSound) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    EXPECT_FALSE(Audio::Init(true));
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    EXPECT_FALSE(Audio::DeviceOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound system is not kept open for nobody";
+    Audio::Prewarm();
+    EXPECT_TRUE(Audio::Clip("click")->Samples().empty()) << "nothing is made for a driver nobody hears";
+    auto* src = Source(R"("clip": "coin", "playOnAwake": false)");
+    src->Play();
+    EXPECT_TRUE(src->isPlaying());
+    Seconds(Audio::Clip("coin")->Duration() + 0.05);
+    EXPECT_FALSE(src->isPlaying());
+    Audio::Shutdown();
 }
 
 }  // namespace

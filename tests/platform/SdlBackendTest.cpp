@@ -12,7 +12,9 @@
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
+#include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
 #include "platform/SdlBackend.h"
 #include "platform/Settings.h"
 
@@ -228,6 +230,195 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
                 EXPECT_GT(renderer.LastFrameCost().fromLayer, 0)
                     << "frame " << f << " of a " << w << " x " << h << (letterboxed ? " letterboxed" : "") << " window";
             }
+        }
+    }
+}
+
+// A board and a HUD with every kind of graphic the renderer draws: copies of one texture in a
+// row (cells of one rounded box, pieces of one emoji), a rotated and a flipped piece between
+// them, clipped children, filled bars and a pie, text with an outline. Drawn with the copies of
+// one texture sent as one list of triangles, the frame is the one drawn copy by copy.
+TEST_F(SdlBackendTest, BatchedCopiesDrawTheFrameEachCopyDraws) {
+    using nlohmann::json;
+    auto panel = [](const std::string& name, SDL_Rect r, const std::string& color, const std::string& sprite) {
+        json image = {{"type", "Image"}, {"color", color}};
+        if (!sprite.empty()) image["sprite"] = sprite;
+        return json{{"name", name},
+                    {"rect", {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {r.x, r.y}}, {"size", {r.w, r.h}}}},
+                    {"components", json::array({image})}};
+    };
+    SceneLoader::BuildObject({{"name", "Main Camera"},
+                              {"tag", "MainCamera"},
+                              {"pos", {0, 0, -10}},
+                              {"components", json::array({{{"type", "Camera"}, {"backgroundColor", "#203040"}}})}},
+                             nullptr, "test");
+    json board = json::array();
+    board.push_back(
+        {{"name", "Sky"},
+         {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:gradient"}, {"size", {9, 15}}}})}});
+    const char* kinds[] = {"\xF0\x9F\xAA\xB5", "\xF0\x9F\x8D\x8E", "\xF0\x9F\xAA\xA8"};
+    for (int i = 0; i < 30; ++i) {
+        json at = {-2.5 + (i % 6), -2.5 + (i / 6), 0};
+        board.push_back({{"name", "Cell" + std::to_string(i)},
+                         {"pos", at},
+                         {"components", json::array({{{"type", "SpriteRenderer"},
+                                                      {"sprite", "shape:rounded@20"},
+                                                      {"color", i % 3 ? "#f4ead5c0" : "#d0e0ffa0"},
+                                                      {"sortingOrder", 1},
+                                                      {"size", {0.93, 0.93}}}})}});
+        json piece = {{"type", "SpriteRenderer"},
+                      {"sprite", std::string("emoji:") + kinds[(i / 4) % 3]},
+                      {"sortingOrder", 2},
+                      {"size", {0.8, 0.8}}};
+        if (i == 13) piece["flipX"] = true;
+        json node = {{"name", "Piece" + std::to_string(i)}, {"pos", at}, {"components", json::array({piece})}};
+        if (i == 7) node["rot"] = {0, 0, 30};
+        board.push_back(node);
+    }
+    SceneLoader::BuildObject({{"name", "Board"}, {"children", board}}, nullptr, "test");
+    json view = panel("View", {60, 60, 300, 160}, "#00000040", "shape:rounded@16");
+    view["components"].push_back({{"type", "RectMask2D"}});
+    view["children"] = json::array({panel("Inside", {-40, -30, 420, 120}, "#ff8040", "shape:rounded@24"),
+                                    panel("Chip", {200, 100, 60, 60}, "#ffffff", "emoji:\xF0\x9F\x8D\x8E")});
+    json bar = panel("Bar", {400, 80, 260, 40}, "#40c040", "shape:bar");
+    bar["components"][0].update({{"filled", true}, {"fillAmount", 0.6}});
+    json pie = panel("Pie", {420, 140, 80, 80}, "#ffd040", "shape:circle");
+    pie["components"][0].update({{"filled", true}, {"fillMethod", "Radial360"}, {"fillAmount", 0.7}});
+    json label = {{"name", "Label"},
+                  {"rect", {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {40, 1140}}, {"size", {640, 100}}}},
+                  {"components", json::array({{{"type", "Text"},
+                                               {"text", "Wood 12  Stone 4"},
+                                               {"fontSize", 44},
+                                               {"color", "#ffffff"},
+                                               {"outline", true},
+                                               {"outlineWidth", 2},
+                                               {"outlineColor", "#000000"}}})}};
+    json hud = json::array({panel("Top", {0, 1120, 720, 160}, "#1b2433d8", "shape:rounded@30"), label, view, bar, pie});
+    SceneLoader::BuildObject({{"name", "Canvas"},
+                              {"rect", {{"anchor", "stretch"}}},
+                              {"components", json::array({{{"type", "Canvas"}}})},
+                              {"children", hud}},
+                             nullptr, "test");
+    SDL_Renderer* target = SDL_GetRenderer(sdl->Window());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target, &w, &h);
+    Renderer batched(target), single(target);
+    batched.SetBatching(true);
+    single.SetBatching(false);
+    for (Renderer* r : {&batched, &single}) r->SetRasterScale(std::min(w / 720.0f, h / 1280.0f));
+    engine->Frame();
+    batched.Prepare(*engine);
+    batched.Draw();
+    std::vector<uint32_t> one = ReadOutput(target, w, h);
+    int batchedCalls = batched.LastFrameCost().calls;
+    single.Prepare(*engine);
+    single.Draw();
+    std::vector<uint32_t> each = ReadOutput(target, w, h);
+    size_t differing = 0;
+    for (size_t i = 0; i < one.size(); ++i) differing += (one[i] & 0xFFFFFF) != (each[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0u) << "of a " << w << " x " << h << " window";
+    EXPECT_LT(batchedCalls * 2, single.LastFrameCost().calls) << "the cells and the pieces of one kind go together";
+}
+
+
+// The kept layer repainted only where it changed: a kept cell changing colour, a piece that
+// stood still a while moving on, a HUD counter over a kept bar. Every layered frame is the
+// whole frame, and the small changes repaint a part of the layer, not all of it.
+TEST_F(SdlBackendTest, LayerRepaintedWhereItChangedMatchesWholeFrames) {
+    using nlohmann::json;
+    SceneLoader::BuildObject({{"name", "Main Camera"},
+                              {"tag", "MainCamera"},
+                              {"pos", {0, 0, -10}},
+                              {"components", json::array({{{"type", "Camera"}, {"backgroundColor", "#203040"}}})}},
+                             nullptr, "test");
+    json board = json::array();
+    board.push_back(
+        {{"name", "Sky"},
+         {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:gradient"}, {"size", {9, 15}}}})}});
+    board.push_back({{"name", "Frame"},
+                     {"components", json::array({{{"type", "SpriteRenderer"},
+                                                  {"sprite", "shape:rounded@40"},
+                                                  {"color", "#2f3f1ccc"},
+                                                  {"size", {7, 9}}}})}});
+    for (int i = 0; i < 24; ++i)
+        board.push_back({{"name", "Cell" + std::to_string(i)},
+                         {"pos", {-2.5 + (i % 6), -2 + (i / 6), 0}},
+                         {"components", json::array({{{"type", "SpriteRenderer"},
+                                                      {"sprite", "shape:rounded@20"},
+                                                      {"color", "#f4ead5c0"},
+                                                      {"sortingOrder", 1},
+                                                      {"size", {0.9, 0.9}}}})}});
+    for (int i = 0; i < 2; ++i)
+        board.push_back({{"name", "Piece" + std::to_string(i)},
+                         {"pos", {-1.5 + 2 * i, 1, 0}},
+                         {"components", json::array({{{"type", "SpriteRenderer"},
+                                                      {"sprite", "emoji:\xF0\x9F\xAA\xB5"},
+                                                      {"sortingOrder", 2},
+                                                      {"size", {0.8, 0.8}}}})}});
+    SceneLoader::BuildObject({{"name", "Board"}, {"children", board}}, nullptr, "test");
+    json bar = {
+        {"name", "Bar"},
+        {"rect", {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {0, 1160}}, {"size", {720, 120}}}},
+        {"components", json::array({{{"type", "Image"}, {"color", "#1b2433d8"}, {"sprite", "shape:rounded@24"}}})},
+        {"children",
+         json::array({{{"name", "Score"},
+                       {"rect", {{"anchor", "stretch"}}},
+                       {"components",
+                        json::array({{{"type", "Text"}, {"text", "0"}, {"fontSize", 40}, {"color", "#ffffff"}}})}}})}};
+    SceneLoader::BuildObject({{"name", "Canvas"},
+                              {"rect", {{"anchor", "stretch"}}},
+                              {"components", json::array({{{"type", "Canvas"}}})},
+                              {"children", json::array({bar})}},
+                             nullptr, "test");
+    GameObject* mover = GameObject::FindObject("Piece0");
+    GameObject* rester = GameObject::FindObject("Piece1");
+    auto* score = GameObject::FindObject("Score")->GetComponent<Text>();
+    auto* cell = GameObject::FindObject("Cell9")->GetComponent<SpriteRenderer>();
+    SDL_Renderer* target = SDL_GetRenderer(sdl->Window());
+    // The window as it opens, then one whose scale leaves the last column a part of a design
+    // pixel, and one with bars beside the design.
+    for (SDL_Point size : {SDL_Point{0, 0}, SDL_Point{388, 691}, SDL_Point{900, 1000}}) {
+        if (size.x > 0) {
+            if (OnTheOffscreenStandIn()) break;
+            SDL_SetWindowSize(sdl->Window(), size.x, size.y);
+            engine->Frame();
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(sdl->Window(), &ww, &wh);
+            if (ww != size.x || wh != size.y)
+                GTEST_SKIP() << "the window manager refused " << size.x << " x " << size.y;
+        }
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(target, &w, &h);
+        Renderer renderer(target);
+        renderer.SetRasterScale(std::min(w / 720.0f, h / 1280.0f));
+        int patched = 0, repainted = 0;
+        for (int f = 0; f < 110; ++f) {
+            // A piece keeps falling; every 20 frames the score counts and a cell flashes; the other
+            // piece stands still for 70 frames, then moves on.
+            mover->transform.localPosition = {-1.5f, 2.5f - 0.05f * float(f % 60), 0};
+            if (f % 20 == 0) score->SetText(std::to_string(f));
+            cell->color = (f / 20) % 2 ? Color{1, 0.8f, 0.2f, 1} : Color{0.96f, 0.92f, 0.84f, 0.75f};
+            if (f > 70) rester->transform.localPosition = {0.5f, 1 - 0.02f * float(f - 70), 0};
+            engine->Frame();
+            renderer.Prepare(*engine);
+            renderer.Draw();
+            std::vector<uint32_t> whole = ReadOutput(target, w, h);
+            SDL_SetRenderDrawColor(target, 255, 0, 255, 255);
+            SDL_RenderClear(target);
+            renderer.Draw(Renderer::DrawMode::Layered);
+            std::vector<uint32_t> layered = ReadOutput(target, w, h);
+            size_t differing = 0;
+            for (size_t i = 0; i < layered.size(); ++i) differing += (layered[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+            ASSERT_EQ(differing, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
+            patched += renderer.LastFrameCost().layerPatched;
+            repainted += renderer.LastFrameCost().layerPainted;
+        }
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(target, &info);
+        if (std::string(info.name) != "software") {
+            // The cell's first flash and the resting piece moving on take them out of the layer.
+            EXPECT_GE(patched, 2) << "the cell's flash and the piece moving on repaint the layer where they are";
+            EXPECT_LT(repainted, 4) << "the layer is painted whole only while it first settles";
         }
     }
 }

@@ -21,9 +21,6 @@ namespace platform {
 namespace {
 // About 23 ms a buffer: short enough for a tap to be heard at once, long enough not to starve.
 constexpr int DeviceBufferSamples = 1024;
-// A driver nobody hears sleeps a buffer at a time, and closing it waits out that sleep: a short
-// buffer keeps the quit short.
-constexpr int UnheardBufferSamples = 128;
 // The played list is for tests and scripts; a long session keeps only its latest starts.
 constexpr size_t MaxPlayedRecords = 4096;
 
@@ -46,7 +43,8 @@ struct AudioState {
     uint64_t nextVoice = 1;
     std::vector<PlayedClip> played;
     bool prewarmed = false;
-    // The device plays to someone: not SDL's dummy or disk driver, whose output nobody hears.
+    // The open device plays to someone (SDL's dummy and disk drivers, whose output nobody hears,
+    // get none).
     bool audible = false;
 };
 
@@ -196,14 +194,19 @@ bool Audio::Init(bool device) {
         Log::Warning(std::string("Audio: no sound system, sounds stay silent: ") + SDL_GetError());
         return false;
     }
-    // The dummy and disk drivers play to no one: nothing is made for them.
+    // The dummy and disk drivers play to no one: no device is opened for them (its thread would
+    // only wake to mix silence, and a quit would wait for it), and nothing is made.
     const char* driver = SDL_GetCurrentAudioDriver();
-    s.audible = !driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0);
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    s.audible = true;
     SDL_AudioSpec want{};
     want.freq = AudioClip::SampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = s.audible ? DeviceBufferSamples : UnheardBufferSamples;
+    want.samples = DeviceBufferSamples;
     want.callback = FillDevice;
     // No changes allowed: SDL converts our mono 16-bit stream to whatever the device wants.
     SDL_AudioSpec have{};

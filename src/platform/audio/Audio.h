@@ -26,8 +26,9 @@ struct PlayedClip {
 
 class Audio {
 public:
-    // Opens the audio device when `device` is true (the desktop game); false or a failure keeps
-    // the silent bookkeeping mode. Returns whether a device is open.
+    // Opens the audio device when `device` is true (the desktop game); false, a failure or a
+    // driver nobody hears (dummy, disk: no device is opened for it) keeps the silent bookkeeping
+    // mode. Returns whether a device is open.
     static bool Init(bool device);
     // Starts making the sound effects on the synth thread, so that the first tap does not wait
     // on one; Init does it for a device that plays to someone. The music beds are left to their

@@ -14,14 +14,31 @@ constexpr double Rate = AudioClip::SampleRate;
 // Peak level after normalising: loud enough to hear, with headroom for the mixer.
 constexpr double PeakLevel = 0.8;
 
-using Buffer = std::vector<double>;
-
 // Set while a clip is measured rather than made (its length is fixed before any sample is
 // written), or while a maker on another thread has been told to give up: the voices then
 // write nothing.
 thread_local bool t_measuring = false;
 thread_local const std::atomic<bool>* t_cancel = nullptr;
 bool Silent() { return t_measuring || (t_cancel && t_cancel->load(std::memory_order_relaxed)); }
+
+// A sound's samples while it is made. One measured, or made for a maker already told to give up,
+// keeps its length alone: a music bed is megabytes of samples nobody would write.
+class Buffer {
+public:
+    explicit Buffer(size_t samples) : size_(samples) {
+        if (!Silent()) data_.assign(samples, 0.0);
+    }
+    size_t size() const { return size_; }
+    // Only for a buffer that holds its samples (the voices write nothing while Silent()).
+    double& operator[](size_t i) { return data_[i]; }
+    std::vector<double>::const_iterator begin() const { return data_.begin(); }
+    std::vector<double>::const_iterator end() const { return data_.end(); }
+    bool Holds() const { return data_.size() == size_; }
+
+private:
+    size_t size_;
+    std::vector<double> data_;
+};
 
 // A fixed-seed generator, so that noise is part of a sound's identity.
 class Noise {
@@ -80,7 +97,7 @@ void String(Buffer& b, double start, double length, double freq, double gain, ui
     if (Silent()) return;
     Noise noise(seed);
     size_t period = std::max<size_t>(2, static_cast<size_t>(Rate / freq));
-    Buffer ring(period);
+    std::vector<double> ring(period);
     for (auto& v : ring) v = noise.Next();
     size_t s0 = Samples(start), n = Samples(length);
     for (size_t i = 0; i < n && s0 + i < b.size(); ++i) {
@@ -325,7 +342,7 @@ std::shared_ptr<const AudioClip> AudioSynth::Make(const std::string& name, const
     t_cancel = cancel;
     Buffer b = it->second.make();
     t_cancel = nullptr;
-    if (cancel && cancel->load()) return nullptr;
+    if ((cancel && cancel->load()) || !b.Holds()) return nullptr;
     return std::make_shared<AudioClip>(name, Finish(b), it->second.music);
 }
 

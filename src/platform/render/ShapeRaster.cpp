@@ -49,25 +49,34 @@ SDL_Surface* Shrink(SDL_Surface* src, int w, int h) {
     SDL_LockSurface(in);
     SDL_LockSurface(out);
     float sx = float(in->w) / w, sy = float(in->h) / h;
+    // Every row of the output reads the same columns, and a source alpha is one of 256 weights.
+    std::vector<int> columnStart(w), columnEnd(w);
+    for (int x = 0; x < w; ++x) {
+        columnStart[x] = int(x * sx);
+        columnEnd[x] = std::max(columnStart[x] + 1, std::min(in->w, int(std::ceil((x + 1) * sx))));
+    }
+    double weight[256];
+    for (int i = 0; i < 256; ++i) weight[i] = i / 255.0;
     for (int y = 0; y < h; ++y) {
         int y0 = int(y * sy), y1 = std::max(y0 + 1, std::min(in->h, int(std::ceil((y + 1) * sy))));
         auto* orow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < w; ++x) {
-            int x0 = int(x * sx), x1 = std::max(x0 + 1, std::min(in->w, int(std::ceil((x + 1) * sx))));
+            int x0 = columnStart[x], x1 = columnEnd[x];
             double a = 0, r = 0, g = 0, b = 0;
-            int n = 0;
             for (int yy = y0; yy < y1; ++yy) {
                 auto* irow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in->pixels) + yy * in->pitch);
                 for (int xx = x0; xx < x1; ++xx) {
                     uint32_t p = irow[xx];
-                    double pa = (p >> 24) / 255.0;
+                    // A clear pixel adds nothing but its count.
+                    if ((p >> 24) == 0) continue;
+                    double pa = weight[p >> 24];
                     a += pa;
                     r += ((p >> 16) & 0xFF) * pa;
                     g += ((p >> 8) & 0xFF) * pa;
                     b += (p & 0xFF) * pa;
-                    ++n;
                 }
             }
+            int n = (y1 - y0) * (x1 - x0);
             uint32_t pixel = 0;
             if (a > 0) {
                 auto ch = [&](double v) { return uint32_t(std::clamp(std::lround(v / a), 0L, 255L)); };
