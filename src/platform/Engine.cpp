@@ -426,7 +426,7 @@ void Engine::NoteComponentChange(Component* component) {
 
 uint64_t Engine::AddHook(HookPhase phase, std::function<void()> fn) {
     uint64_t id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(fn)});
+    hooks_.push_back({id, phase, std::make_shared<const std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -437,9 +437,9 @@ void Engine::RemoveHook(uint64_t id) {
 
 void Engine::RunHooks(HookPhase phase) {
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;
-        fn();
+        if (hooks_[i].phase != phase || !hooks_[i].fn || !*hooks_[i].fn) continue;
+        std::shared_ptr<const std::function<void()>> fn = hooks_[i].fn;
+        (*fn)();
     }
 }
 

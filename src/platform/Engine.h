@@ -170,7 +170,9 @@ private:
     struct Hook {
         uint64_t id;
         HookPhase phase;
-        std::function<void()> fn;
+        // Shared, so a hook that removes itself while it runs keeps running, and running one
+        // costs no copy of what it holds.
+        std::shared_ptr<const std::function<void()>> fn;
     };
     std::vector<Hook> hooks_;
     uint64_t nextHookId_ = 1;
