@@ -156,6 +156,10 @@ struct Renderer::Impl {
     bool clipping = false;  // the clip rect in force, for counting
     SDL_Rect clipNow{};
 
+    // Graphics a later opaque one covers whole are left out of the frame.
+    bool culling = true;
+    int underOpaque = 0;  // left out of the last frame prepared
+
     bool measuring = false;  // drawing calls only add to `measured`
     Box measured;
 
@@ -371,6 +375,8 @@ struct Renderer::Impl {
         for (auto& it : world) seq.push_back(&it);
         for (auto& b : batches)
             for (auto& it : b.items) seq.push_back(&it);
+        underOpaque = 0;
+        if (culling && r) LeaveOutHidden();
         sums.clear();
         coverFrom = 0;
         covered = false;
@@ -387,6 +393,98 @@ struct Renderer::Impl {
             }
         }
         return d.Value();
+    }
+
+    // Where a graphic paints every pixel with full opacity (design px, y down), if it has such a
+    // place: a UI image of an opaque colour, plain, a gradient, or rounded (inside its corners).
+    static bool OpaqueInside(const Item& it, SDL_FRect& out) {
+        if (it.kind != Item::Kind::Image) return false;
+        const auto& img = *static_cast<const Image*>(it.c);
+        if (img.color.a < 1 || img.filled) return false;
+        float inset = 0;
+        if (const Sprite* sp = img.sprite.get()) {
+            if (sp->GetKind() != Sprite::Kind::Shape) return false;
+            if (sp->Source() == "rounded")
+                inset = sp->CornerRadius() + 2;
+            else if (sp->Source() != "rect" && sp->Source() != "gradient")
+                return false;
+        }
+        SDL_FRect in{it.dst.x + inset, it.dst.y + inset, it.dst.w - 2 * inset, it.dst.h - 2 * inset};
+        if (it.clipped) {
+            SDL_FRect clip{float(it.clip.x), float(it.clip.y), float(it.clip.w), float(it.clip.h)};
+            if (!SDL_IntersectFRect(&in, &clip, &out)) return false;
+        } else {
+            out = in;
+        }
+        return out.w > 0 && out.h > 0;
+    }
+
+    // A box the graphic stays inside (design px, y down), if it is one that can be left out
+    // under an opaque one: a UI image, an upright world sprite, a UI text (its laid-out lines and
+    // outline). Grown by the pad, as SDL rounds a box out to whole output pixels.
+    bool PaintsInside(const Item& it, float pad, SDL_FRect& out) const {
+        SDL_FRect b = it.dst;
+        if (it.kind == Item::Kind::Text) {
+            const Text& t = *static_cast<const Text*>(it.c);
+            Vector2 laid = t.gameObject().RectSize();
+            auto layout = TextLayout::Lay(TextRequest::From(t, laid.x, laid.y));
+            float sc = it.scale > 0 ? it.scale : 1.0f;
+            Placement p = Place(*layout, it.dst.w / sc, it.dst.h / sc, t.alignment);
+            if (layout->lines.empty()) return false;
+            float x0 = 1e9f, x1 = -1e9f;
+            for (size_t i = 0; i < layout->lines.size(); ++i) {
+                x0 = std::min(x0, it.dst.x + p.left[i] * sc);
+                x1 = std::max(x1, it.dst.x + (p.left[i] + layout->lines[i].width) * sc);
+            }
+            float y0 = it.dst.y + p.top * sc, y1 = it.dst.y + (p.top + layout->height) * sc;
+            // Glyphs reach a little past their advances (italics, accents); half the font size
+            // and the outline more on every side holds them.
+            float o = 0.5f * float(std::max(t.fontSize, 1)) * sc +
+                      (t.outline ? float(std::max(t.outlineWidth, 0)) * sc : 0.0f);
+            b = {x0 - o, y0 - o, x1 - x0 + 2 * o, y1 - y0 + 2 * o};
+        } else if (it.kind == Item::Kind::Sprite) {
+            if (it.angle != 0) return false;
+        } else if (it.kind != Item::Kind::Image) {
+            return false;
+        }
+        SDL_FRect grown{b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad};
+        if (it.clipped) {
+            SDL_FRect clip{float(it.clip.x) - pad, float(it.clip.y) - pad, float(it.clip.w) + 2 * pad,
+                           float(it.clip.h) + 2 * pad};
+            if (!SDL_IntersectFRect(&grown, &clip, &out)) out = {grown.x, grown.y, 0, 0};
+        } else {
+            out = grown;
+        }
+        return true;
+    }
+
+    // Leaves out of the frame each graphic that a later opaque one covers whole: it could not
+    // show, and its texture need not even be made (a window over the start screen's titles).
+    void LeaveOutHidden() {
+        std::vector<std::pair<size_t, SDL_FRect>> opaque;
+        for (size_t i = 0; i < seq.size(); ++i) {
+            SDL_FRect in;
+            if (OpaqueInside(*seq[i], in)) opaque.push_back({i, in});
+        }
+        if (opaque.empty()) return;
+        float pad = Pad();
+        std::vector<const Item*> kept;
+        kept.reserve(seq.size());
+        for (size_t i = 0; i < seq.size(); ++i) {
+            SDL_FRect b;
+            bool hidden = false;
+            if (PaintsInside(*seq[i], pad, b))
+                for (const auto& [j, in] : opaque)
+                    if (j > i && b.x >= in.x && b.y >= in.y && b.x + b.w <= in.x + in.w && b.y + b.h <= in.y + in.h) {
+                        hidden = true;
+                        break;
+                    }
+            if (hidden)
+                ++underOpaque;
+            else
+                kept.push_back(seq[i]);
+        }
+        seq.swap(kept);
     }
 
     // True when the graphic paints every pixel of the screen with full opacity, so whatever was
@@ -1320,6 +1418,7 @@ struct Renderer::Impl {
 
     void Draw(Renderer::DrawMode mode) {
         cost = {};
+        cost.underOpaque = underOpaque;
         clipKnown = false;  // whoever drew before may have left any clip
         if (mode == Renderer::DrawMode::Layered)
             DrawLayered();
@@ -1336,6 +1435,7 @@ void Renderer::Draw(DrawMode mode) { impl_->Draw(mode); }
 const Renderer::FrameCost& Renderer::LastFrameCost() const { return impl_->cost; }
 bool Renderer::Batching() const { return impl_->batching; }
 void Renderer::SetBatching(bool on) { impl_->batching = on; }
+void Renderer::SetCulling(bool on) { impl_->culling = on; }
 void Renderer::SetRasterScale(float scale) {
     float s = std::clamp(std::isfinite(scale) ? scale : 1.0f, MinRasterScale, MaxRasterScale);
     // Quarter steps: a window dragged by a pixel should not re-rasterise every text.

@@ -47,6 +47,7 @@ public:
         int drawn = 0;              // graphics drawn
         int calls = 0;              // draw calls made on the SDL renderer: clears, copies, fills, geometry
         int hidden = 0;             // graphics left out under an opaque full-screen one
+        int underOpaque = 0;        // graphics left out because a later opaque one covers them whole
         int fromLayer = 0;          // graphics that came from the kept texture
         bool layerPainted = false;  // the kept texture was painted anew (and counted) this frame
         bool layerPatched = false;  // the kept texture was repainted where it changed only (and counted)
@@ -66,6 +67,9 @@ public:
     // On by default where the target draws on a GPU; SDL's software renderer gains nothing by it.
     bool Batching() const;
     void SetBatching(bool on);
+    // Graphics that a later opaque graphic covers whole are left out (on by default; the frame
+    // is the same pixel for pixel). Takes effect at the next Prepare.
+    void SetCulling(bool on);
 
     // Renders the current frame into a 720 x 1280 PNG through SDL's software renderer; needs
     // no display and no video subsystem.

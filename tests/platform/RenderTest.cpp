@@ -506,6 +506,61 @@ TEST_F(RenderTest, LayeredFramesMatchWholeFramesPixelForPixel) {
     }
 }
 
+// What a later opaque graphic covers whole is left out of the frame, and the frame is the one
+// drawn with everything: texts (one outlined) and an emoji under an opaque card are left out;
+// a text half under it, a text whose line runs out past it, the card's own corners and what lies
+// under a card that is not quite opaque are all drawn.
+TEST_F(RenderTest, GraphicsUnderAnOpaqueCardAreLeftOutAndTheFrameIsTheSame) {
+    auto label = [](const std::string& name, Rect r, const std::string& text, bool outline) {
+        json t = {{"type", "Text"}, {"text", text}, {"fontSize", 36}, {"color", "#ffffff"}, {"wrap", false}};
+        if (outline) t.update({{"outline", true}, {"outlineWidth", 3}, {"outlineColor", "#000000"}});
+        return json{{"name", name},
+                    {"rect", {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {r.x, r.y}}, {"size", {r.width, r.height}}}},
+                    {"components", json::array({t})}};
+    };
+    json under = json::array({
+        label("Title", {120, 660, 480, 60}, "Veltrana", true),
+        Panel("Icon", {300, 560, 100, 100}, "#ffffff", "emoji:\xF0\x9F\x8D\x8E"),
+        label("Play", {200, 480, 320, 50}, "Play", false),
+        label("Half", {20, 420, 300, 50}, "Half under", false),
+        label("Long", {300, 380, 80, 40}, "A line far longer than its box runs past the card", false),
+        label("Dimmed", {200, 160, 320, 50}, "Under the veil", false),
+        Panel("Corner", {104, 784, 10, 10}, "#ff0000"),
+    });
+    under.push_back(Panel("Card", {100, 360, 520, 440}, "#f4ead5", "shape:rounded@24"));
+    under.push_back(Panel("Veil", {100, 120, 520, 140}, "#203040f0", "shape:rounded@24"));
+    Build(CanvasNode("Canvas", 0, under));
+    auto target = [] { return SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888); };
+    SDL_Surface *cutSurface = target(), *allSurface = target();
+    SDL_Renderer *cutSdl = SDL_CreateSoftwareRenderer(cutSurface), *allSdl = SDL_CreateSoftwareRenderer(allSurface);
+    ASSERT_TRUE(cutSdl && allSdl);
+    {
+        Renderer cut(cutSdl), all(allSdl);
+        all.SetCulling(false);
+        engine.Frame();
+        cut.Prepare(engine);
+        cut.Draw();
+        all.Prepare(engine);
+        all.Draw();
+        SDL_RenderFlush(cutSdl);
+        SDL_RenderFlush(allSdl);
+        EXPECT_EQ(cut.LastFrameCost().underOpaque, 3) << "the title, the icon and Play";
+        EXPECT_EQ(all.LastFrameCost().underOpaque, 0);
+        EXPECT_EQ(cut.LastFrameCost().drawn + 3, all.LastFrameCost().drawn);
+        int differing = 0;
+        for (int y = 0; y < 1280; ++y) {
+            auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(cutSurface->pixels) + y * cutSurface->pitch);
+            auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(allSurface->pixels) + y * allSurface->pitch);
+            for (int x = 0; x < 720; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyRenderer(cutSdl);
+    SDL_DestroyRenderer(allSdl);
+    SDL_FreeSurface(cutSurface);
+    SDL_FreeSurface(allSurface);
+}
+
 // A rounded box is drawn as one copy of its nine slices put together; it must come out exactly
 // as the nine scaled slice copies over the same backdrop.
 TEST_F(RenderTest, RoundedBoxesDrawnInOneCopyMatchTheirNineSlicesPixelForPixel) {
