@@ -12,6 +12,7 @@
 // driver is used, as on the machine the goals are set on.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,6 +32,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* PresentedLine = "first frame presented";
+constexpr int PeakPollMilliseconds = 2;
 
 struct Run {
     double presentSeconds = 0;
@@ -78,7 +80,17 @@ Run Launch(const std::vector<std::string>& args) {
         std::string pending;
         bool presented = false;
         char buffer[4096];
-        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
+        // The child's high-water mark, read while it runs: what wait4 reports starts from this
+        // process's own, which a spawned child inherits until its exec.
+        double peak = 0;
+        for (;;) {
+            pollfd ready{pipeFds[0], POLLIN, 0};
+            int polled = poll(&ready, 1, PeakPollMilliseconds);
+            peak = std::max(peak, PeakMiBSoFar(pid));
+            if (polled == 0) continue;
+            if (polled < 0 && errno == EINTR) continue;
+            ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+            if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
                 break;
@@ -97,7 +109,7 @@ Run Launch(const std::vector<std::string>& args) {
         rusage usage{};
         wait4(pid, &status, 0, &usage);
         run.quitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        run.peakMiB = usage.ru_maxrss / 1024.0;
+        run.peakMiB = peak;
         run.ok = presented && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     close(pipeFds[0]);
