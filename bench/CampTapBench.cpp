@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "BenchSupport.h"
 #include "SoftwareTarget.h"
 #include "app/GameRegistry.h"
 #include "platform/Engine.h"
@@ -30,10 +31,7 @@ class Camp {
 public:
     // `stocked`: every kind at 50, so the building cards can be built; else a fresh camp's stock.
     explicit Camp(bool stocked) : engine_(EngineOptions{}) {
-        PlayerPrefs::DeleteAll();
-        RegisterGameState();
-        ProcessState::ResetAll();
-        RegisterGameComponents();
+        FreshGameState();
         if (stocked)
             for (int kind = 0; kind < PersonResources::KindCount; ++kind) PersonResources::Resource[kind] = 50;
         engine_.LoadSceneNow("Home");
@@ -107,19 +105,12 @@ void BM_CampFirstTapOnABuildingItCanPay(benchmark::State& state) {
 // main tutorial session plays it, then that tap.
 void BM_CampGuidedTapOnTheBarsBuild(benchmark::State& state) {
     bool drawn = state.range(0) != 0;
-    const char* path =
-        "set-pref int PrivacyPolicyApplyWindow.Appear 1\n"
-        "frames 5\ntap Canvas/MainMenu/Play\nframes 73\ntap Canvas/Skip\nframes 20\n"
-        "tap-text \"\u25b6\"\nframes 10\ntap Canvas/BottomBar/Storage\nframes 20\n"
-        "tap Canvas/StorageWindow/Card/Close\nframes 20\n";
+    const char* path = GuidedPathToTheBarsBuild;
     for (auto _ : state) {
         state.PauseTiming();
         double slowest = 0;
         {
-            PlayerPrefs::DeleteAll();
-            RegisterGameState();
-            ProcessState::ResetAll();
-            RegisterGameComponents();
+            FreshGameState();
             Engine engine{EngineOptions{}};
             Target target;
             Renderer renderer(target.sdl);

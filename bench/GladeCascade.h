@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "BenchSupport.h"
 #include "app/GameRegistry.h"
 #include "level/GameSystem.h"
 #include "platform/Engine.h"
@@ -17,10 +18,7 @@ public:
     static constexpr int WarmUpFrames = 600;
 
     GladeCascade() : engine_(Options()) {
-        platform::PlayerPrefs::DeleteAll();
-        RegisterGameState();
-        platform::ProcessState::ResetAll();
-        RegisterGameComponents();
+        FreshGameState();
         engine_.LoadSceneNow("Glade");
         for (int i = 0; i < WarmUpFrames; ++i) engine_.Frame();
         sys_ = GameSystem::instance.get();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "GladeCascade.h"
 #include "app/GameRegistry.h"
 #include "level/Blocks.h"
@@ -102,11 +103,6 @@ public:
         gameObject().transform.localRotationZ = angle;
     }
 };
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Seconds of one frame, the mean of a block of frames; `between` runs untimed before each.
 template <class F>

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "GladeCascade.h"
 #include "SoftwareTarget.h"
 #include "level/GameSystem.h"
@@ -45,12 +46,6 @@ struct BareFrame {
 
 double Milliseconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
-}
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
 }
 
 // The bare frame's median time, measured in the same run as the frame it is set beside.

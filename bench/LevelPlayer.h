@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "app/GameRegistry.h"
 #include "level/Blocks.h"
 #include "level/GameSystem.h"
@@ -52,10 +53,7 @@ public:
     };
 
     LevelPlayer(const std::string& level, uint64_t seed) : level_(level), engine_(Options(seed)) {
-        platform::PlayerPrefs::DeleteAll();
-        RegisterGameState();
-        platform::ProcessState::ResetAll();
-        RegisterGameComponents();
+        FreshGameState();
         platform::Input::Reset();
         Open();
     }

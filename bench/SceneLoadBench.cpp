@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "SoftwareTarget.h"
 #include "app/GameRegistry.h"
 #include "platform/Engine.h"
@@ -39,10 +40,7 @@ std::map<std::string, Visit> FirstVisitsMs(const std::vector<std::string>& scene
     SceneLoader::ClearCache();
     Target target;
     Engine engine{EngineOptions{}};
-    PlayerPrefs::DeleteAll();
-    RegisterGameState();
-    ProcessState::ResetAll();
-    RegisterGameComponents();
+    FreshGameState();
     Renderer renderer(target.sdl);
     std::map<std::string, Visit> ms;
     auto since = [](auto start) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "GladeCascade.h"
 #include "app/GameRegistry.h"
 #include "platform/Engine.h"
@@ -23,6 +24,7 @@
 #include "platform/ProcessState.h"
 #include "platform/Renderer.h"
 #include "platform/ScriptDriver.h"
+#include "platform/SdlBackend.h"
 
 using namespace platform;
 
@@ -34,13 +36,7 @@ double CpuMs() {
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
-// A window as the game opens it: 90% of the display's height at most, the design's aspect, the
+// A window as the game opens it: its share of the display's height at most, the design's aspect, the
 // design's logical size over it.
 struct Window {
     SDL_Window* window = nullptr;
@@ -51,7 +47,7 @@ struct Window {
         int height = Renderer::DesignHeight;
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-            height = std::min(height, int(usable.h * 0.9f));
+            height = std::min(height, int(usable.h * SdlBackend::DesktopHeightShare));
         int width = height * Renderer::DesignWidth / Renderer::DesignHeight;
         window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_ALLOW_HIGHDPI);
@@ -157,20 +153,13 @@ void BM_LevelFrameWindowVersusBare(benchmark::State& state) {
 void BM_CampGuidedBuildTapWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         return state.SkipWithError("no display: run it under a window system (xvfb-run) for this figure");
-    const char* path =
-        "set-pref int PrivacyPolicyApplyWindow.Appear 1\n"
-        "frames 5\ntap Canvas/MainMenu/Play\nframes 73\ntap Canvas/Skip\nframes 20\n"
-        "tap-text \"\u25b6\"\nframes 10\ntap Canvas/BottomBar/Storage\nframes 20\n"
-        "tap Canvas/StorageWindow/Card/Close\nframes 20\n";
+    const char* path = GuidedPathToTheBarsBuild;
     Window w;
     if (!w.sdl) return state.SkipWithError((std::string("no window renderer: ") + SDL_GetError()).c_str());
     std::vector<double> drawnMs, workMs;
     for (auto _ : state) {
         for (int drawn = 0; drawn < 2; ++drawn) {
-            PlayerPrefs::DeleteAll();
-            RegisterGameState();
-            ProcessState::ResetAll();
-            RegisterGameComponents();
+            FreshGameState();
             Engine engine{EngineOptions{}};
             Renderer renderer(w.sdl);
             renderer.SetRasterScale(w.RasterScale());

@@ -471,9 +471,13 @@ struct Renderer::Impl {
         std::vector<const Item*> kept;
         kept.reserve(seq.size());
         for (size_t i = 0; i < seq.size(); ++i) {
+            // Only a graphic whose rect meets a later opaque place is measured (a text's lines
+            // are laid out); missing one that overflows its rect only draws it.
+            bool near = false;
+            for (const auto& [j, in] : opaque) near = near || (j > i && SDL_HasIntersectionF(&seq[i]->dst, &in));
             SDL_FRect b;
             bool hidden = false;
-            if (PaintsInside(*seq[i], pad, b))
+            if (near && PaintsInside(*seq[i], pad, b))
                 for (const auto& [j, in] : opaque)
                     if (j > i && b.x >= in.x && b.y >= in.y && b.x + b.w <= in.x + in.w && b.y + b.h <= in.y + in.h) {
                         hidden = true;

@@ -12,11 +12,11 @@
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
+#include "platform/SdlBackend.h"
+#include "platform/Settings.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
-#include "platform/SdlBackend.h"
-#include "platform/Settings.h"
 
 using namespace platform;
 
@@ -178,21 +178,46 @@ std::vector<uint32_t> ReadOutput(SDL_Renderer* target, int w, int h) {
     return pixels;
 }
 
-TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
+// The camera the boards below are seen through, over a dark blue backdrop.
+void BuildMainCamera() {
     using nlohmann::json;
-    SceneLoader::BuildObject({{"name", "Main Camera"}, {"tag", "MainCamera"}, {"pos", {0, 0, -10}},
+    SceneLoader::BuildObject({{"name", "Main Camera"},
+                              {"tag", "MainCamera"},
+                              {"pos", {0, 0, -10}},
                               {"components", json::array({{{"type", "Camera"}, {"backgroundColor", "#203040"}}})}},
                              nullptr, "test");
+}
+
+// A world sprite of the board: `fields` are the SpriteRenderer's.
+nlohmann::json BoardSprite(const std::string& name, nlohmann::json fields) {
+    fields["type"] = "SpriteRenderer";
+    return {{"name", name}, {"components", nlohmann::json::array({fields})}};
+}
+
+// The pixels (colour only) in which two outputs of one size differ.
+size_t DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+    return n;
+}
+
+TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
+    using nlohmann::json;
+    BuildMainCamera();
     json board = json::array();
-    board.push_back({{"name", "Sky"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:gradient"}, {"size", {9, 15}}}})}});
-    board.push_back({{"name", "Frame"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:rounded@40"}, {"color", "#2f3f1ccc"}, {"size", {7, 9}}}})}});
-    board.push_back({{"name", "Piece"}, {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "emoji:\xF0\x9F\xAA\xB5"}, {"sortingOrder", 2}}})}});
+    board.push_back(BoardSprite("Sky", {{"sprite", "shape:gradient"}, {"size", {9, 15}}}));
+    board.push_back(BoardSprite("Frame", {{"sprite", "shape:rounded@40"}, {"color", "#2f3f1ccc"}, {"size", {7, 9}}}));
+    board.push_back(
+        {{"name", "Piece"},
+         {"components",
+          json::array({{{"type", "SpriteRenderer"}, {"sprite", "emoji:\xF0\x9F\xAA\xB5"}, {"sortingOrder", 2}}})}});
     SceneLoader::BuildObject({{"name", "Board"}, {"children", board}}, nullptr, "test");
     GameObject* piece = GameObject::FindObject("Piece");
     SDL_Renderer* target = SDL_GetRenderer(sdl->Window());
     // The window as it opens, with bars beside the design, with bars above and below it, and
     // back to the design's shape: each size follows another, as a player drags the window.
-    for (SDL_Point size : {SDL_Point{0, 0}, SDL_Point{900, 1000}, SDL_Point{400, 1000}, SDL_Point{540, 960}, SDL_Point{1000, 700}}) {
+    for (SDL_Point size :
+         {SDL_Point{0, 0}, SDL_Point{900, 1000}, SDL_Point{400, 1000}, SDL_Point{540, 960}, SDL_Point{1000, 700}}) {
         if (size.x > 0) {
             // The stand-in's GL surface keeps the size it opened at, whatever the window is given.
             if (OnTheOffscreenStandIn()) break;
@@ -200,7 +225,8 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
             engine->Frame();
             int ww = 0, wh = 0;
             SDL_GetWindowSize(sdl->Window(), &ww, &wh);
-            if (ww != size.x || wh != size.y) GTEST_SKIP() << "the window manager refused " << size.x << " x " << size.y;
+            if (ww != size.x || wh != size.y)
+                GTEST_SKIP() << "the window manager refused " << size.x << " x " << size.y;
         }
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(target, &w, &h);
@@ -218,12 +244,9 @@ TEST_F(SdlBackendTest, LayeredFramesInTheScaledWindowMatchWholeFrames) {
             SDL_RenderClear(target);
             renderer.Draw(Renderer::DrawMode::Layered);
             std::vector<uint32_t> layered = ReadOutput(target, w, h);
-            size_t differing = 0, magenta = 0;
-            for (size_t i = 0; i < layered.size(); ++i) {
-                differing += (layered[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
-                magenta += (layered[i] & 0xFFFFFF) == 0xFF00FF;
-            }
-            EXPECT_EQ(differing, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
+            size_t magenta = 0;
+            for (uint32_t px : layered) magenta += (px & 0xFFFFFF) == 0xFF00FF;
+            EXPECT_EQ(DifferingPixels(layered, whole), 0u) << "frame " << f << " of a " << w << " x " << h << " window";
             EXPECT_EQ(magenta, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
             // Once the backdrop has stood still a moment it comes from the kept layer, bars or none.
             if (f >= 3) {
@@ -247,15 +270,9 @@ TEST_F(SdlBackendTest, BatchedCopiesDrawTheFrameEachCopyDraws) {
                     {"rect", {{"anchor", "bottomleft"}, {"pivot", {0, 0}}, {"pos", {r.x, r.y}}, {"size", {r.w, r.h}}}},
                     {"components", json::array({image})}};
     };
-    SceneLoader::BuildObject({{"name", "Main Camera"},
-                              {"tag", "MainCamera"},
-                              {"pos", {0, 0, -10}},
-                              {"components", json::array({{{"type", "Camera"}, {"backgroundColor", "#203040"}}})}},
-                             nullptr, "test");
+    BuildMainCamera();
     json board = json::array();
-    board.push_back(
-        {{"name", "Sky"},
-         {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:gradient"}, {"size", {9, 15}}}})}});
+    board.push_back(BoardSprite("Sky", {{"sprite", "shape:gradient"}, {"size", {9, 15}}}));
     const char* kinds[] = {"\xF0\x9F\xAA\xB5", "\xF0\x9F\x8D\x8E", "\xF0\x9F\xAA\xA8"};
     for (int i = 0; i < 30; ++i) {
         json at = {-2.5 + (i % 6), -2.5 + (i / 6), 0};
@@ -314,32 +331,19 @@ TEST_F(SdlBackendTest, BatchedCopiesDrawTheFrameEachCopyDraws) {
     single.Prepare(*engine);
     single.Draw();
     std::vector<uint32_t> each = ReadOutput(target, w, h);
-    size_t differing = 0;
-    for (size_t i = 0; i < one.size(); ++i) differing += (one[i] & 0xFFFFFF) != (each[i] & 0xFFFFFF);
-    EXPECT_EQ(differing, 0u) << "of a " << w << " x " << h << " window";
+    EXPECT_EQ(DifferingPixels(one, each), 0u) << "of a " << w << " x " << h << " window";
     EXPECT_LT(batchedCalls * 2, single.LastFrameCost().calls) << "the cells and the pieces of one kind go together";
 }
-
 
 // The kept layer repainted only where it changed: a kept cell changing colour, a piece that
 // stood still a while moving on, a HUD counter over a kept bar. Every layered frame is the
 // whole frame, and the small changes repaint a part of the layer, not all of it.
 TEST_F(SdlBackendTest, LayerRepaintedWhereItChangedMatchesWholeFrames) {
     using nlohmann::json;
-    SceneLoader::BuildObject({{"name", "Main Camera"},
-                              {"tag", "MainCamera"},
-                              {"pos", {0, 0, -10}},
-                              {"components", json::array({{{"type", "Camera"}, {"backgroundColor", "#203040"}}})}},
-                             nullptr, "test");
+    BuildMainCamera();
     json board = json::array();
-    board.push_back(
-        {{"name", "Sky"},
-         {"components", json::array({{{"type", "SpriteRenderer"}, {"sprite", "shape:gradient"}, {"size", {9, 15}}}})}});
-    board.push_back({{"name", "Frame"},
-                     {"components", json::array({{{"type", "SpriteRenderer"},
-                                                  {"sprite", "shape:rounded@40"},
-                                                  {"color", "#2f3f1ccc"},
-                                                  {"size", {7, 9}}}})}});
+    board.push_back(BoardSprite("Sky", {{"sprite", "shape:gradient"}, {"size", {9, 15}}}));
+    board.push_back(BoardSprite("Frame", {{"sprite", "shape:rounded@40"}, {"color", "#2f3f1ccc"}, {"size", {7, 9}}}));
     for (int i = 0; i < 24; ++i)
         board.push_back({{"name", "Cell" + std::to_string(i)},
                          {"pos", {-2.5 + (i % 6), -2 + (i / 6), 0}},
@@ -407,9 +411,7 @@ TEST_F(SdlBackendTest, LayerRepaintedWhereItChangedMatchesWholeFrames) {
             SDL_RenderClear(target);
             renderer.Draw(Renderer::DrawMode::Layered);
             std::vector<uint32_t> layered = ReadOutput(target, w, h);
-            size_t differing = 0;
-            for (size_t i = 0; i < layered.size(); ++i) differing += (layered[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
-            ASSERT_EQ(differing, 0u) << "frame " << f << " of a " << w << " x " << h << " window";
+            ASSERT_EQ(DifferingPixels(layered, whole), 0u) << "frame " << f << " of a " << w << " x " << h << " window";
             patched += renderer.LastFrameCost().layerPatched;
             repainted += renderer.LastFrameCost().layerPainted;
         }
@@ -446,9 +448,12 @@ TEST(SdlBackendLaunch, AnUnreachableDisplayOpensNoWindow) {
     bool opened = backend != nullptr;
     std::string where = opened ? SDL_GetCurrentVideoDriver() : "";
     backend.reset();
-    for (auto [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}, std::pair{"SDL_VIDEODRIVER", driver}}) {
-        if (value.second) ::setenv(name, value.first.c_str(), 1);
-        else ::unsetenv(name);
+    for (auto [name, value] :
+         {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}, std::pair{"SDL_VIDEODRIVER", driver}}) {
+        if (value.second)
+            ::setenv(name, value.first.c_str(), 1);
+        else
+            ::unsetenv(name);
     }
     EXPECT_FALSE(opened) << "a window opened on SDL's " << where << " driver";
 }
